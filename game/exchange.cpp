@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// The exchange: every ticked slot gets the next card from the deck.
+#include "card.h"
+#include "round.h"
+#include "table.h"
+
+namespace quintel {
+
+void ExchangeCards(GameState& state, GameWindow& window) {
+    for (int k = 1; k <= kHandSize; ++k) {
+        if (!window.IsChecked(k)) continue;
+        ++state.DrawCounter;
+        window.ShowCardPicture(kParkLeft, kParkTop, state.HandCards[k], false);
+        // The counter is raised first, so the first replacement comes from position 46;
+        // position 47 never reaches the hand.
+        const int p = kDeckSize - state.DrawCounter;
+        window.ShowCardPicture(SlotLeft(k), kSlotTop,
+                               static_cast<std::uint8_t>(CardPictureNumber(state.DeckCards[p])), true);
+        state.HandCards[k] = static_cast<std::uint8_t>(state.DeckCards[p]);
+        state.HandSuits[k] = state.DeckSuits[p];
+        window.Uncheck(k);
+    }
+    window.SetEnabled(Control::Button2, false);
+    window.SetEnabled(Control::Button1, true);
+    window.SetVisible(Notice::Label3, false);
+}
+
+}  // namespace quintel

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+// GameState: everything one run of the game knows. One instance per run, owned by the window.
+#pragma once
+
+#include <cstdint>
+
+#include "slots.h"
+
+namespace quintel {
+
+inline constexpr int kDeckSize = 52;
+inline constexpr int kHandSize = 5;
+inline constexpr std::int32_t kStartCredit = 1000;
+inline constexpr std::int32_t kStake = 100;
+
+// The member initialisers are the start-up values. Invariant after every deal:
+// DeckSuits[p] == SuitCode(DeckCards[p]) and HandSuits[k] == SuitCode(HandCards[k]).
+struct GameState {
+    Slots<std::uint16_t, kDeckSize> DeckCards;  // card number at each deck position; 52 is the top
+    Slots<std::uint16_t, kDeckSize> DeckSuits;
+    std::uint8_t DrawCounter = 0;               // cards handed out this round: 5..10 after a deal
+    Slots<std::uint8_t, kHandSize> HandCards;
+    std::uint8_t HandCategory = 0;              // 0..8, see HandCategory in classify.h
+    bool RecordShown = false;                   // the first timer tick has shown the record
+    Slots<std::uint16_t, kHandSize> HandSuits;
+    std::int32_t Credit = kStartCredit;
+};
+
+}  // namespace quintel

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+// The settlement, and Button2Click's stages in their order.
+#include "decimal.h"
+#include "pay_table.h"
+#include "record_steps.h"
+#include "round.h"
+
+#include <limits>
+
+namespace quintel {
+
+namespace {
+
+// The credit stops at the largest 32-bit value instead of wrapping to a negative one.
+std::int32_t AddSaturated(std::int32_t credit, std::int32_t win) {
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    return credit > kMax - win ? kMax : credit + win;
+}
+
+}  // namespace
+
+void SettleRound(GameState& state, GameWindow& window, RecordStore& record) {
+    const Payout& payout = kPayTable.at(state.HandCategory);
+    window.SetCaption(Caption::Label4, payout.text);
+    state.Credit = AddSaturated(state.Credit, payout.win);
+    window.SetCaption(Caption::Label6, DecimalText(payout.win));
+    window.SetCaption(Caption::Label2, DecimalText(state.Credit));
+    for (int k = 1; k <= kHandSize; ++k) window.SetEnabled(CheckBox(k), false);
+    RaiseRecord(state, window, record);
+}
+
+void FinishRound(GameState& state, GameWindow& window, RecordStore& record) {
+    ExchangeCards(state, window);
+    OrderHand(state);
+    ClassifyHand(state);
+    SettleRound(state, window, record);
+}
+
+}  // namespace quintel
