@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+// libjpeg decoding with an error manager of our own: libjpeg's default one ends the process.
+#include "jpeg_decoder.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <string>
+
+#include <jpeglib.h>
+
+namespace quintel {
+
+namespace {
+
+struct ErrorManager {
+    jpeg_error_mgr base;  // first, so libjpeg's pointer to it is a pointer to the whole
+    std::jmp_buf escape;
+    std::string message;
+};
+
+std::string MessageOf(j_common_ptr info) {
+    char text[JMSG_LENGTH_MAX];
+    info->err->format_message(info, text);
+    return text;
+}
+
+[[noreturn]] void OnError(j_common_ptr info) {
+    auto* err = reinterpret_cast<ErrorManager*>(info->err);
+    err->message = MessageOf(info);
+    std::longjmp(err->escape, 1);
+}
+
+// A warning means libjpeg guessed its way past damaged data: treat it as the error it is.
+void OnMessage(j_common_ptr info, int level) {
+    if (level < 0) OnError(info);
+}
+
+}  // namespace
+
+RgbImage DecodeJpeg(const unsigned char* data, std::size_t size) {
+    jpeg_decompress_struct info{};
+    ErrorManager err{};
+    info.err = jpeg_std_error(&err.base);
+    err.base.error_exit = OnError;
+    err.base.emit_message = OnMessage;
+
+    // Only trivially destructible objects live between setjmp and a longjmp back to it.
+    RgbImage image;
+    if (setjmp(err.escape) != 0) {
+        jpeg_destroy_decompress(&info);
+        throw JpegError("JPEG: " + err.message);
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+
+    image.width = static_cast<int>(info.output_width);
+    image.height = static_cast<int>(info.output_height);
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 3);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = image.pixels.data() + static_cast<std::size_t>(info.output_scanline) * image.width * 3;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return image;
+}
+
+}  // namespace quintel
