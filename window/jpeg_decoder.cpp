@@ -35,20 +35,16 @@ void OnMessage(j_common_ptr info, int level) {
     if (level < 0) OnError(info);
 }
 
-}  // namespace
-
-RgbImage DecodeJpeg(const unsigned char* data, std::size_t size) {
+// Returns false with err.message set when libjpeg gave up. Only C objects live in this
+// frame, so the jump back to setjmp leaves nothing half-updated; the image lives in the caller.
+bool DecodeInto(const unsigned char* data, std::size_t size, ErrorManager& err, RgbImage& image) {
     jpeg_decompress_struct info{};
-    ErrorManager err{};
     info.err = jpeg_std_error(&err.base);
     err.base.error_exit = OnError;
     err.base.emit_message = OnMessage;
-
-    // Only trivially destructible objects live between setjmp and a longjmp back to it.
-    RgbImage image;
     if (setjmp(err.escape) != 0) {
         jpeg_destroy_decompress(&info);
-        throw JpegError("JPEG: " + err.message);
+        return false;
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
@@ -65,6 +61,15 @@ RgbImage DecodeJpeg(const unsigned char* data, std::size_t size) {
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
+    return true;
+}
+
+}  // namespace
+
+RgbImage DecodeJpeg(const unsigned char* data, std::size_t size) {
+    ErrorManager err{};
+    RgbImage image;
+    if (!DecodeInto(data, size, err, image)) throw JpegError("JPEG: " + err.message);
     return image;
 }
 
