@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: MIT
+// Test doubles for the game's window, random source and record.
+#include "fakes.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "card.h"
+
+namespace quintel::testing {
+
+namespace {
+
+constexpr const char* kCaptionNames[] = {"Label2", "Label4", "Label6", "Label10"};
+constexpr const char* kControlNames[] = {"Button1",   "Button2",   "CheckBox1", "CheckBox2",
+                                         "CheckBox3", "CheckBox4", "CheckBox5"};
+constexpr const char* kNoticeNames[] = {"Label3", "Label8"};
+
+}  // namespace
+
+void RecordingWindow::ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t n, bool visible) {
+    std::ostringstream line;
+    line << "picture " << int{n} << ' ' << left << ' ' << top << ' ' << (visible ? "shown" : "hidden");
+    log.push_back(line.str());
+    if (n >= 1 && n <= 52) pictures[n] = {left, top, visible};
+}
+
+void RecordingWindow::SetCaption(Caption label, std::string_view text) {
+    log.push_back(std::string(kCaptionNames[static_cast<int>(label)]) + " = " + std::string(text));
+    std::string* target[] = {&label2, &label4, &label6, &label10};
+    *target[static_cast<int>(label)] = text;
+}
+
+void RecordingWindow::SetEnabled(Control control, bool on) {
+    log.push_back(std::string(kControlNames[static_cast<int>(control)]) + (on ? " enabled" : " disabled"));
+    enabled[static_cast<int>(control)] = on;
+}
+
+void RecordingWindow::SetVisible(Notice label, bool visible) {
+    log.push_back(std::string(kNoticeNames[static_cast<int>(label)]) + (visible ? " shown" : " hidden"));
+    (label == Notice::Label3 ? label3 : label8) = visible;
+}
+
+void RecordingWindow::Uncheck(int box) {
+    log.push_back("CheckBox" + std::to_string(box) + " unchecked");
+    ticked.at(box) = false;
+}
+
+std::array<int, 5> RecordingWindow::VisibleHand() const {
+    std::array<int, 5> hand{};
+    for (int n = 1; n <= 52; ++n) {
+        const Picture& p = pictures[n];
+        if (!p.visible) continue;
+        const int slot = (p.left - 24) / 96;
+        if (p.top == 8 && (p.left - 24) % 96 == 0 && slot >= 0 && slot < 5) hand[slot] = n;
+    }
+    return hand;
+}
+
+std::uint32_t ScriptedRandom::Draw(std::uint32_t bound) {
+    bounds.push_back(bound);
+    if (!draws_.empty()) {
+        last_ = draws_.front();
+        draws_.pop_front();
+    }
+    return last_ % bound;
+}
+
+std::int32_t MemoryRecord::ReadRecord() {
+    if (lockDepth == 0) ++readsOutsideLock;
+    if (failReads) throw std::runtime_error("Invalid data type for 'Quintel'");
+    return stored;
+}
+
+void MemoryRecord::WriteRecord(std::int32_t value) {
+    if (failWrites) throw std::runtime_error("Failed to set data for 'Quintel'");
+    stored = value;
+    ++writes;
+}
+
+void MemoryRecord::Exclusively(const std::function<void()>& step) {
+    ++lockDepth;
+    maxLockDepth = std::max(maxLockDepth, lockDepth);
+    struct Release {
+        int& depth;
+        ~Release() { --depth; }
+    } release{lockDepth};
+    step();
+}
+
+int Card(std::string_view text) {
+    constexpr std::string_view kRanks = "23456789TJQKA", kSuits = "HDSC";
+    const auto rank = kRanks.find(text.at(0));
+    const auto suit = kSuits.find(text.at(1));
+    if (text.size() != 2 || rank == std::string_view::npos || suit == std::string_view::npos) {
+        throw std::invalid_argument("not a card: " + std::string(text));
+    }
+    return static_cast<int>(rank * 4 + suit + 1);
+}
+
+std::vector<int> Cards(std::string_view text) {
+    std::vector<int> cards;
+    std::istringstream words{std::string(text)};
+    for (std::string word; words >> word;) cards.push_back(Card(word));
+    return cards;
+}
+
+GameState WithHand(const std::vector<int>& cards) {
+    GameState state;
+    for (int k = 1; k <= kHandSize; ++k) {
+        state.HandCards[k] = static_cast<std::uint8_t>(cards.at(k - 1));
+        state.HandSuits[k] = SuitCode(cards.at(k - 1));
+    }
+    return state;
+}
+
+}  // namespace quintel::testing

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+// Test doubles for the game's window, random source and record, and a parser for hands as text.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game_state.h"
+#include "game_window.h"
+#include "random_source.h"
+#include "record_store.h"
+
+namespace quintel::testing {
+
+// Remembers every operation as one line of text, and the state the window would show.
+class RecordingWindow final : public GameWindow {
+public:
+    std::vector<std::string> log;
+    std::array<bool, 6> ticked{};       // index 1..5
+    std::array<bool, 7> enabled{true};  // by Control; only Button1 starts enabled
+    bool label3 = false;
+    bool label8 = false;
+    std::string label2 = "1000", label4 = "-", label6 = "0", label10 = "0";
+    struct Picture {
+        int left = 8, top = 288;
+        bool visible = false;
+    };
+    std::array<Picture, 53> pictures{};  // index 1..52
+
+    void ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t n, bool visible) override;
+    void SetCaption(Caption label, std::string_view text) override;
+    void SetEnabled(Control control, bool on) override;
+    void SetVisible(Notice label, bool visible) override;
+    bool IsChecked(int box) const override { return ticked.at(box); }
+    void Uncheck(int box) override;
+
+    bool Enabled(Control c) const { return enabled[static_cast<int>(c)]; }
+    // Card numbers of the visible pictures, by slot from left to right (0 for an empty slot).
+    std::array<int, 5> VisibleHand() const;
+};
+
+// Hands out the scripted draws, then repeats the last one. Seeding is recorded, nothing more.
+class ScriptedRandom final : public RandomSource {
+public:
+    explicit ScriptedRandom(std::deque<std::uint32_t> draws = {}) : draws_(std::move(draws)) {}
+    void Seed() override { ++seeds; }
+    std::uint32_t Draw(std::uint32_t bound) override;
+    int seeds = 0;
+    std::vector<std::uint32_t> bounds;  // the bound of every draw, in order
+
+private:
+    std::deque<std::uint32_t> draws_;
+    std::uint32_t last_ = 0;
+};
+
+// Keeps the record in memory; can be told to fail like a broken store.
+class MemoryRecord final : public RecordStore {
+public:
+    std::int32_t stored = 0;
+    int writes = 0;
+    bool failReads = false, failWrites = false;
+    int lockDepth = 0, maxLockDepth = 0, readsOutsideLock = 0;
+
+    std::int32_t ReadRecord() override;
+    void WriteRecord(std::int32_t value) override;
+    void Exclusively(const std::function<void()>& step) override;
+};
+
+// "2H 3D TS TC AS": rank 2..9, T, J, Q, K, A, then suit H, D, S, C.
+int Card(std::string_view text);
+std::vector<int> Cards(std::string_view text);
+// A state holding the hand in slots 1..5 with its suit codes.
+GameState WithHand(const std::vector<int>& cards);
+
+}  // namespace quintel::testing

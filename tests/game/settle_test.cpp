@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: MIT
+// The settlement: result text, win, credit, the record, and the credit's upper bound.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "fakes.h"
+#include "pay_table.h"
+#include "round.h"
+
+namespace quintel {
+namespace {
+
+using testing::MemoryRecord;
+using testing::RecordingWindow;
+
+struct PayCase {
+    int category;
+    const char* text;
+    const char* win;
+    std::int32_t credit;  // after a deal that left 900
+};
+
+class Settle : public ::testing::TestWithParam<PayCase> {};
+
+// The win shown is always the amount added, for flush, full house and four of a kind too.
+TEST_P(Settle, ShowsTheTextAndThePaidWin) {
+    GameState state;
+    state.Credit = 900;
+    state.HandCategory = static_cast<std::uint8_t>(GetParam().category);
+    RecordingWindow window;
+    MemoryRecord record;
+    record.stored = 100'000;
+    SettleRound(state, window, record);
+    EXPECT_EQ(window.label4, GetParam().text);
+    EXPECT_EQ(window.label6, GetParam().win);
+    EXPECT_EQ(state.Credit, GetParam().credit);
+    EXPECT_EQ(window.label2, std::to_string(GetParam().credit));
+    for (int k = 1; k <= 5; ++k) EXPECT_FALSE(window.Enabled(CheckBox(k)));
+}
+
+INSTANTIATE_TEST_SUITE_P(PayTable, Settle,
+                         ::testing::Values(PayCase{0, "Sie haben nichts", "0", 900},
+                                           PayCase{1, "1 Paar", "50", 950},
+                                           PayCase{2, "2 Paar", "100", 1000},
+                                           PayCase{3, "Drilling", "200", 1100},
+                                           PayCase{4, "Flach", "300", 1200},
+                                           PayCase{5, "Stra\xc3\x9f" "e", "600", 1500},
+                                           PayCase{6, "Full House", "900", 1800},
+                                           PayCase{7, "4 Gleiche", "1300", 2200},
+                                           PayCase{8, "Farbstra\xc3\x9f" "e", "5000", 5900}));
+
+TEST(SettleRecord, RaisedOnlyWhenTheCreditBeatsIt) {
+    struct Row {
+        std::int32_t stored, credit;
+        bool raised;
+    };
+    for (const Row row : {Row{1000, 1050, true}, Row{1000, 1000, false}, Row{2500, 2450, false},
+                          Row{0, -50, false}, Row{-150, -50, true}}) {
+        GameState state;
+        state.Credit = row.credit;  // category 0 adds nothing
+        RecordingWindow window;
+        MemoryRecord record;
+        record.stored = row.stored;
+        SettleRound(state, window, record);
+        EXPECT_EQ(record.stored, row.raised ? row.credit : row.stored) << row.stored << " " << row.credit;
+        EXPECT_EQ(window.label10, row.raised ? std::to_string(row.credit) : "0");
+        EXPECT_EQ(record.readsOutsideLock, 0);
+    }
+}
+
+TEST(SettleRecord, StoreErrorsLeaveThePayoutInPlace) {
+    GameState state;
+    state.Credit = 900;
+    state.HandCategory = kOnePair;
+    RecordingWindow window;
+    MemoryRecord record;
+    record.failWrites = true;
+    EXPECT_THROW(SettleRound(state, window, record), std::runtime_error);
+    EXPECT_EQ(state.Credit, 950);
+    EXPECT_EQ(window.label2, "950");
+    EXPECT_EQ(window.label10, "950");  // shown before the write failed
+    for (int k = 1; k <= 5; ++k) EXPECT_FALSE(window.Enabled(CheckBox(k)));
+    EXPECT_EQ(record.lockDepth, 0);
+
+    record.failWrites = false;
+    record.failReads = true;
+    window.label10 = "0";
+    EXPECT_THROW(SettleRound(state, window, record), std::runtime_error);
+    EXPECT_EQ(window.label10, "0");
+    EXPECT_EQ(record.lockDepth, 0);
+}
+
+TEST(SettleRecord, CreditStopsAtTheLargest32BitValue) {
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    for (const std::int32_t credit : {kMax - 4999, kMax - 50, kMax}) {
+        GameState state;
+        state.Credit = credit;
+        state.HandCategory = kStraightFlush;
+        RecordingWindow window;
+        MemoryRecord record;
+        SettleRound(state, window, record);
+        EXPECT_EQ(state.Credit, kMax) << credit;
+        EXPECT_EQ(window.label2, "2147483647");
+        EXPECT_EQ(record.stored, kMax);
+    }
+}
+
+}  // namespace
+}  // namespace quintel
