@@ -11,7 +11,7 @@ namespace quintel {
 namespace {
 
 class SilentWindow final : public GameWindow {
-public:
+  public:
     explicit SilentWindow(std::mt19937& ticks) : ticks_(ticks) {}
     void ShowCardPicture(std::uint16_t, std::uint16_t, std::uint8_t, bool) override {}
     void SetCaption(Caption, std::string_view) override {}
@@ -20,17 +20,17 @@ public:
     bool IsChecked(int) const override { return ticks_() & 1; }
     void Uncheck(int) override {}
 
-private:
+  private:
     std::mt19937& ticks_;
 };
 
 class MemoryRecord final : public RecordStore {
-public:
+  public:
     std::int32_t ReadRecord() override { return stored_; }
     void WriteRecord(std::int32_t value) override { stored_ = value; }
     void Exclusively(const std::function<void()>& step) override { step(); }
 
-private:
+  private:
     std::int32_t stored_ = 0;
 };
 
@@ -54,7 +54,8 @@ void ClassifyAllHands(benchmark::State& bench) {
                         }
         benchmark::DoNotOptimize(flushes);
     }
-    bench.counters["hands/s"] = benchmark::Counter(2'598'960.0 * bench.iterations(), benchmark::Counter::kIsRate);
+    bench.counters["hands/s"] =
+        benchmark::Counter(2'598'960.0 * bench.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(ClassifyAllHands)->Unit(benchmark::kMillisecond);
 
@@ -70,7 +71,8 @@ void WholeRounds(benchmark::State& bench) {
         DealRound(state, window, random);
         FinishRound(state, window, record);
     }
-    bench.counters["rounds/s"] = benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
+    bench.counters["rounds/s"] =
+        benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(WholeRounds);
 

@@ -14,7 +14,9 @@ using CardNumber = std::uint8_t;
 constexpr int CardRank(int n) { return (n + 3) / 4; }
 
 // 100 hearts, 200 diamonds, 300 spades, 400 clubs.
-constexpr std::uint16_t SuitCode(int n) { return static_cast<std::uint16_t>(((n - 1) % 4 + 1) * 100); }
+constexpr std::uint16_t SuitCode(int n) {
+    return static_cast<std::uint16_t>(((n - 1) % 4 + 1) * 100);
+}
 
 // Picture number of a 16-bit deck value. The strict tests and their order are part of
 // the contract: 400 becomes 100, 300 becomes 100, and 1..100 come back unchanged.

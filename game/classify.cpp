@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Ordering the hand by card number and classifying it into a category code 0..8.
+#include <utility>
+
 #include "card.h"
 #include "pay_table.h"
 #include "round.h"
-
-#include <utility>
 
 namespace quintel {
 
@@ -42,7 +42,7 @@ constexpr bool Disjoint(const int (&a)[2], const int (&b)[2]) {
 void ClassifyHand(GameState& state) {
     int r[kHandSize + 1] = {};
     for (int k = 1; k <= kHandSize; ++k) r[k] = CardRank(state.HandCards[k]);
-    const auto same = [&r](const int (&p)[2]) { return r[p[0]] == r[p[1]]; };
+    const auto same = [&r](const int(&p)[2]) { return r[p[0]] == r[p[1]]; };
 
     std::uint8_t category = kNothing;
     for (const auto& p : kPairs) {
@@ -67,7 +67,8 @@ void ClassifyHand(GameState& state) {
         for (int k = 1; k <= kHandSize; ++k) {
             if (k != t[0] && k != t[1] && k != t[2]) pair[n++] = k;
         }
-        if (r[t[0]] == r[t[1]] && r[pair[0]] == r[pair[1]] && r[t[0]] == r[t[2]]) category = kFullHouse;
+        if (r[t[0]] == r[t[1]] && r[pair[0]] == r[pair[1]] && r[t[0]] == r[t[2]])
+            category = kFullHouse;
     }
     if (r[1] + 1 == r[2] && r[2] + 1 == r[3] && r[3] + 1 == r[4] && r[4] + 1 == r[5]) {
         category = category == kFlush ? kStraightFlush : kStraight;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The deal: clear the table, take the stake, build and shuffle the deck, hand out five cards.
+#include <utility>
+
 #include "card.h"
 #include "decimal.h"
 #include "round.h"
 #include "table.h"
-
-#include <utility>
 
 namespace quintel {
 
@@ -42,7 +42,8 @@ void DealRound(GameState& state, GameWindow& window, RandomSource& random) {
     for (int k = 1; k <= kHandSize; ++k) {
         const int p = kDeckSize + 1 - k;
         window.ShowCardPicture(SlotLeft(k), kSlotTop,
-                               static_cast<std::uint8_t>(CardPictureNumber(state.DeckCards[p])), true);
+                               static_cast<std::uint8_t>(CardPictureNumber(state.DeckCards[p])),
+                               true);
         state.HandCards[k] = static_cast<std::uint8_t>(state.DeckCards[p]);
         state.HandSuits[k] = state.DeckSuits[p];
     }

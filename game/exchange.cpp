@@ -15,7 +15,8 @@ void ExchangeCards(GameState& state, GameWindow& window) {
         // position 47 never reaches the hand.
         const int p = kDeckSize - state.DrawCounter;
         window.ShowCardPicture(SlotLeft(k), kSlotTop,
-                               static_cast<std::uint8_t>(CardPictureNumber(state.DeckCards[p])), true);
+                               static_cast<std::uint8_t>(CardPictureNumber(state.DeckCards[p])),
+                               true);
         state.HandCards[k] = static_cast<std::uint8_t>(state.DeckCards[p]);
         state.HandSuits[k] = state.DeckSuits[p];
         window.Uncheck(k);

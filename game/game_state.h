@@ -18,10 +18,10 @@ inline constexpr std::int32_t kStake = 100;
 struct GameState {
     Slots<std::uint16_t, kDeckSize> DeckCards;  // card number at each deck position; 52 is the top
     Slots<std::uint16_t, kDeckSize> DeckSuits;
-    std::uint8_t DrawCounter = 0;               // cards handed out this round: 5..10 after a deal
+    std::uint8_t DrawCounter = 0;  // cards handed out this round: 5..10 after a deal
     Slots<std::uint8_t, kHandSize> HandCards;
-    std::uint8_t HandCategory = 0;              // 0..8, see HandCategory in classify.h
-    bool RecordShown = false;                   // the first timer tick has shown the record
+    std::uint8_t HandCategory = 0;  // 0..8, see HandCategory in classify.h
+    bool RecordShown = false;       // the first timer tick has shown the record
     Slots<std::uint16_t, kHandSize> HandSuits;
     std::int32_t Credit = kStartCredit;
 };

@@ -14,7 +14,9 @@ std::uint32_t TimeOfDayMillis() {
     return static_cast<std::uint32_t>(ms % (24LL * 60 * 60 * 1000));
 }
 
-ClockRandom::ClockRandom(std::function<std::uint32_t()> clock) : clock_(std::move(clock)) { Seed(); }
+ClockRandom::ClockRandom(std::function<std::uint32_t()> clock) : clock_(std::move(clock)) {
+    Seed();
+}
 
 void ClockRandom::Seed() { engine_.seed(clock_()); }
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The settlement, and Button2Click's stages in their order.
+#include <limits>
+
 #include "decimal.h"
 #include "pay_table.h"
 #include "record_steps.h"
 #include "round.h"
-
-#include <limits>
 
 namespace quintel {
 

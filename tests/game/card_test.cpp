@@ -8,22 +8,26 @@ namespace quintel {
 namespace {
 
 TEST(CardModel, RanksRunByFourCards) {
-    const std::pair<int, int> cases[] = {{1, 1}, {4, 1}, {5, 2}, {36, 9}, {37, 10}, {49, 13}, {52, 13}};
+    const std::pair<int, int> cases[] = {{1, 1},   {4, 1},   {5, 2},  {36, 9},
+                                         {37, 10}, {49, 13}, {52, 13}};
     for (auto [n, rank] : cases) EXPECT_EQ(CardRank(n), rank) << "card " << n;
     // The rank also equals n / 4 + 0.3 rounded, and no card falls halfway between two ranks.
-    for (int n = 1; n <= 52; ++n) EXPECT_EQ(CardRank(n), static_cast<int>(n / 4.0 + 0.3 + 0.5)) << n;
+    for (int n = 1; n <= 52; ++n)
+        EXPECT_EQ(CardRank(n), static_cast<int>(n / 4.0 + 0.3 + 0.5)) << n;
 }
 
 TEST(CardModel, SuitsRunHeartsDiamondsSpadesClubs) {
-    const std::pair<int, int> cases[] = {{1, 100}, {2, 200}, {3, 300}, {4, 400}, {5, 100}, {52, 400}};
+    const std::pair<int, int> cases[] = {{1, 100}, {2, 200}, {3, 300},
+                                         {4, 400}, {5, 100}, {52, 400}};
     for (auto [n, suit] : cases) EXPECT_EQ(SuitCode(n), suit) << "card " << n;
 }
 
 TEST(CardModel, PictureNumberStripsSuitOffsetsWithStrictTests) {
-    const std::pair<int, int> cases[] = {{1, 1},    {37, 37},  {52, 52},  {100, 100}, {101, 1},
+    const std::pair<int, int> cases[] = {{1, 1},    {37, 37},  {52, 52},   {100, 100}, {101, 1},
                                          {137, 37}, {252, 52}, {300, 100}, {352, 52},  {400, 100},
                                          {401, 1},  {437, 37}, {999, 99},  {0, 0}};
-    for (auto [v, n] : cases) EXPECT_EQ(CardPictureNumber(static_cast<std::uint16_t>(v)), n) << "value " << v;
+    for (auto [v, n] : cases)
+        EXPECT_EQ(CardPictureNumber(static_cast<std::uint16_t>(v)), n) << "value " << v;
 }
 
 }  // namespace

@@ -55,26 +55,25 @@ TEST_P(Classify, GivesTheCategory) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hands, Classify,
-    ::testing::Values(
-        HandCase{"LowStraightFlush", "2H 3H 4H 5H 6H", kStraightFlush},
-        HandCase{"RoyalFlush", "TH JH QH KH AH", kStraightFlush},
-        HandCase{"AceLowSuitedIsFlush", "AH 2H 3H 4H 5H", kFlush},
-        HandCase{"AceLowMixedIsNothing", "AH 2D 3H 4H 5H", kNothing},
-        HandCase{"KingAceTwoIsNoStraight", "KH AD 2S 3C 4H", kNothing},
-        HandCase{"NineToKingMixed", "9H TD JH QH KH", kStraight},
-        HandCase{"TenToAceMixed", "TC JD QS KH AH", kStraight},
-        HandCase{"FlushNotRunning", "2H 4H 5H 7H AH", kFlush},
-        HandCase{"FullHouseTripleLow", "2H 2D 2S 3H 3D", kFullHouse},
-        HandCase{"FullHouseTripleHigh", "2H 2D 3H 3D 3S", kFullHouse},
-        HandCase{"FourOddCardAbove", "2H 2D 2S 2C AC", kFourOfAKind},
-        HandCase{"FourOddCardBelow", "2H AH AD AS AC", kFourOfAKind},
-        HandCase{"TwoPairsOddFirst", "2H 5D 5S 9H 9C", kTwoPairs},
-        HandCase{"TwoPairsOddMiddle", "5D 5S 7C 9H 9C", kTwoPairs},
-        HandCase{"TwoPairsOddLast", "5D 5S 9H 9C KD", kTwoPairs},
-        HandCase{"ThreeOfAKind", "7H 7D 7S 2C KD", kThreeOfAKind},
-        HandCase{"ThreeOfAKindHigh", "2C 3D AH AD AS", kThreeOfAKind},
-        HandCase{"OnePairUnsorted", "KD 4S KH 9C 2H", kOnePair},
-        HandCase{"Nothing", "2H 5D 9S JC KD", kNothing}),
+    ::testing::Values(HandCase{"LowStraightFlush", "2H 3H 4H 5H 6H", kStraightFlush},
+                      HandCase{"RoyalFlush", "TH JH QH KH AH", kStraightFlush},
+                      HandCase{"AceLowSuitedIsFlush", "AH 2H 3H 4H 5H", kFlush},
+                      HandCase{"AceLowMixedIsNothing", "AH 2D 3H 4H 5H", kNothing},
+                      HandCase{"KingAceTwoIsNoStraight", "KH AD 2S 3C 4H", kNothing},
+                      HandCase{"NineToKingMixed", "9H TD JH QH KH", kStraight},
+                      HandCase{"TenToAceMixed", "TC JD QS KH AH", kStraight},
+                      HandCase{"FlushNotRunning", "2H 4H 5H 7H AH", kFlush},
+                      HandCase{"FullHouseTripleLow", "2H 2D 2S 3H 3D", kFullHouse},
+                      HandCase{"FullHouseTripleHigh", "2H 2D 3H 3D 3S", kFullHouse},
+                      HandCase{"FourOddCardAbove", "2H 2D 2S 2C AC", kFourOfAKind},
+                      HandCase{"FourOddCardBelow", "2H AH AD AS AC", kFourOfAKind},
+                      HandCase{"TwoPairsOddFirst", "2H 5D 5S 9H 9C", kTwoPairs},
+                      HandCase{"TwoPairsOddMiddle", "5D 5S 7C 9H 9C", kTwoPairs},
+                      HandCase{"TwoPairsOddLast", "5D 5S 9H 9C KD", kTwoPairs},
+                      HandCase{"ThreeOfAKind", "7H 7D 7S 2C KD", kThreeOfAKind},
+                      HandCase{"ThreeOfAKindHigh", "2C 3D AH AD AS", kThreeOfAKind},
+                      HandCase{"OnePairUnsorted", "KD 4S KH 9C 2H", kOnePair},
+                      HandCase{"Nothing", "2H 5D 9S JC KD", kNothing}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Classify, EveryHandOfTheDeckCountsAsExpected) {
@@ -95,7 +94,8 @@ TEST(Classify, EveryHandOfTheDeckCountsAsExpected) {
                         ClassifyHand(state);
                         ++counts.at(state.HandCategory);
                     }
-    EXPECT_EQ(counts, (std::array<long, 9>{1'303'560, 1'098'240, 123'552, 54'912, 5'112, 9'180, 3'744, 624, 36}));
+    EXPECT_EQ(counts, (std::array<long, 9>{1'303'560, 1'098'240, 123'552, 54'912, 5'112, 9'180,
+                                           3'744, 624, 36}));
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ TEST(Deal, AllZeroDrawsMoveEveryCardUpAndDeal49To45) {
 
     EXPECT_EQ(random.seeds, 1);
     ASSERT_EQ(random.bounds.size(), 156u);
-    EXPECT_TRUE(std::all_of(random.bounds.begin(), random.bounds.end(), [](auto b) { return b == 51; }));
+    EXPECT_TRUE(
+        std::all_of(random.bounds.begin(), random.bounds.end(), [](auto b) { return b == 51; }));
     // Each pass rotates the deck by one: after three passes position p holds card p - 3.
     for (int p = 4; p <= 52; ++p) EXPECT_EQ(state.DeckCards[p], p - 3) << "position " << p;
     EXPECT_EQ(state.DeckCards[1], 50);

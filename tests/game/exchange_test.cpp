@@ -50,13 +50,13 @@ TEST_P(Exchange, ReplacesTickedSlotsFromPosition46Down) {
     for (int k = 1; k <= 5; ++k) EXPECT_TRUE(window.Enabled(CheckBox(k))) << "still enabled";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ticks, Exchange,
-    ::testing::Values(ExchangeCase{"none", {}, {52, 51, 50, 49, 48}},
-                      ExchangeCase{"all", {1, 2, 3, 4, 5}, {46, 45, 44, 43, 42}},
-                      ExchangeCase{"slots2and5", {5, 2}, {52, 46, 50, 49, 45}},
-                      ExchangeCase{"slot3", {3}, {52, 51, 46, 49, 48}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Ticks, Exchange,
+                         ::testing::Values(ExchangeCase{"none", {}, {52, 51, 50, 49, 48}},
+                                           ExchangeCase{
+                                               "all", {1, 2, 3, 4, 5}, {46, 45, 44, 43, 42}},
+                                           ExchangeCase{"slots2and5", {5, 2}, {52, 46, 50, 49, 45}},
+                                           ExchangeCase{"slot3", {3}, {52, 51, 46, 49, 48}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(ExchangeAllZero, AllFiveTickedGive43To39) {
     GameState state;

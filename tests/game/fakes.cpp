@@ -18,9 +18,11 @@ constexpr const char* kNoticeNames[] = {"Label3", "Label8"};
 
 }  // namespace
 
-void RecordingWindow::ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t n, bool visible) {
+void RecordingWindow::ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t n,
+                                      bool visible) {
     std::ostringstream line;
-    line << "picture " << int{n} << ' ' << left << ' ' << top << ' ' << (visible ? "shown" : "hidden");
+    line << "picture " << int{n} << ' ' << left << ' ' << top << ' '
+         << (visible ? "shown" : "hidden");
     log.push_back(line.str());
     if (n >= 1 && n <= 52) pictures[n] = {left, top, visible};
 }
@@ -32,12 +34,14 @@ void RecordingWindow::SetCaption(Caption label, std::string_view text) {
 }
 
 void RecordingWindow::SetEnabled(Control control, bool on) {
-    log.push_back(std::string(kControlNames[static_cast<int>(control)]) + (on ? " enabled" : " disabled"));
+    log.push_back(std::string(kControlNames[static_cast<int>(control)]) +
+                  (on ? " enabled" : " disabled"));
     enabled[static_cast<int>(control)] = on;
 }
 
 void RecordingWindow::SetVisible(Notice label, bool visible) {
-    log.push_back(std::string(kNoticeNames[static_cast<int>(label)]) + (visible ? " shown" : " hidden"));
+    log.push_back(std::string(kNoticeNames[static_cast<int>(label)]) +
+                  (visible ? " shown" : " hidden"));
     (label == Notice::Label3 ? label3 : label8) = visible;
 }
 

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Whole rounds: the exact window operations of one round, the first timer tick, and a soak.
+#include "round.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "card.h"
 #include "fakes.h"
 #include "pay_table.h"
-#include "round.h"
 
 namespace quintel {
 namespace {
@@ -31,18 +32,21 @@ TEST(Round, OneWholeRoundTouchesTheWindowInThisOrder) {
     FinishRound(state, window, record);
 
     std::vector<std::string> expected{"Label10 = 1000"};
-    for (int n = 1; n <= 52; ++n) expected.push_back("picture " + std::to_string(n) + " 8 128 hidden");
-    expected.insert(expected.end(), {"Label2 = 900", "picture 49 24 8 shown", "picture 48 120 8 shown",
-                                     "picture 47 216 8 shown", "picture 46 312 8 shown",
-                                     "picture 45 408 8 shown"});
+    for (int n = 1; n <= 52; ++n)
+        expected.push_back("picture " + std::to_string(n) + " 8 128 hidden");
+    expected.insert(expected.end(),
+                    {"Label2 = 900", "picture 49 24 8 shown", "picture 48 120 8 shown",
+                     "picture 47 216 8 shown", "picture 46 312 8 shown", "picture 45 408 8 shown"});
     for (int k = 1; k <= 5; ++k) expected.push_back("CheckBox" + std::to_string(k) + " enabled");
-    expected.insert(expected.end(), {"Button1 disabled", "Button2 enabled", "Label3 shown",
-                                     // exchange: slot 1 from position 46, slot 4 from 45
-                                     "picture 49 8 128 hidden", "picture 43 24 8 shown", "CheckBox1 unchecked",
-                                     "picture 46 8 128 hidden", "picture 42 312 8 shown", "CheckBox4 unchecked",
-                                     "Button2 disabled", "Button1 enabled", "Label3 hidden",
-                                     // 42 43 45 47 48: the queens 42 and 43 and the kings 45, 47, 48 make a full house
-                                     "Label4 = Full House", "Label6 = 900", "Label2 = 1800"});
+    expected.insert(
+        expected.end(),
+        {"Button1 disabled", "Button2 enabled", "Label3 shown",
+         // exchange: slot 1 from position 46, slot 4 from 45
+         "picture 49 8 128 hidden", "picture 43 24 8 shown", "CheckBox1 unchecked",
+         "picture 46 8 128 hidden", "picture 42 312 8 shown", "CheckBox4 unchecked",
+         "Button2 disabled", "Button1 enabled", "Label3 hidden",
+         // 42 43 45 47 48: the queens 42 and 43 and the kings 45, 47, 48 make a full house
+         "Label4 = Full House", "Label6 = 900", "Label2 = 1800"});
     for (int k = 1; k <= 5; ++k) expected.push_back("CheckBox" + std::to_string(k) + " disabled");
     expected.push_back("Label10 = 1800");
     EXPECT_EQ(window.log, expected);

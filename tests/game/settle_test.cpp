@@ -39,16 +39,20 @@ TEST_P(Settle, ShowsTheTextAndThePaidWin) {
     for (int k = 1; k <= 5; ++k) EXPECT_FALSE(window.Enabled(CheckBox(k)));
 }
 
-INSTANTIATE_TEST_SUITE_P(PayTable, Settle,
-                         ::testing::Values(PayCase{0, "Sie haben nichts", "0", 900},
-                                           PayCase{1, "1 Paar", "50", 950},
-                                           PayCase{2, "2 Paar", "100", 1000},
-                                           PayCase{3, "Drilling", "200", 1100},
-                                           PayCase{4, "Flach", "300", 1200},
-                                           PayCase{5, "Stra\xc3\x9f" "e", "600", 1500},
-                                           PayCase{6, "Full House", "900", 1800},
-                                           PayCase{7, "4 Gleiche", "1300", 2200},
-                                           PayCase{8, "Farbstra\xc3\x9f" "e", "5000", 5900}));
+INSTANTIATE_TEST_SUITE_P(
+    PayTable, Settle,
+    ::testing::Values(PayCase{0, "Sie haben nichts", "0", 900}, PayCase{1, "1 Paar", "50", 950},
+                      PayCase{2, "2 Paar", "100", 1000}, PayCase{3, "Drilling", "200", 1100},
+                      PayCase{4, "Flach", "300", 1200},
+                      PayCase{5,
+                              "Stra\xc3\x9f"
+                              "e",
+                              "600", 1500},
+                      PayCase{6, "Full House", "900", 1800}, PayCase{7, "4 Gleiche", "1300", 2200},
+                      PayCase{8,
+                              "Farbstra\xc3\x9f"
+                              "e",
+                              "5000", 5900}));
 
 TEST(SettleRecord, RaisedOnlyWhenTheCreditBeatsIt) {
     struct Row {
@@ -63,7 +67,8 @@ TEST(SettleRecord, RaisedOnlyWhenTheCreditBeatsIt) {
         MemoryRecord record;
         record.stored = row.stored;
         SettleRound(state, window, record);
-        EXPECT_EQ(record.stored, row.raised ? row.credit : row.stored) << row.stored << " " << row.credit;
+        EXPECT_EQ(record.stored, row.raised ? row.credit : row.stored)
+            << row.stored << " " << row.credit;
         EXPECT_EQ(window.label10, row.raised ? std::to_string(row.credit) : "0");
         EXPECT_EQ(record.readsOutsideLock, 0);
     }
