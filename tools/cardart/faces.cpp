@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: MIT
+// The card faces (index corners, pip cards, aces) and the card back.
+#include "faces.h"
+
+#include <vector>
+
+namespace quintel::cardart {
+
+namespace {
+
+const QColor kRed(200, 16, 32);
+const QColor kBlue(28, 56, 150);
+
+constexpr double kCorner = 4;
+constexpr QPointF kCentre(kCardWidth / 2.0, kCardHeight / 2.0);
+
+void DrawBlank(QPainter& painter) {
+    painter.fillRect(QRectF(0, 0, kCardWidth, kCardHeight), Qt::white);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(0.5, 0.5, kCardWidth - 1, kCardHeight - 1), kCorner, kCorner);
+}
+
+// Drawn twice: as is, and turned about the card's centre.
+template <typename Draw>
+void DrawTwice(QPainter& painter, Draw draw) {
+    draw();
+    painter.save();
+    painter.translate(kCardWidth, kCardHeight);
+    painter.rotate(180);
+    draw();
+    painter.restore();
+}
+
+void DrawIndex(QPainter& painter, int rank, Suit suit) {
+    painter.save();
+    painter.translate(3, 4);
+    painter.strokePath(RankGlyph(rank),
+                       QPen(InkOf(suit), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.restore();
+    FillSign(painter, suit, QPointF(6.5, kGlyphHeight + 4 + 5.5), 8, false);
+}
+
+// Rows from 0 (top) to 1 (bottom) of the side columns and of the centre column.
+struct PipLayout {
+    std::vector<double> side;
+    std::vector<double> centre;
+};
+
+const PipLayout kPipLayouts[] = {
+    {{}, {0, 1}},                                     // two
+    {{}, {0, 0.5, 1}},                                // three
+    {{0, 1}, {}},                                     // four
+    {{0, 1}, {0.5}},                                  // five
+    {{0, 0.5, 1}, {}},                                // six
+    {{0, 0.5, 1}, {0.25}},                            // seven
+    {{0, 0.5, 1}, {0.25, 0.75}},                      // eight
+    {{0, 1.0 / 3, 2.0 / 3, 1}, {0.5}},                // nine
+    {{0, 1.0 / 3, 2.0 / 3, 1}, {1.0 / 6, 5.0 / 6}},  // ten
+};
+
+void DrawPips(QPainter& painter, int rank, Suit suit) {
+    constexpr double kTop = 15, kBottom = 81, kSide = 14, kHeight = 12;
+    const PipLayout& layout = kPipLayouts[rank - 1];
+    auto pip = [&](double x, double row) {
+        // As on a printed card, the pips of the lower half stand on their heads.
+        FillSign(painter, suit, QPointF(x, kTop + row * (kBottom - kTop)), kHeight, row > 0.5);
+    };
+    for (double row : layout.side) {
+        pip(kCentre.x() - kSide, row);
+        pip(kCentre.x() + kSide, row);
+    }
+    for (double row : layout.centre) pip(kCentre.x(), row);
+}
+
+void DrawAceOfSpades(QPainter& painter) {
+    constexpr double kHeight = 54;
+    const QPainterPath spade = SuitSign(Suit::Spades);
+    painter.save();
+    painter.translate(kCentre);
+    painter.setPen(QPen(Qt::black, 1.2, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    // Scrolls curling out from the foot.
+    painter.drawPath(ParsePath("M -6 26 C -16 26 -24 22 -24 14 C -24 9 -19 8 -17 11 "
+                               "M 6 26 C 16 26 24 22 24 14 C 24 9 19 8 17 11"));
+    painter.save();
+    painter.scale(kHeight / 100, kHeight / 100);
+    painter.fillPath(spade, Qt::black);
+    painter.scale(0.8, 0.8);
+    painter.translate(0, -3);
+    painter.strokePath(spade, QPen(Qt::white, 2.4 * 100 / kHeight));
+    painter.restore();
+    // A small diamond-and-dots ornament in the white-lined heart of the spade.
+    painter.fillPath(ParseSolid("M 0 -8 Q 2 -3 5 0 Q 2 3 0 8 Q -2 3 -5 0 Q -2 -3 0 -8 Z "
+                                "E 0 -12 1.3 1.3 E 0 12 1.3 1.3 E -9 0 1.3 1.3 E 9 0 1.3 1.3"),
+                     Qt::white);
+    painter.restore();
+}
+
+}  // namespace
+
+QColor InkOf(Suit suit) {
+    return suit == Suit::Hearts || suit == Suit::Diamonds ? kRed : QColor(Qt::black);
+}
+
+void FillSign(QPainter& painter, Suit suit, QPointF centre, double height, bool upsideDown) {
+    painter.save();
+    painter.translate(centre);
+    painter.scale(height / 100, height / 100);
+    if (upsideDown) painter.rotate(180);
+    painter.fillPath(SuitSign(suit), InkOf(suit));
+    painter.restore();
+}
+
+void DrawFace(QPainter& painter, int card) {
+    const int rank = (card + 3) / 4;
+    const auto suit = static_cast<Suit>((card - 1) % 4);
+    DrawBlank(painter);
+    DrawTwice(painter, [&] { DrawIndex(painter, rank, suit); });
+    if (rank <= 9) {
+        DrawPips(painter, rank, suit);
+    } else if (rank <= 12) {
+        painter.setPen(QPen(Qt::black, 0.8));
+        painter.setBrush(Qt::white);
+        painter.drawRect(kCourtFrame);
+        DrawTwice(painter, [&] {
+            painter.save();
+            painter.setClipRect(QRectF(kCourtFrame.topLeft(), QPointF(kCourtFrame.right(), kCentre.y())));
+            DrawCourtHalf(painter, rank, suit);
+            painter.restore();
+        });
+        painter.setPen(QPen(Qt::black, 0.8));
+        painter.drawLine(QPointF(kCourtFrame.left(), kCentre.y()), QPointF(kCourtFrame.right(), kCentre.y()));
+    } else if (suit == Suit::Spades) {
+        DrawAceOfSpades(painter);
+    } else {
+        FillSign(painter, suit, kCentre, 30, false);
+    }
+}
+
+void DrawBack(QPainter& painter) {
+    DrawBlank(painter);
+    const QRectF field(4, 4, kCardWidth - 8, kCardHeight - 8);
+    painter.save();
+    painter.setClipRect(field);
+    painter.fillRect(field, QColor(250, 246, 240));
+    constexpr double kStep = 5;
+    for (double offset = -kCardHeight; offset < kCardWidth + kCardHeight; offset += kStep) {
+        painter.setPen(QPen(kRed, 1.2));
+        painter.drawLine(QPointF(offset, 0), QPointF(offset + kCardHeight, kCardHeight));
+        painter.setPen(QPen(kBlue, 1.2));
+        painter.drawLine(QPointF(offset, kCardHeight), QPointF(offset + kCardHeight, 0));
+    }
+    painter.restore();
+    painter.setPen(QPen(kBlue, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(field.adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+}  // namespace quintel::cardart

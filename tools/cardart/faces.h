@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+// Drawing one card picture, face or back, in picture pixels onto a painter of any scale.
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+
+#include "shapes.h"
+
+namespace quintel::cardart {
+
+constexpr int kCardWidth = 71;
+constexpr int kCardHeight = 96;
+
+// Hearts and diamonds are printed in red; the black suits must carry no red at all.
+QColor InkOf(Suit suit);
+
+// card 1..52: rank (card + 3) / 4 with 1 the two and 13 the ace, suit (card - 1) % 4.
+void DrawFace(QPainter& painter, int card);
+void DrawBack(QPainter& painter);
+
+// The upper half of a court figure (rank 10 jack, 11 queen, 12 king) in the frame
+// kCourtFrame; the face turns it about the card's centre for the lower half.
+void DrawCourtHalf(QPainter& painter, int rank, Suit suit);
+constexpr QRectF kCourtFrame(14.5, 8.5, 42, 79);
+
+// Fills a suit sign `height` px tall centred on `centre`.
+void FillSign(QPainter& painter, Suit suit, QPointF centre, double height, bool upsideDown);
+
+}  // namespace quintel::cardart

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+// quintel-cardart ASSETS: draws the card pictures, the contact sheet and the icon into ASSETS.
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "faces.h"
+#include "icon.h"
+#include "jpeg_decoder.h"
+#include "jpeg_writer.h"
+
+namespace {
+
+using namespace quintel::cardart;
+
+constexpr int kQuality = 90;
+// Shapes are drawn this many times larger, then averaged down: exact coverage anti-aliasing.
+constexpr int kSupersample = 16;
+
+QImage Render(int width, int height, QImage::Format format,
+              const std::function<void(QPainter&)>& draw) {
+    QImage large(width * kSupersample, height * kSupersample, format);
+    large.fill(Qt::transparent);
+    QPainter painter(&large);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(kSupersample, kSupersample);
+    draw(painter);
+    painter.end();
+    return large.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "quintel-cardart: cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+}
+
+QByteArray Png(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The sheet shows the pictures as the program decodes them.
+QImage Decoded(const std::vector<unsigned char>& stream) {
+    const quintel::RgbImage rgb = quintel::DecodeJpeg(stream.data(), stream.size());
+    return QImage(rgb.pixels.data(), rgb.width, rgb.height, rgb.width * 3, QImage::Format_RGB888)
+        .copy();
+}
+
+// Rows two .. ace, columns hearts, diamonds, spades, clubs; the back beside the twos.
+QImage ContactSheet(const std::vector<QImage>& faces, const QImage& back) {
+    constexpr int kGap = 6;
+    auto cell = [](int index) { return kGap + index * (kGap + kCardWidth); };
+    auto row = [](int index) { return kGap + index * (kGap + kCardHeight); };
+    QImage sheet(cell(5), row(13), QImage::Format_RGB32);
+    sheet.fill(QColor(24, 104, 64));
+    QPainter painter(&sheet);
+    for (int card = 1; card <= 52; ++card) {
+        painter.drawImage(cell((card - 1) % 4), row((card - 1) / 4), faces[card - 1]);
+    }
+    painter.drawImage(cell(4), row(0), back);
+    return sheet;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: quintel-cardart ASSETS-FOLDER\n");
+        return 2;
+    }
+    const QDir assets(QString::fromLocal8Bit(argv[1]));
+    if (!assets.mkpath("cards") || !assets.mkpath("icon")) {
+        std::fprintf(stderr, "quintel-cardart: cannot create folders in %s\n", argv[1]);
+        return 1;
+    }
+    auto card = [&](const QString& name, const std::function<void(QPainter&)>& draw) {
+        const std::vector<unsigned char> stream = EncodeJpeg(
+            Render(kCardWidth, kCardHeight, QImage::Format_RGB32, draw), kQuality);
+        Write(assets.filePath("cards/" + name + ".jpg"),
+              QByteArray(reinterpret_cast<const char*>(stream.data()),
+                         static_cast<qsizetype>(stream.size())));
+        return Decoded(stream);
+    };
+    std::vector<QImage> faces;
+    for (int n = 1; n <= 52; ++n) {
+        faces.push_back(card(QString("%1").arg(n, 2, 10, QChar('0')),
+                             [n](QPainter& painter) { DrawFace(painter, n); }));
+    }
+    const QImage back = card("back", DrawBack);
+    Write(assets.filePath("cards/sheet.png"), Png(ContactSheet(faces, back)));
+    Write(assets.filePath("icon/quintel.png"), Png(Render(32, 32, QImage::Format_ARGB32_Premultiplied, DrawIcon)));
+    Write(assets.filePath("icon/quintel.svg"), IconSvg());
+    return 0;
+}
