@@ -20,7 +20,7 @@ constexpr Control CheckBox(int k) {
 }
 
 class GameWindow {
-  public:
+public:
     virtual ~GameWindow() = default;
     // Places card picture n (1..52) at (left, top) and shows or hides it; other n do nothing.
     virtual void ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t n,

@@ -9,7 +9,7 @@
 namespace quintel {
 
 class RandomSource {
-  public:
+public:
     virtual ~RandomSource() = default;
     virtual void Seed() = 0;
     // Uniform over 0..bound-1; bound >= 1.
@@ -22,12 +22,12 @@ std::uint32_t TimeOfDayMillis();
 // mt19937 seeded from a clock reading. The bounded draw is written out by hand
 // (rejection sampling) so the same reading gives the same deck with every compiler.
 class ClockRandom final : public RandomSource {
-  public:
+public:
     explicit ClockRandom(std::function<std::uint32_t()> clock = TimeOfDayMillis);
     void Seed() override;
     std::uint32_t Draw(std::uint32_t bound) override;
 
-  private:
+private:
     std::function<std::uint32_t()> clock_;
     std::mt19937 engine_;
 };

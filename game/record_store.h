@@ -8,7 +8,7 @@
 namespace quintel {
 
 class RecordStore {
-  public:
+public:
     virtual ~RecordStore() = default;
     // The stored record; 0 when there is none. May throw the store's error.
     virtual std::int32_t ReadRecord() = 0;

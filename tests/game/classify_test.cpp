@@ -77,25 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(Classify, EveryHandOfTheDeckCountsAsExpected) {
-    std::array<long, 9> counts{};
-    GameState state;
-    for (int a = 1; a <= 52; ++a)
-        for (int b = a + 1; b <= 52; ++b)
-            for (int c = b + 1; c <= 52; ++c)
-                for (int d = c + 1; d <= 52; ++d)
-                    for (int e = d + 1; e <= 52; ++e) {
-                        // Descending, so every hand also goes through the ordering.
-                        const int hand[5] = {e, d, c, b, a};
-                        for (int k = 1; k <= 5; ++k) {
-                            state.HandCards[k] = static_cast<std::uint8_t>(hand[k - 1]);
-                            state.HandSuits[k] = SuitCode(hand[k - 1]);
-                        }
-                        OrderHand(state);
-                        ClassifyHand(state);
-                        ++counts.at(state.HandCategory);
-                    }
-    EXPECT_EQ(counts, (std::array<long, 9>{1'303'560, 1'098'240, 123'552, 54'912, 5'112, 9'180,
-                                           3'744, 624, 36}));
+    EXPECT_EQ(testing::CountEveryHand(), (std::array<long, 9>{1'303'560, 1'098'240, 123'552, 54'912,
+                                                              5'112, 9'180, 3'744, 624, 36}));
 }
 
 }  // namespace

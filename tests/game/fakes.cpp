@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "card.h"
+#include "round.h"
 
 namespace quintel::testing {
 
@@ -116,6 +117,26 @@ GameState WithHand(const std::vector<int>& cards) {
         state.HandSuits[k] = SuitCode(cards.at(k - 1));
     }
     return state;
+}
+
+std::array<long, 9> CountEveryHand() {
+    std::array<long, 9> counts{};
+    GameState state;
+    for (int a = 1; a <= 52; ++a)
+        for (int b = a + 1; b <= 52; ++b)
+            for (int c = b + 1; c <= 52; ++c)
+                for (int d = c + 1; d <= 52; ++d)
+                    for (int e = d + 1; e <= 52; ++e) {
+                        const int hand[5] = {e, d, c, b, a};
+                        for (int k = 1; k <= kHandSize; ++k) {
+                            state.HandCards[k] = static_cast<std::uint8_t>(hand[k - 1]);
+                            state.HandSuits[k] = SuitCode(hand[k - 1]);
+                        }
+                        OrderHand(state);
+                        ClassifyHand(state);
+                        ++counts.at(state.HandCategory);
+                    }
+    return counts;
 }
 
 }  // namespace quintel::testing

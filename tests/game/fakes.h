@@ -19,7 +19,7 @@ namespace quintel::testing {
 
 // Remembers every operation as one line of text, and the state the window would show.
 class RecordingWindow final : public GameWindow {
-  public:
+public:
     std::vector<std::string> log;
     std::array<bool, 6> ticked{};       // index 1..5
     std::array<bool, 7> enabled{true};  // by Control; only Button1 starts enabled
@@ -47,21 +47,21 @@ class RecordingWindow final : public GameWindow {
 
 // Hands out the scripted draws, then repeats the last one. Seeding is recorded, nothing more.
 class ScriptedRandom final : public RandomSource {
-  public:
+public:
     explicit ScriptedRandom(std::deque<std::uint32_t> draws = {}) : draws_(std::move(draws)) {}
     void Seed() override { ++seeds; }
     std::uint32_t Draw(std::uint32_t bound) override;
     int seeds = 0;
     std::vector<std::uint32_t> bounds;  // the bound of every draw, in order
 
-  private:
+private:
     std::deque<std::uint32_t> draws_;
     std::uint32_t last_ = 0;
 };
 
 // Keeps the record in memory; can be told to fail like a broken store.
 class MemoryRecord final : public RecordStore {
-  public:
+public:
     std::int32_t stored = 0;
     int writes = 0;
     bool failReads = false, failWrites = false;
@@ -77,5 +77,9 @@ int Card(std::string_view text);
 std::vector<int> Cards(std::string_view text);
 // A state holding the hand in slots 1..5 with its suit codes.
 GameState WithHand(const std::vector<int>& cards);
+
+// Orders and classifies each of the 2,598,960 hands of the deck, given in descending order so
+// that the ordering works on every one; returns how often each category code came out.
+std::array<long, 9> CountEveryHand();
 
 }  // namespace quintel::testing
