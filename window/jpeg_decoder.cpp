@@ -2,11 +2,11 @@
 // libjpeg decoding with an error manager of our own: libjpeg's default one ends the process.
 #include "jpeg_decoder.h"
 
+#include <jpeglib.h>
+
 #include <csetjmp>
 #include <cstdio>
 #include <string>
-
-#include <jpeglib.h>
 
 namespace quintel {
 
@@ -56,7 +56,8 @@ bool DecodeInto(const unsigned char* data, std::size_t size, ErrorManager& err, 
     image.height = static_cast<int>(info.output_height);
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 3);
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = image.pixels.data() + static_cast<std::size_t>(info.output_scanline) * image.width * 3;
+        JSAMPROW row =
+            image.pixels.data() + static_cast<std::size_t>(info.output_scanline) * image.width * 3;
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
