@@ -24,35 +24,50 @@ void DrawCourtHalf(QPainter& painter, int rank, Suit suit) {
     painter.setPen(QPen(Qt::black, 0.6));
 
     if (rank == 11) {  // the queen's long hair falls behind her shoulders
-        Fill(painter, "M 27 40 C 25 24 28 14 35.5 14 C 43 14 46 24 44 40 Z", QColor(215, 160, 50));
+        Fill(painter, "M 27 42 C 25 25 28 14 35.5 14 C 43 14 46 25 44 42 Z", QColor(215, 160, 50));
     }
-    Fill(painter, "M 18 49 L 20 39 C 22 33 28 31 35.5 31 C 43 31 49 33 51 39 L 53 49 Z", robe);
-    Fill(painter, "M 32.5 31 L 38.5 31 L 38.5 49 L 32.5 49 Z", kGold);
-    Fill(painter, "M 25 35 L 29 33 L 30 49 L 26 49 Z M 46 35 L 42 33 L 41 49 L 45 49 Z", trim);
-    Fill(painter, "E 35.5 24 5 6", kSkin);
+    Fill(painter, "M 17 49 L 19 39 C 21 33 28 31.5 35.5 31.5 C 43 31.5 50 33 52 39 L 54 49 Z",
+         robe);
+    Fill(painter, "M 32.5 31.5 L 38.5 31.5 L 38.5 49 L 32.5 49 Z", kGold);
+    Fill(painter, "M 24 35 L 28.5 33 L 29.5 49 L 25 49 Z M 47 35 L 42.5 33 L 41.5 49 L 46 49 Z",
+         trim);
+    Fill(painter, "E 35.5 24.5 5.5 6.5", kSkin);
     painter.setBrush(Qt::black);
-    painter.drawPath(ParseSolid("E 33.5 23 0.7 0.7 E 37.5 23 0.7 0.7"));
+    painter.drawPath(ParseSolid("E 33.3 23.5 0.75 0.75 E 37.7 23.5 0.75 0.75"));
 
     switch (rank) {
-        case 10:  // jack: a plumed cap, clean-shaven
-            Fill(painter, "M 28 19 C 27 13 31 10 36 10 C 42 10 45 13 44 19 Z", trim);
+        case 10:  // jack: a plumed cap, clean-shaven, a staff
+            Fill(painter, "M 48.5 12 L 50.5 12 L 50.5 49 L 48.5 49 Z", kGold);
+            Fill(painter, "M 49.5 7 L 52 12 L 47 12 Z", trim);
+            Fill(painter, "M 28.5 20 C 27 13.5 31 10 36 10 C 41.5 10 44.5 14 43 20 Z", trim);
             painter.setBrush(Qt::NoBrush);
-            painter.setPen(QPen(kGold, 1.4, Qt::SolidLine, Qt::RoundCap));
-            painter.drawPath(ParsePath("M 41 12 C 45 8 50 9 52 13"));
+            painter.setPen(QPen(kGold, 1.5, Qt::SolidLine, Qt::RoundCap));
+            painter.drawPath(ParsePath("M 40 12 C 43 7 47 7 46.5 11"));
             break;
-        case 11:  // queen: a band crown with three pearls
-            Fill(painter, "M 30 18 L 30 15 L 41 15 L 41 18 Z", kGold);
-            Fill(painter, "E 32 13.5 1.5 1.5 E 35.5 12 1.5 1.5 E 39 13.5 1.5 1.5", kGold);
-            Fill(painter, "E 47 38 2.5 2.5", kGold);
+        case 11:  // queen: a band crown with three pearls, a flower
+            Fill(painter, "M 30 19 L 30 15.5 L 41 15.5 L 41 19 Z", kGold);
+            Fill(painter, "E 31.5 14 1.6 1.6 E 35.5 12.5 1.6 1.6 E 39.5 14 1.6 1.6", kGold);
+            painter.setPen(QPen(Qt::black, 1));
+            painter.drawLine(QPointF(49, 30), QPointF(49, 48));
+            painter.setPen(QPen(Qt::black, 0.6));
+            Fill(painter,
+                 "E 49 26.5 1.8 1.8 E 46.3 28 1.8 1.8 E 51.7 28 1.8 1.8 "
+                 "E 47.3 31 1.8 1.8 E 50.7 31 1.8 1.8",
+                 trim);
+            Fill(painter, "E 49 29 1.4 1.4", kGold);
             break;
-        default:  // king: a pointed crown and a full beard
-            Fill(painter, "M 29 18 L 29 10 L 32.25 14 L 35.5 9 L 38.75 14 L 42 10 L 42 18 Z", kGold);
-            Fill(painter, "M 30.5 24 C 30.5 33 33 37 35.5 37 C 38 37 40.5 33 40.5 24 "
-                          "C 38.5 28 32.5 28 30.5 24 Z",
+        default:  // king: a pointed crown, a full beard and a sword
+            Fill(painter, "M 48.2 16 L 50.8 16 L 50.8 49 L 48.2 49 Z", QColor(235, 235, 235));
+            Fill(painter, "M 45 28 L 54 28 L 54 30 L 45 30 Z", kGold);
+            Fill(painter, "M 29 19 L 29 10 L 32.25 14 L 35.5 8.5 L 38.75 14 L 42 10 L 42 19 Z",
+                 kGold);
+            Fill(painter,
+                 "M 30 24.5 C 30 34 33 38 35.5 38 C 38 38 41 34 41 24.5 "
+                 "C 38.5 29 32.5 29 30 24.5 Z",
                  kHair);
             break;
     }
-    FillSign(painter, suit, QPointF(20.5, 15), 9, false);
+    FillSign(painter, suit, QPointF(21, 15.5), 11, false);
 }
 
 }  // namespace quintel::cardart

@@ -48,19 +48,19 @@ struct PipLayout {
 };
 
 const PipLayout kPipLayouts[] = {
-    {{}, {0, 1}},                                     // two
-    {{}, {0, 0.5, 1}},                                // three
-    {{0, 1}, {}},                                     // four
-    {{0, 1}, {0.5}},                                  // five
-    {{0, 0.5, 1}, {}},                                // six
-    {{0, 0.5, 1}, {0.25}},                            // seven
-    {{0, 0.5, 1}, {0.25, 0.75}},                      // eight
-    {{0, 1.0 / 3, 2.0 / 3, 1}, {0.5}},                // nine
+    {{}, {0, 1}},                                    // two
+    {{}, {0, 0.5, 1}},                               // three
+    {{0, 1}, {}},                                    // four
+    {{0, 1}, {0.5}},                                 // five
+    {{0, 0.5, 1}, {}},                               // six
+    {{0, 0.5, 1}, {0.25}},                           // seven
+    {{0, 0.5, 1}, {0.25, 0.75}},                     // eight
+    {{0, 1.0 / 3, 2.0 / 3, 1}, {0.5}},               // nine
     {{0, 1.0 / 3, 2.0 / 3, 1}, {1.0 / 6, 5.0 / 6}},  // ten
 };
 
 void DrawPips(QPainter& painter, int rank, Suit suit) {
-    constexpr double kTop = 15, kBottom = 81, kSide = 14, kHeight = 12;
+    constexpr double kTop = 15, kBottom = 81, kSide = 14.5, kHeight = 13;
     const PipLayout& layout = kPipLayouts[rank - 1];
     auto pip = [&](double x, double row) {
         // As on a printed card, the pips of the lower half stand on their heads.
@@ -81,8 +81,9 @@ void DrawAceOfSpades(QPainter& painter) {
     painter.setPen(QPen(Qt::black, 1.2, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     // Scrolls curling out from the foot.
-    painter.drawPath(ParsePath("M -6 26 C -16 26 -24 22 -24 14 C -24 9 -19 8 -17 11 "
-                               "M 6 26 C 16 26 24 22 24 14 C 24 9 19 8 17 11"));
+    painter.drawPath(
+        ParsePath("M -6 26 C -16 26 -24 22 -24 14 C -24 9 -19 8 -17 11 "
+                  "M 6 26 C 16 26 24 22 24 14 C 24 9 19 8 17 11"));
     painter.save();
     painter.scale(kHeight / 100, kHeight / 100);
     painter.fillPath(spade, Qt::black);
@@ -125,12 +126,14 @@ void DrawFace(QPainter& painter, int card) {
         painter.drawRect(kCourtFrame);
         DrawTwice(painter, [&] {
             painter.save();
-            painter.setClipRect(QRectF(kCourtFrame.topLeft(), QPointF(kCourtFrame.right(), kCentre.y())));
+            painter.setClipRect(
+                QRectF(kCourtFrame.topLeft(), QPointF(kCourtFrame.right(), kCentre.y())));
             DrawCourtHalf(painter, rank, suit);
             painter.restore();
         });
         painter.setPen(QPen(Qt::black, 0.8));
-        painter.drawLine(QPointF(kCourtFrame.left(), kCentre.y()), QPointF(kCourtFrame.right(), kCentre.y()));
+        painter.drawLine(QPointF(kCourtFrame.left(), kCentre.y()),
+                         QPointF(kCourtFrame.right(), kCentre.y()));
     } else if (suit == Suit::Spades) {
         DrawAceOfSpades(painter);
     } else {
@@ -144,12 +147,28 @@ void DrawBack(QPainter& painter) {
     painter.save();
     painter.setClipRect(field);
     painter.fillRect(field, QColor(250, 246, 240));
-    constexpr double kStep = 5;
-    for (double offset = -kCardHeight; offset < kCardWidth + kCardHeight; offset += kStep) {
-        painter.setPen(QPen(kRed, 1.2));
-        painter.drawLine(QPointF(offset, 0), QPointF(offset + kCardHeight, kCardHeight));
-        painter.setPen(QPen(kBlue, 1.2));
-        painter.drawLine(QPointF(offset, kCardHeight), QPointF(offset + kCardHeight, 0));
+    // Blue lines along both diagonals, crossing at the card's centre, with a red diamond in
+    // every mesh; everything is laid out from the centre so the back is point-symmetric.
+    constexpr double kMesh = 8;
+    constexpr int kReach = 12;  // meshes from the centre to beyond every corner
+    painter.translate(kCentre);
+    painter.setPen(QPen(kBlue, 1.2));
+    for (int i = -kReach; i <= kReach; ++i) {
+        const double at = i * kMesh;
+        painter.drawLine(QPointF(at - kCardHeight, -kCardHeight),
+                         QPointF(at + kCardHeight, kCardHeight));
+        painter.drawLine(QPointF(at - kCardHeight, kCardHeight),
+                         QPointF(at + kCardHeight, -kCardHeight));
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kRed);
+    for (int i = -kReach; i <= kReach; ++i) {
+        for (int j = -kReach; j <= kReach; ++j) {
+            const QPointF centre((i + j + 1) * kMesh / 2, (j - i) * kMesh / 2);
+            constexpr double r = kMesh / 4;
+            painter.drawPolygon(QPolygonF{centre + QPointF(0, -r), centre + QPointF(r, 0),
+                                          centre + QPointF(0, r), centre + QPointF(-r, 0)});
+        }
     }
     painter.restore();
     painter.setPen(QPen(kBlue, 1));

@@ -33,13 +33,15 @@ QByteArray IconSvg() {
     }
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" "
            "viewBox=\"0 0 32 32\">\n"
-           "  <rect x=\"" + QByteArray::number(kCard.x()) + "\" y=\"" +
-           QByteArray::number(kCard.y()) + "\" width=\"" + QByteArray::number(kCard.width()) +
-           "\" height=\"" + QByteArray::number(kCard.height()) + "\" rx=\"" +
-           QByteArray::number(kCorner) + "\" fill=\"#fff\" stroke=\"#000\" stroke-width=\"" +
-           QByteArray::number(kOutline) + "\"/>\n"
-           "  <polygon points=\"" + points.trimmed() + "\" fill=\"" +
-           InkOf(Suit::Diamonds).name().toLatin1() + "\"/>\n"
+           "  <rect x=\"" +
+           QByteArray::number(kCard.x()) + "\" y=\"" + QByteArray::number(kCard.y()) +
+           "\" width=\"" + QByteArray::number(kCard.width()) + "\" height=\"" +
+           QByteArray::number(kCard.height()) + "\" rx=\"" + QByteArray::number(kCorner) +
+           "\" fill=\"#fff\" stroke=\"#000\" stroke-width=\"" + QByteArray::number(kOutline) +
+           "\"/>\n"
+           "  <polygon points=\"" +
+           points.trimmed() + "\" fill=\"" + InkOf(Suit::Diamonds).name().toLatin1() +
+           "\"/>\n"
            "</svg>\n";
 }
 

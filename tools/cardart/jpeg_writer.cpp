@@ -2,10 +2,10 @@
 // libjpeg compression into memory; libjpeg's defaults already give the stream's layout.
 #include "jpeg_writer.h"
 
+#include <jpeglib.h>
+
 #include <cstdio>
 #include <cstdlib>
-
-#include <jpeglib.h>
 
 namespace quintel::cardart {
 

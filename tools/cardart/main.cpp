@@ -18,7 +18,7 @@ namespace {
 
 using namespace quintel::cardart;
 
-constexpr int kQuality = 90;
+constexpr int kQuality = 94;
 // Shapes are drawn this many times larger, then averaged down: exact coverage anti-aliasing.
 constexpr int kSupersample = 16;
 
@@ -85,8 +85,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto card = [&](const QString& name, const std::function<void(QPainter&)>& draw) {
-        const std::vector<unsigned char> stream = EncodeJpeg(
-            Render(kCardWidth, kCardHeight, QImage::Format_RGB32, draw), kQuality);
+        const std::vector<unsigned char> stream =
+            EncodeJpeg(Render(kCardWidth, kCardHeight, QImage::Format_RGB32, draw), kQuality);
         Write(assets.filePath("cards/" + name + ".jpg"),
               QByteArray(reinterpret_cast<const char*>(stream.data()),
                          static_cast<qsizetype>(stream.size())));
@@ -99,7 +99,8 @@ int main(int argc, char** argv) {
     }
     const QImage back = card("back", DrawBack);
     Write(assets.filePath("cards/sheet.png"), Png(ContactSheet(faces, back)));
-    Write(assets.filePath("icon/quintel.png"), Png(Render(32, 32, QImage::Format_ARGB32_Premultiplied, DrawIcon)));
+    Write(assets.filePath("icon/quintel.png"),
+          Png(Render(32, 32, QImage::Format_ARGB32_Premultiplied, DrawIcon)));
     Write(assets.filePath("icon/quintel.svg"), IconSvg());
     return 0;
 }
