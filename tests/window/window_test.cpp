@@ -1,0 +1,436 @@
+// SPDX-License-Identifier: MIT
+// The main window driven as a player drives it: layout, states, pictures, errors.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QDir>
+#include <QMessageBox>
+#include <QPainter>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "main_window.h"
+#include "record.h"
+#include "table.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace quintel {
+namespace {
+
+// Seed() starts the script again, so every deal of a run deals the same cards.
+class ScriptedRandom final : public RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<std::uint32_t> draws) : draws_(std::move(draws)) {}
+    void Seed() override {
+        ++seeds;
+        next_ = 0;
+    }
+    std::uint32_t Draw(std::uint32_t bound) override {
+        return draws_[next_++ % draws_.size()] % bound;
+    }
+    int seeds = 0;
+
+private:
+    std::vector<std::uint32_t> draws_;
+    std::size_t next_ = 0;
+};
+
+// Every draw 0: each pass rotates the deck by one, and the deal is 49, 48, 47, 46, 45
+// (ace of hearts, four kings). Ticking slots 1..4 brings 43, 42, 41, 40: three queens.
+const std::vector<std::uint32_t> kZeros{0};
+// Draws 0, 6, 12, ...: deals 1, 51, 19, 25, 31, a hand of nothing.
+std::vector<std::uint32_t> NothingHands() {
+    std::vector<std::uint32_t> draws;
+    for (std::uint32_t i = 0; i < 156; ++i) draws.push_back(6 * i % 51);
+    return draws;
+}
+
+const CardPictures& Pictures() {
+    static const CardPictures pictures = LoadCardPictures();
+    return pictures;
+}
+
+// A store of its own for every test, in a folder that goes away with it.
+class TempStore {
+public:
+    TempStore() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
+    }
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+    SettingsRecordStore store;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// What the state table says of the controls the handlers change.
+struct Expected {
+    bool button1;
+    bool button2;
+    bool boxes;
+    bool label3;
+    bool label8;
+    QString label2;
+    QString label4;
+    QString label6;
+    QString label10;
+    std::vector<int> cards;  // picture in hand slots 1..5; empty: none in view
+};
+
+class WindowTest : public testing::Test {
+protected:
+    void Open(std::vector<std::uint32_t> draws) {
+        random_ = std::make_unique<ScriptedRandom>(std::move(draws));
+        form_ = std::make_unique<TForm1>(*random_, temp_.store, Pictures());
+        form_->show();
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    void Check(const Expected& want) const {
+        const TForm1& f = *form_;
+        EXPECT_EQ(f.Button1->isEnabled(), want.button1);
+        EXPECT_EQ(f.Button2->isEnabled(), want.button2);
+        for (const TCheckBox* box :
+             {f.CheckBox1, f.CheckBox2, f.CheckBox3, f.CheckBox4, f.CheckBox5}) {
+            EXPECT_EQ(box->isEnabled(), want.boxes) << box->objectName().toStdString();
+            EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
+        }
+        EXPECT_EQ(f.Label3->isVisible(), want.label3);
+        EXPECT_EQ(f.Label8->isVisible(), want.label8);
+        EXPECT_EQ(f.Label2->text(), want.label2);
+        EXPECT_EQ(f.Label4->text(), want.label4);
+        EXPECT_EQ(f.Label6->text(), want.label6);
+        EXPECT_EQ(f.Label10->text(), want.label10);
+        std::set<int> shown;
+        for (std::size_t k = 1; k <= want.cards.size(); ++k) {
+            const TImage* image = f.Image(want.cards[k - 1]);
+            shown.insert(want.cards[k - 1]);
+            EXPECT_TRUE(image->isVisible()) << k;
+            EXPECT_EQ(image->pos(), QPoint(SlotLeft(static_cast<int>(k)), kSlotTop)) << k;
+        }
+        for (int n = 1; n <= 52; ++n) {
+            if (!shown.contains(n)) {
+                EXPECT_FALSE(f.Image(n)->isVisible()) << n;
+            }
+        }
+    }
+
+    void Tick(TCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(7, 8)); }
+
+    // Alt+S and Alt+T click through animateClick(), which fires some 100 ms later.
+    void Press(Qt::Key key) { QTest::keyClick(form_.get(), key, Qt::AltModifier); }
+
+    QMessageBox* Report() const { return form_->findChild<QMessageBox*>(); }
+
+    TempStore temp_;
+    std::unique_ptr<ScriptedRandom> random_;
+    std::unique_ptr<TForm1> form_;
+};
+
+TEST_F(WindowTest, StartsWaitingForADealAndShowsTheRecordOnce) {
+    Open(kZeros);
+    // The first tick comes from the event loop, which has not run since the window opened.
+    Check({true, false, false, false, false, "1000", "-", "0", "0", {}});
+    QTRY_COMPARE(form_->Label10->text(), QString("1000"));
+    EXPECT_FALSE(form_->Timer1->isActive());  // the idle game has no timer running
+    EXPECT_EQ(temp_.store.ReadRecord(), 1000);
+}
+
+TEST_F(WindowTest, AStoredRecordIsShownAndKept) {
+    temp_.store.WriteRecord(2500);
+    Open(kZeros);
+    QTRY_COMPARE(form_->Label10->text(), QString("2500"));
+    EXPECT_EQ(temp_.store.ReadRecord(), 2500);
+}
+
+TEST_F(WindowTest, PlaysARoundByMouseAndKeyboard) {
+    Open(kZeros);
+    QTRY_VERIFY(!form_->Timer1->isActive());
+
+    Press(Qt::Key_T);  // Tauschen is disabled: nothing happens
+    QTest::qWait(200);
+    EXPECT_EQ(form_->Label4->text(), QString("-"));
+
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    Check({false, true, true, true, false, "900", "-", "0", "1000", {49, 48, 47, 46, 45}});
+
+    // Ticks can be set and cleared at will; only their state at Tauschen counts.
+    Tick(form_->CheckBox1);
+    Tick(form_->CheckBox5);
+    Tick(form_->CheckBox5);
+    Tick(form_->CheckBox2);
+    form_->CheckBox3->setFocus();
+    QTest::keyClick(form_->CheckBox3, Qt::Key_Space);
+    form_->CheckBox4->setFocus();
+    QTest::keyClick(form_->CheckBox4, Qt::Key_Space);
+    EXPECT_TRUE(form_->CheckBox4->isChecked());
+    EXPECT_FALSE(form_->CheckBox5->isChecked());
+
+    Press(Qt::Key_T);
+    QTRY_COMPARE(form_->Label4->text(), QString("Drilling"));
+    Check({true,
+           false,
+           false,
+           false,
+           false,
+           "1100",
+           "Drilling",
+           "200",
+           "1100",
+           {43, 42, 41, 40, 45}});
+    EXPECT_EQ(temp_.store.ReadRecord(), 1100);
+
+    Press(Qt::Key_S);  // the next deal, by keyboard
+    QTRY_COMPARE(form_->Label2->text(), QString("1000"));
+    Check(
+        {false, true, true, true, false, "1000", "Drilling", "200", "1100", {49, 48, 47, 46, 45}});
+}
+
+TEST_F(WindowTest, IsLostWhenTheCreditIsUsedUp) {
+    Open(NothingHands());
+    QTRY_COMPARE(form_->Label10->text(), QString("1000"));
+    for (int round = 1; round <= 10; ++round) {
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    }
+    Check({true,
+           false,
+           false,
+           false,
+           false,
+           "0",
+           "Sie haben nichts",
+           "0",
+           "1000",
+           {1, 51, 19, 25, 31}});
+
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    Check({false, false, false, false, true, "0", "Sie haben nichts", "0", "1000", {}});
+
+    // Neither button reacts any more, by mouse or by keyboard.
+    const int seeds = random_->seeds;
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    Press(Qt::Key_S);
+    Press(Qt::Key_T);
+    QTest::qWait(200);
+    EXPECT_EQ(random_->seeds, seeds);
+    Check({false, false, false, false, true, "0", "Sie haben nichts", "0", "1000", {}});
+}
+
+TEST_F(WindowTest, ShowCardPictureMovesThenShowsOnlyCards1To52) {
+    Open(kZeros);
+    struct Call {
+        std::uint16_t left, top;
+        std::uint8_t n;
+        bool visible;
+    };
+    const Call calls[] = {{24, 8, 1, true},   {408, 8, 52, true}, {216, 8, 37, true},
+                          {8, 128, 0, false}, {24, 8, 53, true},  {312, 8, 255, true}};
+    for (const Call& c : calls) form_->ShowCardPicture(c.left, c.top, c.n, c.visible);
+    for (int n = 1; n <= 52; ++n) {
+        const bool placed = n == 1 || n == 52 || n == 37;
+        EXPECT_EQ(form_->Image(n)->isVisible(), placed) << n;
+    }
+    EXPECT_EQ(form_->Image(1)->pos(), QPoint(24, 8));
+    EXPECT_EQ(form_->Image(52)->pos(), QPoint(408, 8));
+    EXPECT_EQ(form_->Image(37)->pos(), QPoint(216, 8));
+
+    for (int n = 1; n <= 52; ++n)
+        form_->ShowCardPicture(8, 128, static_cast<std::uint8_t>(n), false);
+    for (int n = 1; n <= 52; ++n) {
+        EXPECT_FALSE(form_->Image(n)->isVisible()) << n;
+        EXPECT_EQ(form_->Image(n)->pos(), QPoint(8, 128)) << n;
+    }
+}
+
+TEST_F(WindowTest, FramesShowTheDealtCardsUnderTheirOutlines) {
+    Open(kZeros);
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    const QImage shot = form_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = form_->palette().color(QPalette::Button).rgb();
+    const int dealt[] = {49, 48, 47, 46, 45};
+    for (int k = 1; k <= 5; ++k) {
+        const QImage card =
+            form_->Image(dealt[k - 1])->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        const int left = SlotLeft(k);
+        // Inside the outline the frame shows the card pixel for pixel.
+        EXPECT_EQ(shot.copy(left + 1, kSlotTop + 1, 69, 94), card.copy(1, 1, 69, 94)) << k;
+        // The outline is drawn over the card's edge: its top-left pixel is the frame's shade.
+        EXPECT_EQ(shot.pixel(left, kSlotTop), form_->palette().color(QPalette::Dark).rgb()) << k;
+        // The picture control's spare column shows the window behind it.
+        EXPECT_EQ(shot.pixel(left + 72, kSlotTop + 50), background) << k;
+    }
+}
+
+TEST_F(WindowTest, AnUnwritableStoreIsReportedOnceAndRetriedQuietly) {
+    // A folder where the settings file belongs cannot be written, not even by root.
+    ASSERT_TRUE(QDir().mkpath(temp_.Path("Orvell/Quintel.conf")));
+    Open(kZeros);
+
+    QTRY_VERIFY(Report() != nullptr);
+    QMessageBox* report = Report();
+    EXPECT_EQ(report->windowTitle(), QString("Quintel"));
+    EXPECT_EQ(report->icon(), QMessageBox::Critical);
+    EXPECT_EQ(report->standardButtons(), QMessageBox::Ok);
+    EXPECT_FALSE(report->text().isEmpty());
+    EXPECT_EQ(form_->Label10->text(), QString("1000"));  // shown before the write failed
+
+    QTest::qWait(1200);  // the step keeps failing while the report is open
+    EXPECT_EQ(form_->findChildren<QMessageBox*>().size(), 1);
+    report->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(Report() == nullptr);
+    QTest::qWait(1200);  // and after it was closed
+    EXPECT_EQ(Report(), nullptr);
+    EXPECT_TRUE(form_->Timer1->isActive());
+    EXPECT_GE(form_->Timer1->interval(), 100);  // retrying, but not every millisecond
+
+    // A settlement's failure answers a click: each one is reported, and the game goes on.
+    for (int round = 1; round <= 2; ++round) {
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QTest::mouseClick(form_->Button2, Qt::LeftButton);
+        ASSERT_NE(Report(), nullptr) << round;
+        EXPECT_EQ(form_->Label4->text(), QString("4 Gleiche"));
+        EXPECT_TRUE(form_->Button1->isEnabled());
+        Report()->button(QMessageBox::Ok)->click();
+        QTRY_VERIFY(Report() == nullptr);
+    }
+}
+
+TEST_F(WindowTest, WindowHasItsCaptionPlaceAndFixedSize) {
+    Open(kZeros);
+    EXPECT_EQ(form_->windowTitle(), QString("Quintel"));
+    EXPECT_EQ(form_->pos(), QPoint(254, 148));
+    EXPECT_EQ(form_->size(), QSize(495, 225));
+    EXPECT_EQ(form_->minimumSize(), form_->maximumSize());
+    const Qt::WindowFlags flags = form_->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
+    EXPECT_EQ(form_->backgroundRole(), QPalette::Button);
+    EXPECT_FALSE(form_->windowIcon().isNull());
+}
+
+struct Placed {
+    const char* name;
+    QRect bounds;
+};
+
+// The layout. Labels size themselves to their text, so their widths check the font:
+// each must come out at the width the layout was drawn for.
+const Placed kLayout[] = {
+    {"Bevel1", {24, 8, 71, 96}},       {"Bevel2", {120, 8, 71, 96}},
+    {"Bevel3", {216, 8, 71, 96}},      {"Bevel4", {312, 8, 71, 96}},
+    {"Bevel5", {408, 8, 71, 96}},      {"Bevel6", {8, 184, 129, 26}},
+    {"Bevel7", {352, 182, 129, 26}},   {"Label1", {18, 192, 47, 13}},
+    {"Label2", {88, 192, 24, 13}},     {"Label3", {160, 142, 189, 13}},
+    {"Label4", {8, 160, 4, 13}},  // FreeSans's hyphen is a pixel wider      {"Label5", {360, 189,
+                                  // 52, 13}},
+    {"Label6", {432, 189, 6, 13}},     {"Label8", {208, 142, 89, 13}},
+    {"Label9", {8, 212, 82, 13}},      {"Label10", {96, 212, 6, 13}},
+    {"Button1", {160, 184, 75, 25}},   {"CheckBox1", {53, 112, 44, 17}},
+    {"CheckBox2", {150, 112, 43, 17}}, {"CheckBox3", {248, 112, 41, 17}},
+    {"CheckBox4", {344, 112, 41, 17}}, {"CheckBox5", {440, 112, 41, 17}},
+    {"Button2", {256, 184, 75, 25}},
+};
+
+TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem) {
+    Open(kZeros);
+    for (const Placed& p : kLayout) {
+        const auto* control = form_->findChild<QWidget*>(p.name);
+        ASSERT_NE(control, nullptr) << p.name;
+        EXPECT_EQ(control->geometry(), p.bounds) << p.name;
+    }
+    EXPECT_EQ(form_->Label7->text(), QString("Quintel ") + QCoreApplication::applicationVersion());
+    EXPECT_LE(form_->Label7->geometry().right(), 482);
+    for (int n = 1; n <= 52; ++n) EXPECT_EQ(form_->Image(n)->size(), QSize(73, 97)) << n;
+}
+
+// The ink of a label's text, drawn without any clip, lies wholly inside the label.
+void ExpectFits(const TLabel* label) {
+    QImage ink(400, 40, QImage::Format_RGB32);
+    ink.fill(Qt::white);
+    QPainter painter(&ink);
+    painter.setFont(label->font());
+    painter.drawText(ink.rect(), Qt::AlignLeft | Qt::AlignTop, label->text());
+    painter.end();
+    QRect inked;
+    for (int y = 0; y < ink.height(); ++y) {
+        for (int x = 0; x < ink.width(); ++x) {
+            if (ink.pixel(x, y) != qRgb(255, 255, 255)) inked |= QRect(x, y, 1, 1);
+        }
+    }
+    EXPECT_FALSE(inked.isEmpty()) << label->objectName().toStdString();
+    EXPECT_TRUE(label->rect().contains(inked))
+        << label->objectName().toStdString() << ": " << label->text().toStdString();
+}
+
+TEST_F(WindowTest, EveryTextFitsItsPlace) {
+    Open(kZeros);
+    form_->Label3->show();  // shown in turn in the game; each must fit on its own
+    form_->Label8->show();
+    for (const TLabel* label :
+         {form_->Label1, form_->Label2, form_->Label3, form_->Label4, form_->Label5, form_->Label6,
+          form_->Label7, form_->Label8, form_->Label9, form_->Label10}) {
+        ExpectFits(label);
+    }
+    // Neighbours in a row keep apart.
+    EXPECT_LT(form_->Label1->geometry().right(), form_->Label2->x());
+    EXPECT_LT(form_->Label5->geometry().right(), form_->Label6->x());
+    EXPECT_LT(form_->Label9->geometry().right(), form_->Label10->x());
+
+    // A result text grows to the right from the left edge and stays in the window.
+    for (const char* text : {"Sie haben nichts", "Straße", "Farbstraße", "Full House"}) {
+        form_->SetCaption(Caption::Label4, text);
+        EXPECT_EQ(form_->Label4->text(), QString::fromUtf8(text));
+        EXPECT_EQ(form_->Label4->x(), 8);
+        ExpectFits(form_->Label4);
+    }
+}
+
+TEST_F(WindowTest, DrawingAndTabOrderFollowTheLayout) {
+    Open(kZeros);
+    const QObjectList& children = form_->children();
+    const auto index = [&](const QObject* child) { return children.indexOf(child); };
+    for (int n = 1; n <= 52; ++n) EXPECT_LT(index(form_->Image(n)), index(form_->Bevel1)) << n;
+    EXPECT_LT(index(form_->Label10), index(form_->Button1));
+
+    const std::vector<QWidget*> tabs = {form_->Button1,   form_->CheckBox1, form_->CheckBox2,
+                                        form_->CheckBox3, form_->CheckBox4, form_->CheckBox5,
+                                        form_->Button2};
+    for (QWidget* w : tabs) w->setEnabled(true);
+    form_->Button1->setFocus();
+    for (std::size_t i = 1; i < tabs.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), tabs[i]) << i;
+    }
+}
+
+TEST_F(WindowTest, EveryControlHasAGermanAccessibleName) {
+    Open(kZeros);
+    const auto name = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    };
+    for (QWidget* child : form_->findChildren<QWidget*>()) {
+        EXPECT_FALSE(name(child).isEmpty()) << child->objectName().toStdString();
+    }
+    EXPECT_EQ(name(form_->CheckBox1), QString("Karte 1 tauschen"));
+    EXPECT_EQ(name(form_->CheckBox5), QString("Karte 5 tauschen"));
+    EXPECT_EQ(name(form_->Button2), QString("Tauschen"));
+    EXPECT_EQ(name(form_->Image(33)), QString("Herz Zehn"));
+    EXPECT_EQ(name(form_->Image(51)), QString("Pik Ass"));
+}
+
+}  // namespace
+}  // namespace quintel

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+// The application's names, font and icon, and the error report.
+#include "application.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QMessageBox>
+
+namespace quintel {
+
+void SetUpApplication() {
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvell"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quintel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUINTEL_VERSION));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quintel"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/quintel.png")));
+
+    // The layout is measured in MS Sans Serif at 11 pixels. Where it is missing, FreeSans
+    // has the same widths; fontconfig's own choice (DejaVu, Noto) is wider and cuts texts off.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("FreeSans"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+}
+
+QMessageBox* ErrorReport(QWidget* parent, const QString& message) {
+    auto* box = new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+                                message, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    return box;
+}
+
+}  // namespace quintel

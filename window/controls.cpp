@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+// The main window's kinds of control over Qt widgets.
+#include "controls.h"
+
+namespace quintel {
+
+namespace {
+
+void Place(QWidget& control, const QString& name, Bounds bounds) {
+    control.setObjectName(name);
+    control.setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+}
+
+}  // namespace
+
+TBevel::TBevel(QWidget* parent, const QString& name, Bounds bounds, const QString& accessibleName)
+    : QFrame(parent) {
+    Place(*this, name, bounds);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAccessibleName(accessibleName);
+}
+
+TImage::TImage(QWidget* parent, const QString& name, Bounds bounds, const QPixmap& picture,
+               const QString& accessibleName)
+    : QLabel(parent) {
+    Place(*this, name, bounds);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setPixmap(picture);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAccessibleName(accessibleName);
+}
+
+TLabel::TLabel(QWidget* parent, const QString& name, Bounds bounds, const QString& caption)
+    : QLabel(parent) {
+    Place(*this, name, bounds);
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetCaption(caption);
+}
+
+void TLabel::SetCaption(const QString& caption) {
+    setText(caption);
+    // The layout's widths are those of its initial texts; the label grows with a longer one.
+    resize(fontMetrics().horizontalAdvance(caption), height());
+}
+
+TButton::TButton(QWidget* parent, const QString& name, Bounds bounds, const QString& caption)
+    : QPushButton(caption, parent) {
+    Place(*this, name, bounds);
+    setAutoDefault(false);
+}
+
+TCheckBox::TCheckBox(QWidget* parent, const QString& name, Bounds bounds,
+                     const QString& accessibleName)
+    : QCheckBox(parent) {
+    Place(*this, name, bounds);
+    setAccessibleName(accessibleName);
+}
+
+TTimer::TTimer(QObject* parent, const QString& name, int intervalMs) : QTimer(parent) {
+    setObjectName(name);
+    setInterval(intervalMs);
+    start();
+}
+
+}  // namespace quintel

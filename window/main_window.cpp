@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: MIT
+// TForm1: the layout, the event bindings and the window operations of the game.
+#include "main_window.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <exception>
+
+#include "application.h"
+#include "round.h"
+
+namespace quintel {
+
+namespace {
+
+// The frame a picture control reserves is a column and a row wider than its picture.
+constexpr int kImageWidth = 73;
+constexpr int kImageHeight = 97;
+// Off the client area: where the pictures wait until the first deal.
+constexpr int kStartLeft = 8;
+constexpr int kStartTop = 288;
+// After a failed first-tick step the record is retried at this pace instead of every tick.
+constexpr int kRetryIntervalMs = 500;
+
+}  // namespace
+
+TForm1::TForm1(RandomSource& random, RecordStore& record, const CardPictures& pictures)
+    : random_(random), record_(record) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Quintel"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    move(254, 148);
+    setFixedSize(495, 225);
+    setBackgroundRole(QPalette::Button);
+
+    // Children are drawn in the order they are created, each over the ones before, so the
+    // frames' outlines lie over the card pictures. Every picture starts hidden: the four
+    // that could be shown below the client area would otherwise reach screen readers.
+    for (int n = 1; n <= 52; ++n) {
+        images_[n - 1] = new TImage(this, QStringLiteral("Image%1").arg(n),
+                                    {kStartLeft, kStartTop, kImageWidth, kImageHeight},
+                                    pictures[n - 1], CardName(n));
+        images_[n - 1]->hide();
+    }
+    Bevel1 = new TBevel(this, "Bevel1", {24, 8, 71, 96}, "Karte 1");
+    Bevel2 = new TBevel(this, "Bevel2", {120, 8, 71, 96}, "Karte 2");
+    Bevel3 = new TBevel(this, "Bevel3", {216, 8, 71, 96}, "Karte 3");
+    Bevel4 = new TBevel(this, "Bevel4", {312, 8, 71, 96}, "Karte 4");
+    Bevel5 = new TBevel(this, "Bevel5", {408, 8, 71, 96}, "Karte 5");
+    Bevel6 = new TBevel(this, "Bevel6", {8, 184, 129, 26}, "Guthaben");
+    Label1 = new TLabel(this, "Label1", {18, 192, 47, 13}, "Guthaben");
+    Label2 = new TLabel(this, "Label2", {88, 192, 24, 13}, "1000");
+    Label3 =
+        new TLabel(this, "Label3", {160, 142, 189, 13}, "Welche Karten sollen getauscht werden");
+    Label4 = new TLabel(this, "Label4", {8, 160, 3, 13}, "-");
+    Bevel7 = new TBevel(this, "Bevel7", {352, 182, 129, 26}, "Gewinn");
+    Label5 = new TLabel(this, "Label5", {360, 189, 52, 13}, "Gewonnen");
+    Label6 = new TLabel(this, "Label6", {432, 189, 6, 13}, "0");
+    Label7 = new TLabel(
+        this, "Label7", {408, 212, 75, 13},
+        QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion());
+    Label8 = new TLabel(this, "Label8", {208, 142, 89, 13}, "Sie haben verloren");
+    Label9 = new TLabel(this, "Label9", {8, 212, 82, 13}, "Aktueller Rekord:");
+    Label10 = new TLabel(this, "Label10", {96, 212, 6, 13}, "0");
+    Label3->hide();
+    Label8->hide();
+
+    // Created in tab order, which Qt follows: Button1, CheckBox1..CheckBox5, Button2.
+    Button1 = new TButton(this, "Button1", {160, 184, 75, 25}, "&Start");
+    CheckBox1 = new TCheckBox(this, "CheckBox1", {53, 112, 44, 17}, "Karte 1 tauschen");
+    CheckBox2 = new TCheckBox(this, "CheckBox2", {150, 112, 43, 17}, "Karte 2 tauschen");
+    CheckBox3 = new TCheckBox(this, "CheckBox3", {248, 112, 41, 17}, "Karte 3 tauschen");
+    CheckBox4 = new TCheckBox(this, "CheckBox4", {344, 112, 41, 17}, "Karte 4 tauschen");
+    CheckBox5 = new TCheckBox(this, "CheckBox5", {440, 112, 41, 17}, "Karte 5 tauschen");
+    Button2 = new TButton(this, "Button2", {256, 184, 75, 25}, "&Tauschen");
+    for (int box = 1; box <= 5; ++box) CheckBox(box)->setEnabled(false);
+    Button2->setEnabled(false);
+
+    Timer1 = new TTimer(this, "Timer1", 1);
+
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { Dispatch(&TForm1::Button1Click, nullptr); });
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { Dispatch(&TForm1::Button2Click, nullptr); });
+    connect(Timer1, &QTimer::timeout, this,
+            [this] { Dispatch(&TForm1::Timer1Timer, &timerReport_); });
+}
+
+void TForm1::Button1Click() { DealRound(state_, *this, random_); }
+
+void TForm1::Button2Click() { FinishRound(state_, *this, record_); }
+
+void TForm1::Timer1Timer() {
+    Timer1->setInterval(kRetryIntervalMs);
+    ShowRecordOnce(state_, *this, record_);
+    Timer1->stop();  // the step has completed; from now on its ticks would do nothing
+}
+
+// The one place the handlers run. An error escaping a handler ends it and is reported;
+// with lastReport given, an error equal to the one reported last is kept quiet, so a
+// step that is retried does not report the same failure over and over.
+void TForm1::Dispatch(void (TForm1::*handler)(), QString* lastReport) {
+    if (report_) return;  // the report is modal: only ticks get here, and they wait for it
+    try {
+        (this->*handler)();
+    } catch (const std::exception& error) {
+        const QString message = QString::fromUtf8(error.what());
+        if (lastReport != nullptr) {
+            if (*lastReport == message) return;
+            *lastReport = message;
+        }
+        report_ = ErrorReport(this, message);
+        report_->open();
+    }
+}
+
+TCheckBox* TForm1::CheckBox(int box) const {
+    return std::array{CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5}.at(box - 1);
+}
+
+void TForm1::ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t n, bool visible) {
+    if (n < 1 || n > 52) return;
+    TImage* image = Image(n);
+    image->move(left, top);
+    image->setVisible(visible);
+}
+
+void TForm1::SetCaption(Caption label, std::string_view text) {
+    const QString caption = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    switch (label) {
+        case Caption::Label2:
+            return Label2->SetCaption(caption);
+        case Caption::Label4:
+            return Label4->SetCaption(caption);
+        case Caption::Label6:
+            return Label6->SetCaption(caption);
+        case Caption::Label10:
+            return Label10->SetCaption(caption);
+    }
+}
+
+void TForm1::SetEnabled(Control control, bool enabled) {
+    switch (control) {
+        case Control::Button1:
+            return Button1->setEnabled(enabled);
+        case Control::Button2:
+            return Button2->setEnabled(enabled);
+        case Control::CheckBox1:
+            return CheckBox1->setEnabled(enabled);
+        case Control::CheckBox2:
+            return CheckBox2->setEnabled(enabled);
+        case Control::CheckBox3:
+            return CheckBox3->setEnabled(enabled);
+        case Control::CheckBox4:
+            return CheckBox4->setEnabled(enabled);
+        case Control::CheckBox5:
+            return CheckBox5->setEnabled(enabled);
+    }
+}
+
+void TForm1::SetVisible(Notice label, bool visible) {
+    switch (label) {
+        case Notice::Label3:
+            return Label3->setVisible(visible);
+        case Notice::Label8:
+            return Label8->setVisible(visible);
+    }
+}
+
+bool TForm1::IsChecked(int box) const { return CheckBox(box)->isChecked(); }
+
+void TForm1::Uncheck(int box) { CheckBox(box)->setChecked(false); }
+
+}  // namespace quintel

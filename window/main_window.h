@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+// TForm1, the program's one window: its controls, its three handlers, and the window
+// operations the game logic uses.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+#include "card_pictures.h"
+#include "controls.h"
+#include "game_state.h"
+#include "game_window.h"
+#include "random_source.h"
+#include "record_store.h"
+
+class QMessageBox;
+
+namespace quintel {
+
+class TForm1 final : public QWidget, public GameWindow {
+public:
+    TForm1(RandomSource& random, RecordStore& record, const CardPictures& pictures);
+
+    void ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t n,
+                         bool visible) override;
+    void SetCaption(Caption label, std::string_view text) override;
+    void SetEnabled(Control control, bool enabled) override;
+    void SetVisible(Notice label, bool visible) override;
+    bool IsChecked(int box) const override;
+    void Uncheck(int box) override;
+
+    // Card picture n (1..52).
+    TImage* Image(int n) const { return images_[n - 1]; }
+
+    // The controls under their designer names; the window owns them.
+    TBevel* Bevel1;
+    TBevel* Bevel2;
+    TBevel* Bevel3;
+    TBevel* Bevel4;
+    TBevel* Bevel5;
+    TBevel* Bevel6;
+    TBevel* Bevel7;
+    TLabel* Label1;
+    TLabel* Label2;
+    TLabel* Label3;
+    TLabel* Label4;
+    TLabel* Label5;
+    TLabel* Label6;
+    TLabel* Label7;
+    TLabel* Label8;
+    TLabel* Label9;
+    TLabel* Label10;
+    TButton* Button1;
+    TCheckBox* CheckBox1;
+    TCheckBox* CheckBox2;
+    TCheckBox* CheckBox3;
+    TCheckBox* CheckBox4;
+    TCheckBox* CheckBox5;
+    TButton* Button2;
+    TTimer* Timer1;
+
+private:
+    void Button1Click();
+    void Button2Click();
+    void Timer1Timer();
+    void Dispatch(void (TForm1::*handler)(), QString* lastReport);
+    TCheckBox* CheckBox(int box) const;
+
+    GameState state_;
+    RandomSource& random_;
+    RecordStore& record_;
+    std::array<TImage*, 52> images_;
+    QPointer<QMessageBox> report_;  // the error report while it is open
+    QString timerReport_;           // the first-tick failure last reported
+};
+
+}  // namespace quintel
