@@ -24,29 +24,29 @@ void DrawCourtHalf(QPainter& painter, int rank, Suit suit) {
     painter.setPen(QPen(Qt::black, 0.6));
 
     if (rank == 11) {  // the queen's long hair falls behind her shoulders
-        Fill(painter, "M 27 42 C 25 25 28 14 35.5 14 C 43 14 46 25 44 42 Z", QColor(215, 160, 50));
+        Fill(painter, "M 26 42 C 24 24 27 13 35.5 13 C 44 13 47 24 45 42 Z", QColor(215, 160, 50));
     }
     Fill(painter, "M 17 49 L 19 39 C 21 33 28 31.5 35.5 31.5 C 43 31.5 50 33 52 39 L 54 49 Z",
          robe);
     Fill(painter, "M 32.5 31.5 L 38.5 31.5 L 38.5 49 L 32.5 49 Z", kGold);
     Fill(painter, "M 24 35 L 28.5 33 L 29.5 49 L 25 49 Z M 47 35 L 42.5 33 L 41.5 49 L 46 49 Z",
          trim);
-    Fill(painter, "E 35.5 24.5 5.5 6.5", kSkin);
+    Fill(painter, "E 35.5 23.5 6.5 7.5", kSkin);
     painter.setBrush(Qt::black);
-    painter.drawPath(ParseSolid("E 33.3 23.5 0.75 0.75 E 37.7 23.5 0.75 0.75"));
+    painter.drawPath(ParseSolid("E 33 22.5 0.8 0.8 E 38 22.5 0.8 0.8"));
 
     switch (rank) {
-        case 10:  // jack: a plumed cap, clean-shaven, a staff
-            Fill(painter, "M 48.5 12 L 50.5 12 L 50.5 49 L 48.5 49 Z", kGold);
-            Fill(painter, "M 49.5 7 L 52 12 L 47 12 Z", trim);
-            Fill(painter, "M 28.5 20 C 27 13.5 31 10 36 10 C 41.5 10 44.5 14 43 20 Z", trim);
+        case 10:  // jack: a banded cap, clean-shaven, a spear
+            Fill(painter, "M 48.5 14 L 50.5 14 L 50.5 49 L 48.5 49 Z", kGold);
+            Fill(painter, "M 49.5 9.5 L 52 14 L 47 14 Z", trim);
+            Fill(painter, "M 28 19 C 26.5 13 31 10 36 10 C 42 10 45 14 43.5 19 Z", trim);
             painter.setBrush(Qt::NoBrush);
             painter.setPen(QPen(kGold, 1.5, Qt::SolidLine, Qt::RoundCap));
-            painter.drawPath(ParsePath("M 40 12 C 43 7 47 7 46.5 11"));
+            painter.drawPath(ParsePath("M 29.5 16 C 33 12 39 11.5 44 14"));
             break;
         case 11:  // queen: a band crown with three pearls, a flower
-            Fill(painter, "M 30 19 L 30 15.5 L 41 15.5 L 41 19 Z", kGold);
-            Fill(painter, "E 31.5 14 1.6 1.6 E 35.5 12.5 1.6 1.6 E 39.5 14 1.6 1.6", kGold);
+            Fill(painter, "M 29.5 18 L 29.5 14.5 L 41.5 14.5 L 41.5 18 Z", kGold);
+            Fill(painter, "E 31 13 1.7 1.7 E 35.5 11.5 1.7 1.7 E 40 13 1.7 1.7", kGold);
             painter.setPen(QPen(Qt::black, 1));
             painter.drawLine(QPointF(49, 30), QPointF(49, 48));
             painter.setPen(QPen(Qt::black, 0.6));
@@ -59,11 +59,11 @@ void DrawCourtHalf(QPainter& painter, int rank, Suit suit) {
         default:  // king: a pointed crown, a full beard and a sword
             Fill(painter, "M 48.2 16 L 50.8 16 L 50.8 49 L 48.2 49 Z", QColor(235, 235, 235));
             Fill(painter, "M 45 28 L 54 28 L 54 30 L 45 30 Z", kGold);
-            Fill(painter, "M 29 19 L 29 10 L 32.25 14 L 35.5 8.5 L 38.75 14 L 42 10 L 42 19 Z",
+            Fill(painter, "M 28.5 18 L 28.5 10 L 32 13.5 L 35.5 9.5 L 39 13.5 L 42.5 10 L 42.5 18 Z",
                  kGold);
             Fill(painter,
-                 "M 30 24.5 C 30 34 33 38 35.5 38 C 38 38 41 34 41 24.5 "
-                 "C 38.5 29 32.5 29 30 24.5 Z",
+                 "M 29 24 C 29 34 32.5 39 35.5 39 C 38.5 39 42 34 42 24 "
+                 "C 39.5 29 31.5 29 29 24 Z",
                  kHair);
             break;
     }

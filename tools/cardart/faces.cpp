@@ -60,7 +60,7 @@ const PipLayout kPipLayouts[] = {
 };
 
 void DrawPips(QPainter& painter, int rank, Suit suit) {
-    constexpr double kTop = 15, kBottom = 81, kSide = 14.5, kHeight = 13;
+    constexpr double kTop = 14, kBottom = 82, kSide = 13, kHeight = 11;
     const PipLayout& layout = kPipLayouts[rank - 1];
     auto pip = [&](double x, double row) {
         // As on a printed card, the pips of the lower half stand on their heads.
