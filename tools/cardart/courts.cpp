@@ -9,15 +9,15 @@ namespace {
 const QColor kGold(226, 180, 40);
 const QColor kSkin(248, 214, 178);
 const QColor kHair(120, 80, 40);
+constexpr QRectF kFrame(14.5, 8.5, 42, 79);
 
 void Fill(QPainter& painter, std::string_view path, const QColor& colour) {
     painter.setBrush(colour);
     painter.drawPath(ParseSolid(path));
 }
 
-}  // namespace
-
-void DrawCourtHalf(QPainter& painter, int rank, Suit suit) {
+// The upper half, figure and sign; coordinates are card pixels.
+void DrawHalf(QPainter& painter, int rank, Suit suit) {
     const bool red = suit == Suit::Hearts || suit == Suit::Diamonds;
     const QColor robe = red ? InkOf(suit) : QColor(28, 56, 150);
     const QColor trim = red ? QColor(28, 56, 150) : QColor(Qt::black);
@@ -59,8 +59,8 @@ void DrawCourtHalf(QPainter& painter, int rank, Suit suit) {
         default:  // king: a pointed crown, a full beard and a sword
             Fill(painter, "M 48.2 16 L 50.8 16 L 50.8 49 L 48.2 49 Z", QColor(235, 235, 235));
             Fill(painter, "M 45 28 L 54 28 L 54 30 L 45 30 Z", kGold);
-            Fill(painter, "M 28.5 18 L 28.5 10 L 32 13.5 L 35.5 9.5 L 39 13.5 L 42.5 10 L 42.5 18 Z",
-                 kGold);
+            Fill(painter,
+                 "M 28.5 18 L 28.5 10 L 32 13.5 L 35.5 9.5 L 39 13.5 L 42.5 10 L 42.5 18 Z", kGold);
             Fill(painter,
                  "M 29 24 C 29 34 32.5 39 35.5 39 C 38.5 39 42 34 42 24 "
                  "C 39.5 29 31.5 29 29 24 Z",
@@ -68,6 +68,22 @@ void DrawCourtHalf(QPainter& painter, int rank, Suit suit) {
             break;
     }
     FillSign(painter, suit, QPointF(21, 15.5), 11, false);
+}
+
+}  // namespace
+
+void DrawCourt(QPainter& painter, int rank, Suit suit) {
+    painter.setPen(QPen(Qt::black, 0.8));
+    painter.setBrush(Qt::white);
+    painter.drawRect(kFrame);
+    DrawPointSymmetric(painter, [&] {
+        painter.save();
+        painter.setClipRect(QRectF(kFrame.topLeft(), QPointF(kFrame.right(), kCentre.y())));
+        DrawHalf(painter, rank, suit);
+        painter.restore();
+    });
+    painter.setPen(QPen(Qt::black, 0.8));
+    painter.drawLine(QPointF(kFrame.left(), kCentre.y()), QPointF(kFrame.right(), kCentre.y()));
 }
 
 }  // namespace quintel::cardart

@@ -12,7 +12,7 @@ const QColor kRed(200, 16, 32);
 const QColor kBlue(28, 56, 150);
 
 constexpr double kCorner = 4;
-constexpr QPointF kCentre(kCardWidth / 2.0, kCardHeight / 2.0);
+constexpr QPointF kIndex(3, 4);  // top-left of the rank glyph; whole pixels keep it sharp
 
 void DrawBlank(QPainter& painter) {
     painter.fillRect(QRectF(0, 0, kCardWidth, kCardHeight), Qt::white);
@@ -21,24 +21,13 @@ void DrawBlank(QPainter& painter) {
     painter.drawRoundedRect(QRectF(0.5, 0.5, kCardWidth - 1, kCardHeight - 1), kCorner, kCorner);
 }
 
-// Drawn twice: as is, and turned about the card's centre.
-template <typename Draw>
-void DrawTwice(QPainter& painter, Draw draw) {
-    draw();
-    painter.save();
-    painter.translate(kCardWidth, kCardHeight);
-    painter.rotate(180);
-    draw();
-    painter.restore();
-}
-
 void DrawIndex(QPainter& painter, int rank, Suit suit) {
     painter.save();
-    painter.translate(3, 4);
+    painter.translate(kIndex);
     painter.strokePath(RankGlyph(rank),
                        QPen(InkOf(suit), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.restore();
-    FillSign(painter, suit, QPointF(6.5, kGlyphHeight + 4 + 5.5), 8, false);
+    FillSign(painter, suit, kIndex + QPointF(3.5, kGlyphHeight + 5.5), 8, false);
 }
 
 // Rows from 0 (top) to 1 (bottom) of the side columns and of the centre column.
@@ -104,6 +93,15 @@ QColor InkOf(Suit suit) {
     return suit == Suit::Hearts || suit == Suit::Diamonds ? kRed : QColor(Qt::black);
 }
 
+void DrawPointSymmetric(QPainter& painter, const std::function<void()>& draw) {
+    draw();
+    painter.save();
+    painter.translate(kCardWidth, kCardHeight);
+    painter.rotate(180);
+    draw();
+    painter.restore();
+}
+
 void FillSign(QPainter& painter, Suit suit, QPointF centre, double height, bool upsideDown) {
     painter.save();
     painter.translate(centre);
@@ -117,23 +115,11 @@ void DrawFace(QPainter& painter, int card) {
     const int rank = (card + 3) / 4;
     const auto suit = static_cast<Suit>((card - 1) % 4);
     DrawBlank(painter);
-    DrawTwice(painter, [&] { DrawIndex(painter, rank, suit); });
+    DrawPointSymmetric(painter, [&] { DrawIndex(painter, rank, suit); });
     if (rank <= 9) {
         DrawPips(painter, rank, suit);
     } else if (rank <= 12) {
-        painter.setPen(QPen(Qt::black, 0.8));
-        painter.setBrush(Qt::white);
-        painter.drawRect(kCourtFrame);
-        DrawTwice(painter, [&] {
-            painter.save();
-            painter.setClipRect(
-                QRectF(kCourtFrame.topLeft(), QPointF(kCourtFrame.right(), kCentre.y())));
-            DrawCourtHalf(painter, rank, suit);
-            painter.restore();
-        });
-        painter.setPen(QPen(Qt::black, 0.8));
-        painter.drawLine(QPointF(kCourtFrame.left(), kCentre.y()),
-                         QPointF(kCourtFrame.right(), kCentre.y()));
+        DrawCourt(painter, rank, suit);
     } else if (suit == Suit::Spades) {
         DrawAceOfSpades(painter);
     } else {

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <functional>
 
 #include "shapes.h"
 
@@ -11,6 +12,7 @@ namespace quintel::cardart {
 
 constexpr int kCardWidth = 71;
 constexpr int kCardHeight = 96;
+constexpr QPointF kCentre(kCardWidth / 2.0, kCardHeight / 2.0);
 
 // Hearts and diamonds are printed in red; the black suits must carry no red at all.
 QColor InkOf(Suit suit);
@@ -19,10 +21,11 @@ QColor InkOf(Suit suit);
 void DrawFace(QPainter& painter, int card);
 void DrawBack(QPainter& painter);
 
-// The upper half of a court figure (rank 10 jack, 11 queen, 12 king) in the frame
-// kCourtFrame; the face turns it about the card's centre for the lower half.
-void DrawCourtHalf(QPainter& painter, int rank, Suit suit);
-constexpr QRectF kCourtFrame(14.5, 8.5, 42, 79);
+// The framed two-headed figure of a court card: rank 10 jack, 11 queen, 12 king.
+void DrawCourt(QPainter& painter, int rank, Suit suit);
+
+// Runs `draw` as is, then once more turned half a turn about the card's centre.
+void DrawPointSymmetric(QPainter& painter, const std::function<void()>& draw);
 
 // Fills a suit sign `height` px tall centred on `centre`.
 void FillSign(QPainter& painter, Suit suit, QPointF centre, double height, bool upsideDown);

@@ -10,10 +10,10 @@ namespace quintel::cardart {
 
 namespace {
 
-constexpr QRectF kCard(6.5, 1.5, 19, 29);
-constexpr double kCorner = 3;
-constexpr double kOutline = 1.5;
-const QPolygonF kDiamond{{16, 6}, {22.5, 16}, {16, 26}, {9.5, 16}};
+constexpr QRectF kCard(6, 2, 20, 28);  // on whole pixels, so the 2 px outline is sharp
+constexpr double kCorner = 3.5;
+constexpr double kOutline = 2;
+const QPolygonF kDiamond{{16, 7}, {22, 16}, {16, 25}, {10, 16}};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -25,7 +26,7 @@ constexpr int kSupersample = 16;
 QImage Render(int width, int height, QImage::Format format,
               const std::function<void(QPainter&)>& draw) {
     QImage large(width * kSupersample, height * kSupersample, format);
-    large.fill(Qt::transparent);
+    large.fill(Qt::transparent);  // what the drawing leaves out stays clear in the icon
     QPainter painter(&large);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(kSupersample, kSupersample);
