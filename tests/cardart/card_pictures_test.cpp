@@ -2,12 +2,14 @@
 // The committed card pictures: their stream layout, their content, and that the generator
 // still makes exactly them.
 #include <gtest/gtest.h>
-#include <stdlib.h>
+#include <stdlib.h>  // mkdtemp
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "asset_files.h"
@@ -40,36 +42,74 @@ quintel::RgbImage DecodePicture(int index) {
     return quintel::DecodeJpeg(stream.data(), stream.size());
 }
 
-Bytes Hex(const char* text) {
+// Bytes written as hexadecimal pairs, spaces ignored.
+Bytes Hex(std::string_view text) {
     Bytes bytes;
-    for (; text[0] && text[1]; text += 2)
-        bytes.push_back(std::stoi(std::string(text, 2), nullptr, 16));
+    std::string digits;
+    for (char c : text) {
+        if (c == ' ') continue;
+        digits += c;
+        if (digits.size() == 2) {
+            bytes.push_back(static_cast<unsigned char>(std::stoi(digits, nullptr, 16)));
+            digits.clear();
+        }
+    }
     return bytes;
 }
 
-// The marker segments in front of the scan, and where the scan's coded data ends.
-struct Layout {
-    std::vector<std::pair<unsigned char, Bytes>> segments;
-    bool endsWithEndOfImage = false;
+// What a small marker reader sees in a stream.
+struct Markers {
+    std::vector<Bytes> app0, frames, scans;  // segment bodies
+    std::vector<int> quantTables;            // each table's precision-and-id byte
+    std::map<int, Bytes> huffmanTables;      // by class-and-id byte: code counts and symbols
+    std::vector<int> others;                 // a comment, a restart interval, another frame...
+    bool endsAtEndOfImage = false;           // the coded data runs on to EOI, the last two bytes
 };
 
-Layout ReadLayout(const Bytes& stream) {
-    Layout layout;
-    if (stream.size() < 4 || stream[0] != 0xFF || stream[1] != 0xD8) return layout;
+Markers ReadMarkers(const Bytes& stream) {
+    Markers markers;
+    if (stream.size() < 4 || stream[0] != 0xFF || stream[1] != 0xD8) return markers;
     std::size_t at = 2;
-    while (at + 4 <= stream.size() && stream[at] == 0xFF) {
-        const unsigned char marker = stream[at + 1];
+    for (unsigned char marker = 0;
+         marker != 0xDA && at + 4 <= stream.size() && stream[at] == 0xFF;) {
+        marker = stream[at + 1];
         const std::size_t length = stream[at + 2] << 8 | stream[at + 3];
-        if (length < 2 || at + 2 + length > stream.size()) return layout;
-        layout.segments.emplace_back(
-            marker, Bytes(stream.begin() + at + 4, stream.begin() + at + 2 + length));
+        if (length < 2 || at + 2 + length > stream.size()) return markers;
+        const Bytes body(stream.begin() + at + 4, stream.begin() + at + 2 + length);
         at += 2 + length;
-        if (marker == 0xDA) break;
+        switch (marker) {
+            case 0xE0:
+                markers.app0.push_back(body);
+                break;
+            case 0xC0:
+                markers.frames.push_back(body);
+                break;
+            case 0xDA:
+                markers.scans.push_back(body);
+                break;
+            case 0xDB:  // 8-bit tables of 64 entries, one or more to a segment
+                for (std::size_t t = 0; t < body.size(); t += 65)
+                    markers.quantTables.push_back(body[t]);
+                break;
+            case 0xC4:  // one or more tables to a segment
+                for (std::size_t t = 0; t + 17 <= body.size();) {
+                    std::size_t symbols = 0;
+                    for (int i = 1; i <= 16; ++i) symbols += body[t + i];
+                    markers.huffmanTables[body[t]] =
+                        Bytes(body.begin() + t + 1,
+                              body.begin() + std::min(body.size(), t + 17 + symbols));
+                    t += 17 + symbols;
+                }
+                break;
+            default:
+                markers.others.push_back(marker);
+        }
     }
-    // Coded data holds 0xFF only as FF 00; the first real marker after it must be the end.
+    // In coded data 0xFF stands only as FF 00, so the first marker found must be the final
+    // EOI; a restart marker would stop the search early.
     while (at + 1 < stream.size() && !(stream[at] == 0xFF && stream[at + 1] != 0x00)) ++at;
-    layout.endsWithEndOfImage = at + 2 == stream.size() && stream[at + 1] == 0xD9;
-    return layout;
+    markers.endsAtEndOfImage = at + 2 == stream.size() && stream[at + 1] == 0xD9;
+    return markers;
 }
 
 class CardPicture : public testing::TestWithParam<int> {};
@@ -86,86 +126,47 @@ TEST_P(CardPicture, DecodesTo71By96Rgb) {
     EXPECT_EQ(image.pixels.size(), 71u * 96u * 3u);
 }
 
-TEST_P(CardPicture, StreamHasTheAgreedLayout) {
-    // JFIF 1.01, 300 x 300 dots per inch, no thumbnail.
-    const Bytes jfif =
-        Hex("4a46494600"
-            "0101"
-            "01"
-            "012c012c"
-            "0000");
-    // 8-bit, 96 x 71, Y 2x2 table 0, Cb and Cr 1x1 table 1.
-    const Bytes frame =
-        Hex("08"
-            "0060"
-            "0047"
-            "03"
-            "012200"
-            "021101"
-            "031101");
-    // One scan over all three components, full spectrum, no successive approximation.
-    const Bytes scan =
-        Hex("03"
-            "0100"
-            "0211"
-            "0311"
-            "003f00");
-    // The four tables of the JPEG standard's Annex K, by class and destination.
-    const std::map<int, Bytes> standardHuffman = {
-        {0x00, Hex("00010501010101010100000000000000000102030405060708090a0b")},
-        {0x01, Hex("00030101010101010101010000000000000102030405060708090a0b")},
-        {0x10, Hex("0002010303020403050504040000017d01020300041105122131410613516107227114328191a10"
-                   "82342b1c11552d1f02433627282090a161718191a25262728292a3435363738393a434445464748"
-                   "494a535455565758595a636465666768696a737475767778797a838485868788898a92939495969"
-                   "798999aa2a3a4a5a6a7a8a9aab2b3b4b5b6b7b8b9bac2c3c4c5c6c7c8c9cad2d3d4d5d6d7d8d9da"
-                   "e1e2e3e4e5e6e7e8e9eaf1f2f3f4f5f6f7f8f9fa")},
-        {0x11, Hex("0002010204040304070504040001027700010203110405213106124151076171132232810814429"
-                   "1a1b1c109233352f0156272d10a162434e125f11718191a262728292a35363738393a4344454647"
-                   "48494a535455565758595a636465666768696a737475767778797a82838485868788898a9293949"
-                   "5969798999aa2a3a4a5a6a7a8a9aab2b3b4b5b6b7b8b9bac2c3c4c5c6c7c8c9cad2d3d4d5d6d7d8"
-                   "d9dae2e3e4e5e6e7e8e9eaf2f3f4f5f6f7f8f9fa")},
-    };
+// The four Huffman tables of the JPEG standard's Annex K, by class and id.
+const std::map<int, Bytes> kStandardHuffmanTables = {
+    {0x00,  // DC luminance: 16 code counts, then the symbols
+     Hex("00 01 05 01 01 01 01 01 01 00 00 00 00 00 00 00 "
+         "00 01 02 03 04 05 06 07 08 09 0a 0b")},
+    {0x01,  // DC chrominance: 16 code counts, then the symbols
+     Hex("00 03 01 01 01 01 01 01 01 01 01 00 00 00 00 00 "
+         "00 01 02 03 04 05 06 07 08 09 0a 0b")},
+    {0x10,  // AC luminance: 16 code counts, then the symbols
+     Hex("00 02 01 03 03 02 04 03 05 05 04 04 00 00 01 7d "
+         "01 02 03 00 04 11 05 12 21 31 41 06 13 51 61 07 22 71 14 32 81 91 a1 08 "
+         "23 42 b1 c1 15 52 d1 f0 24 33 62 72 82 09 0a 16 17 18 19 1a 25 26 27 28 "
+         "29 2a 34 35 36 37 38 39 3a 43 44 45 46 47 48 49 4a 53 54 55 56 57 58 59 "
+         "5a 63 64 65 66 67 68 69 6a 73 74 75 76 77 78 79 7a 83 84 85 86 87 88 89 "
+         "8a 92 93 94 95 96 97 98 99 9a a2 a3 a4 a5 a6 a7 a8 a9 aa b2 b3 b4 b5 b6 "
+         "b7 b8 b9 ba c2 c3 c4 c5 c6 c7 c8 c9 ca d2 d3 d4 d5 d6 d7 d8 d9 da e1 e2 "
+         "e3 e4 e5 e6 e7 e8 e9 ea f1 f2 f3 f4 f5 f6 f7 f8 f9 fa")},
+    {0x11,  // AC chrominance: 16 code counts, then the symbols
+     Hex("00 02 01 02 04 04 03 04 07 05 04 04 00 01 02 77 "
+         "00 01 02 03 11 04 05 21 31 06 12 41 51 07 61 71 13 22 32 81 08 14 42 91 "
+         "a1 b1 c1 09 23 33 52 f0 15 62 72 d1 0a 16 24 34 e1 25 f1 17 18 19 1a 26 "
+         "27 28 29 2a 35 36 37 38 39 3a 43 44 45 46 47 48 49 4a 53 54 55 56 57 58 "
+         "59 5a 63 64 65 66 67 68 69 6a 73 74 75 76 77 78 79 7a 82 83 84 85 86 87 "
+         "88 89 8a 92 93 94 95 96 97 98 99 9a a2 a3 a4 a5 a6 a7 a8 a9 aa b2 b3 b4 "
+         "b5 b6 b7 b8 b9 ba c2 c3 c4 c5 c6 c7 c8 c9 ca d2 d3 d4 d5 d6 d7 d8 d9 da "
+         "e2 e3 e4 e5 e6 e7 e8 e9 ea f2 f3 f4 f5 f6 f7 f8 f9 fa")},
+};
 
-    const Layout layout = ReadLayout(ReadPicture(GetParam()));
-    std::vector<Bytes> app0, frames, scans;
-    std::vector<int> quantTables;
-    std::map<int, Bytes> huffman;
-    std::vector<int> others;
-    for (const auto& [marker, body] : layout.segments) {
-        switch (marker) {
-            case 0xE0:
-                app0.push_back(body);
-                break;
-            case 0xC0:
-                frames.push_back(body);
-                break;
-            case 0xDA:
-                scans.push_back(body);
-                break;
-            case 0xDB:  // 8-bit tables of 64 entries each, several to a segment
-                for (std::size_t at = 0; at < body.size(); at += 65)
-                    quantTables.push_back(body[at]);
-                break;
-            case 0xC4:
-                for (std::size_t at = 0; at + 17 <= body.size();) {
-                    std::size_t count = 0;
-                    for (int i = 1; i <= 16; ++i) count += body[at + i];
-                    huffman[body[at]] =
-                        Bytes(body.begin() + at + 1, body.begin() + at + 17 + count);
-                    at += 17 + count;
-                }
-                break;
-            default:
-                others.push_back(marker);  // a comment, a restart interval, another frame
-        }
-    }
-    EXPECT_EQ(app0, std::vector<Bytes>{jfif});
-    EXPECT_EQ(frames, std::vector<Bytes>{frame});
-    EXPECT_EQ(scans, std::vector<Bytes>{scan});
-    EXPECT_EQ(quantTables, (std::vector<int>{0, 1}));
-    EXPECT_EQ(huffman, standardHuffman);
-    EXPECT_EQ(others, std::vector<int>{});
-    EXPECT_TRUE(layout.endsWithEndOfImage);
+TEST_P(CardPicture, StreamHasTheAgreedLayout) {
+    const Markers markers = ReadMarkers(ReadPicture(GetParam()));
+    // JFIF, version 1.01, dots per inch, 300 x 300, no thumbnail.
+    EXPECT_EQ(markers.app0, std::vector<Bytes>{Hex("4a46494600 0101 01 012c 012c 00 00")});
+    // Baseline: 8-bit, 96 lines of 71; Y 2x2 with table 0, Cb and Cr 1x1 with table 1.
+    EXPECT_EQ(markers.frames,
+              std::vector<Bytes>{Hex("08 0060 0047 03 01 22 00 02 11 01 03 11 01")});
+    // One scan of all three, Y with Huffman tables 0, Cb and Cr with 1; whole spectrum.
+    EXPECT_EQ(markers.scans, std::vector<Bytes>{Hex("03 01 00 02 11 03 11 00 3f 00")});
+    EXPECT_EQ(markers.quantTables, (std::vector{0x00, 0x01}));
+    EXPECT_EQ(markers.huffmanTables, kStandardHuffmanTables);
+    EXPECT_EQ(markers.others, std::vector<int>{});
+    EXPECT_TRUE(markers.endsAtEndOfImage);
 }
 
 // Card red is about (200, 16, 32); the courts' gold, skin and hair stay well away from it.

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,33 +15,31 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
+// Where the first segment with this marker starts, at its 0xFF.
+std::size_t Find(const Bytes& stream, unsigned char marker) {
+    const unsigned char pair[] = {0xFF, marker};
+    return std::search(stream.begin(), stream.end(), pair, pair + 2) - stream.begin();
+}
+
 struct Damage {
     const char* name;
-    std::function<void(Bytes&)> apply;
-    const char* message;  // part of libjpeg's text, telling which check caught it
+    void (*apply)(Bytes&);
+    const char* message;  // part of libjpeg's text, telling which of its checks caught it
 };
 
 const Damage kDamages[] = {
     {"Empty", [](Bytes& s) { s.clear(); }, "Empty input file"},
     {"NoStartOfImage", [](Bytes& s) { s[1] = 0x00; }, "Not a JPEG file"},
-    {"TwelveBitFrame",
-     [](Bytes& s) {
-         for (std::size_t at = 0; at + 4 < s.size(); ++at) {
-             if (s[at] == 0xFF && s[at + 1] == 0xC0) {
-                 s[at + 4] = 12;
-                 return;
-             }
-         }
-     },
-     "Unsupported JPEG data precision 12"},
-    // The rest only make libjpeg warn.
-    {"CutInTheHeaders", [](Bytes& s) { s.resize(200); }, "Premature end of JPEG file"},
+    {"TwelveBitFrame", [](Bytes& s) { s[Find(s, 0xC0) + 4] = 12; },
+     "Unsupported JPEG data precision"},
+    // libjpeg would only warn about these, and decode on.
+    {"CutInTheHeaders", [](Bytes& s) { s.resize(Find(s, 0xC4)); }, "Premature end of JPEG file"},
     {"CutInTheScan", [](Bytes& s) { s.resize(s.size() / 2); }, "Premature end of JPEG file"},
-    {"JunkBetweenSegments",
+    {"JunkBeforeTheFrame",
      [](Bytes& s) {
-         s.insert(s.begin() + 20, {0x12, 0x34});
+         s.insert(s.begin() + Find(s, 0xC0), {0x12, 0x34});
      },
-     "2 extraneous bytes before marker 0xdb"},
+     "2 extraneous bytes before marker 0xc0"},
 };
 
 void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
