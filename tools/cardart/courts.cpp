@@ -19,8 +19,8 @@ void Fill(QPainter& painter, std::string_view path, const QColor& colour) {
 // The upper half, figure and sign; coordinates are card pixels.
 void DrawHalf(QPainter& painter, int rank, Suit suit) {
     const bool red = suit == Suit::Hearts || suit == Suit::Diamonds;
-    const QColor robe = red ? InkOf(suit) : QColor(28, 56, 150);
-    const QColor trim = red ? QColor(28, 56, 150) : QColor(Qt::black);
+    const QColor robe = red ? kRed : kBlue;
+    const QColor trim = red ? kBlue : QColor(Qt::black);
     painter.setPen(QPen(Qt::black, 0.6));
 
     if (rank == 11) {  // the queen's long hair falls behind her shoulders
@@ -73,7 +73,7 @@ void DrawHalf(QPainter& painter, int rank, Suit suit) {
 }  // namespace
 
 void DrawCourt(QPainter& painter, int rank, Suit suit) {
-    painter.setPen(QPen(Qt::black, 0.8));
+    painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::white);
     painter.drawRect(kFrame);
     DrawPointSymmetric(painter, [&] {

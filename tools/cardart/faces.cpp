@@ -8,9 +8,6 @@ namespace quintel::cardart {
 
 namespace {
 
-const QColor kRed(200, 16, 32);
-const QColor kBlue(28, 56, 150);
-
 constexpr double kCorner = 4;
 constexpr QPointF kIndex(3, 4);  // top-left of the rank glyph; whole pixels keep it sharp
 

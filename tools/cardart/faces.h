@@ -14,6 +14,9 @@ constexpr int kCardWidth = 71;
 constexpr int kCardHeight = 96;
 constexpr QPointF kCentre(kCardWidth / 2.0, kCardHeight / 2.0);
 
+inline const QColor kRed(200, 16, 32);
+inline const QColor kBlue(28, 56, 150);
+
 // Hearts and diamonds are printed in red; the black suits must carry no red at all.
 QColor InkOf(Suit suit);
 

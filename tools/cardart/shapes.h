@@ -20,7 +20,7 @@ QPainterPath ParseSolid(std::string_view text);
 QPainterPath SuitSign(Suit suit);
 
 // The centre line of a rank's index glyph (1 = two .. 13 = ace), meant to be stroked 2 px wide
-// with square caps. Centre lines lie on whole pixels, so the strokes cover whole pixels.
+// with square caps. Stems and bars lie on whole pixels, so their strokes cover whole pixels.
 QPainterPath RankGlyph(int rank);
 
 constexpr double kGlyphHeight = 12;
