@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+// Runs the store's tests against settings folders of their own, never the player's.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+int main(int argc, char** argv) {
+    // Set before the first QSettings, which reads these once per process.
+    const QTemporaryDir home;
+    if (!home.isValid()) return 1;
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
+    qputenv("XDG_CONFIG_DIRS", home.filePath("system").toLocal8Bit());
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
