@@ -12,6 +12,8 @@ namespace quintel {
 
 namespace {
 
+constexpr std::size_t kMaxPixels = 4096 * 4096;
+
 struct ErrorManager {
     jpeg_error_mgr base;  // first, so libjpeg's pointer to it is a pointer to the whole
     std::jmp_buf escape;
@@ -49,6 +51,12 @@ bool DecodeInto(const unsigned char* data, std::size_t size, ErrorManager& err, 
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
+    // A damaged header may claim any size; refuse before allocating for it.
+    if (std::size_t{info.image_width} * info.image_height > kMaxPixels) {
+        err.message = "picture too large";
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
 
