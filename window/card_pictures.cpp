@@ -2,8 +2,8 @@
 // Decoding the embedded card faces, and the cards' German names.
 #include "card_pictures.h"
 
-#include <QFile>
-#include <QImage>
+#include <QResource>
+#include <utility>
 
 #include "card.h"
 #include "jpeg_decoder.h"
@@ -18,11 +18,11 @@ QString CardName(int n) {
            QString::fromUtf8(kRanks[CardRank(n) - 1]);
 }
 
-QPixmap DecodeCardPicture(int n, const QByteArray& jpeg) {
+QImage DecodeCardFace(int n, QByteArrayView jpeg) {
     const QString what = QStringLiteral("Das Kartenbild %1 (%2)").arg(n).arg(CardName(n));
     RgbImage rgb;
     try {
-        rgb = DecodeJpeg(reinterpret_cast<const unsigned char*>(jpeg.constData()),
+        rgb = DecodeJpeg(reinterpret_cast<const unsigned char*>(jpeg.data()),
                          static_cast<std::size_t>(jpeg.size()));
     } catch (const JpegError& error) {
         throw JpegError((what + QStringLiteral(" ist beschädigt: ")).toStdString() + error.what());
@@ -36,17 +36,27 @@ QPixmap DecodeCardPicture(int n, const QByteArray& jpeg) {
                             .arg(kPictureHeight)
                             .toStdString());
     }
-    const QImage image(rgb.pixels.data(), rgb.width, rgb.height, rgb.width * 3,
-                       QImage::Format_RGB888);
-    return QPixmap::fromImage(image);  // copies the pixels before rgb goes away
+    // The window's own pixel format: the pixmap then takes the pixels over as they are.
+    return QImage(rgb.pixels.data(), rgb.width, rgb.height, rgb.width * 3, QImage::Format_RGB888)
+        .convertToFormat(QImage::Format_RGB32);
 }
 
-CardPictures LoadCardPictures() {
-    CardPictures pictures;
+CardFaces DecodeCardFaces() {
+    CardFaces faces;
     for (int n = 1; n <= 52; ++n) {
-        QFile file(QStringLiteral(":/cards/%1.jpg").arg(n, 2, 10, QLatin1Char('0')));
-        file.open(QIODevice::ReadOnly);  // a missing resource reads as empty, which fails below
-        pictures[n - 1] = DecodeCardPicture(n, file.readAll());
+        // Stored uncompressed, so the resource's bytes are the JPEG stream itself; a missing
+        // one has no bytes and fails to decode.
+        const QResource file(QStringLiteral(":/cards/%1.jpg").arg(n, 2, 10, QLatin1Char('0')));
+        faces[n - 1] =
+            DecodeCardFace(n, QByteArrayView(file.data(), file.isValid() ? file.size() : 0));
+    }
+    return faces;
+}
+
+CardPictures ToPictures(CardFaces faces) {
+    CardPictures pictures;
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        pictures[i] = QPixmap::fromImage(std::move(faces[i]));
     }
     return pictures;
 }

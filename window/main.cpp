@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <cstdlib>
 #include <exception>
+#include <future>
 
 #include "application.h"
 #include "card_pictures.h"
@@ -13,13 +14,16 @@
 
 int main(int argc, char* argv[]) {
     quintel::ClockRandom random;  // seeded here, before the application object exists
+    // The faces are decoded on the second core while the application starts.
+    std::future<quintel::CardFaces> faces =
+        std::async(std::launch::async, quintel::DecodeCardFaces);
     QApplication app(argc, argv);
     quintel::SetUpApplication();
     quintel::SettingsRecordStore record;
 
     quintel::CardPictures pictures;
     try {
-        pictures = quintel::LoadCardPictures();
+        pictures = quintel::ToPictures(faces.get());
     } catch (const std::exception& error) {
         quintel::ErrorReport(nullptr, QString::fromUtf8(error.what()))->exec();
         return EXIT_FAILURE;

@@ -20,8 +20,9 @@ QByteArray Embedded(const char* path) {
 }
 
 TEST(CardPictures, AllFacesAreEmbeddedAtTheirSize) {
-    const CardPictures pictures = LoadCardPictures();
-    for (const QPixmap& picture : pictures) EXPECT_EQ(picture.size(), QSize(71, 96));
+    for (const QPixmap& picture : ToPictures(DecodeCardFaces())) {
+        EXPECT_EQ(picture.size(), QSize(71, 96));
+    }
 }
 
 QByteArray JpegOfSize(int width, int height) {
@@ -46,7 +47,7 @@ class DamagedPicture : public testing::TestWithParam<BadStream> {};
 
 TEST_P(DamagedPicture, IsAnErrorNamingTheCard) {
     try {
-        DecodeCardPicture(7, GetParam().data());
+        DecodeCardFace(7, GetParam().data());
         FAIL() << "no error";
     } catch (const JpegError& error) {
         const std::string message = error.what();

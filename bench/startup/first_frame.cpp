@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+// Starts a program on the X display and measures it from outside: the time from its start to
+// the first drawing into one of its mapped windows (X damage), its peak memory, and the CPU
+// time and context switches it spends while idle.
+// Usage: first_frame [--idle SECONDS] PROGRAM [ARGS...]
+// Prints one line: first_frame_ms=... peak_rss_kib=... [idle_cpu_ms=... idle_switches=...]
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+#include <dirent.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+[[noreturn]] void Die(const char* what) {
+    std::fprintf(stderr, "first_frame: %s\n", what);
+    std::exit(2);
+}
+
+// A field like "VmHWM:" of /proc/PID/status or of a thread's status file.
+long StatusField(const std::string& path, const char* field) {
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
+    }
+    return 0;
+}
+
+// Context switches of all the process's threads.
+long Switches(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    long total = 0;
+    if (DIR* dir = opendir(tasks.c_str())) {
+        while (dirent* entry = readdir(dir)) {
+            if (entry->d_name[0] == '.') continue;
+            const std::string status = tasks + "/" + entry->d_name + "/status";
+            total += StatusField(status, "voluntary_ctxt_switches:") +
+                     StatusField(status, "nonvoluntary_ctxt_switches:");
+        }
+        closedir(dir);
+    }
+    return total;
+}
+
+// User plus system CPU time of the whole process, in milliseconds.
+double CpuMs(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string skip;
+    for (int i = 3; i < 14; ++i) fields >> skip;  // fields 3..13 come before utime
+    long utime = 0, stime = 0;
+    fields >> utime >> stime;
+    return 1000.0 * static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    int first = 1;
+    int idleSeconds = 0;
+    if (argc > 2 && std::strcmp(argv[1], "--idle") == 0) {
+        idleSeconds = std::atoi(argv[2]);
+        first = 3;
+    }
+    if (first >= argc) Die("usage: first_frame [--idle SECONDS] PROGRAM [ARGS...]");
+
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) Die("cannot open the X display");
+    int damageEvent = 0, damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) Die("no DAMAGE extension");
+    // Every window created on the root is watched from its creation, so no drawing between
+    // its mapping and our noticing it can slip by.
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+
+    const Clock::time_point start = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execvp(argv[first], argv + first);
+        _exit(127);
+    }
+
+    std::set<Window> mapped;
+    Clock::time_point frame;
+    for (bool drawn = false; !drawn;) {
+        if (XPending(display) == 0) {
+            pollfd fd{ConnectionNumber(display), POLLIN, 0};
+            if (poll(&fd, 1, 100) == 0 && waitpid(pid, nullptr, WNOHANG) == pid) {
+                Die("the program ended before it drew anything");
+            }
+            continue;
+        }
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == CreateNotify) {
+            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+        } else if (event.type == MapNotify) {
+            mapped.insert(event.xmap.window);
+        } else if (event.type == damageEvent + XDamageNotify) {
+            const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+            if (mapped.contains(damage.drawable)) {
+                frame = Clock::now();
+                drawn = true;
+            }
+        }
+    }
+    const double ms = std::chrono::duration<double, std::milli>(frame - start).count();
+    std::printf("first_frame_ms=%.1f", ms);
+
+    if (idleSeconds > 0) {
+        // The first second belongs to start-up; what follows is the idle game.
+        std::this_thread::sleep_until(frame + std::chrono::seconds(1));
+        const double cpu = CpuMs(pid);
+        const long switches = Switches(pid);
+        std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
+        std::printf(" idle_cpu_ms=%.0f idle_switches=%ld", CpuMs(pid) - cpu,
+                    Switches(pid) - switches);
+    } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    std::printf(" peak_rss_kib=%ld\n",
+                StatusField("/proc/" + std::to_string(pid) + "/status", "VmHWM:"));
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    XCloseDisplay(display);
+    return 0;
+}
