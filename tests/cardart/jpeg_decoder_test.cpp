@@ -32,6 +32,12 @@ const Damage kDamages[] = {
     {"NoStartOfImage", [](Bytes& s) { s[1] = 0x00; }, "Not a JPEG file"},
     {"TwelveBitFrame", [](Bytes& s) { s[Find(s, 0xC0) + 4] = 12; },
      "Unsupported JPEG data precision"},
+    {"HugeFrame",
+     [](Bytes& s) {
+         const std::size_t sof = Find(s, 0xC0);
+         std::fill_n(s.begin() + sof + 5, 4, 0xFF);  // 65535 x 65535
+     },
+     "picture too large"},
     // libjpeg would only warn about these, and decode on.
     {"CutInTheHeaders", [](Bytes& s) { s.resize(Find(s, 0xC4)); }, "Premature end of JPEG file"},
     {"CutInTheScan", [](Bytes& s) { s.resize(s.size() / 2); }, "Premature end of JPEG file"},
