@@ -33,8 +33,8 @@ class SettingsRecordStore final : public RecordStore {
 public:
     std::int32_t ReadRecord() override;
     void WriteRecord(std::int32_t value) override;
-    // Throws RecordError, without running step, when another running copy keeps the lock for
-    // longer than a short wait.
+    // Creates the store's folder for the lock file, which it removes again. Throws RecordError,
+    // without running step, when another running copy keeps the lock beyond a short wait.
     void Exclusively(const std::function<void()>& step) override;
 };
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <random>
 
 #include "caption_window.h"
@@ -51,6 +52,7 @@ struct ValueCase {
     const char* name;
     QVariant value;
     std::optional<std::int32_t> record;  // none: the value is of the wrong kind
+    friend void PrintTo(const ValueCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class StoredValueTest : public StoreTest, public ::testing::WithParamInterface<ValueCase> {};
@@ -137,6 +139,7 @@ TEST_F(StoreTest, WriteReplacesAValueOfAnyKind) {
 struct UnwritableCase {
     const char* name;
     bool fileIsFolder;  // else the store's folder is a file
+    friend void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class UnwritableStoreTest : public StoreTest,
@@ -172,6 +175,7 @@ struct TickCase {
     std::string shown;
     std::int32_t record;  // stored afterwards
     bool written;
+    friend void PrintTo(const TickCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class FirstTickTest : public StoreTest, public ::testing::WithParamInterface<TickCase> {};
@@ -258,6 +262,7 @@ struct LeftLockCase {
     const char* name;
     const char* lockFile;
     bool emptyFile;  // else a copy is killed while it holds the lock
+    friend void PrintTo(const LeftLockCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class LeftLockTest : public StoreTest, public ::testing::WithParamInterface<LeftLockCase> {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string_view>
 
 #include "record.h"
@@ -16,6 +17,7 @@ struct TextCase {
     const char* name;
     std::string_view text;
     std::int32_t record;
+    friend void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class RecordFromTextTest : public ::testing::TestWithParam<TextCase> {};
