@@ -35,7 +35,8 @@ const Damage kDamages[] = {
     {"HugeFrame",
      [](Bytes& s) {
          const std::size_t sof = Find(s, 0xC0);
-         std::fill_n(s.begin() + sof + 5, 4, 0xFF);  // 65535 x 65535
+         const unsigned char size[] = {0x7F, 0xFF, 0x7F, 0xFF};  // 32767 x 32767
+         std::copy(size, size + 4, s.begin() + sof + 5);
      },
      "picture too large"},
     // libjpeg would only warn about these, and decode on.
