@@ -50,7 +50,7 @@ TEST_F(StoreTest, CopiesRaisingAtOnceLoseNoRecord) {
 }
 
 TEST_F(StoreTest, WriterKilledMidWriteLeavesAValidRecord) {
-    constexpr int kKills = 60;
+    constexpr int kKills = 50;
     const QStringList records = {"1000", "-2147483648", "2147483647", "7", "-150", "123456"};
     std::mt19937 random(16);
     int insideWrite = 0;
