@@ -63,15 +63,6 @@ private:
     bool mounted_ = false;
 };
 
-std::string ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const RecordError& error) {
-        return error.what();
-    }
-    return "";
-}
-
 QByteArray StoreContents() {
     QFile file(StoreFile());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -91,8 +82,7 @@ TEST_F(MountedStoreTest, ReadOnlyStoreStillShowsTheRecord) {
     EXPECT_TRUE(state.RecordShown);
 
     state.Credit = 2550;
-    EXPECT_EQ(ErrorOf([&] { RaiseRecord(state, window, store); }),
-              "Failed to set data for 'Quintel'");
+    EXPECT_EQ(ErrorOf([&] { RaiseRecord(state, window, store); }), kFailedSet);
     EXPECT_EQ(window.captions[Caption::Label10], "2550");
     EXPECT_EQ(ReadRecord(), 2500);
 }
@@ -117,8 +107,7 @@ TEST_P(FullDiskTest, WriteThatDoesNotFitKeepsTheOldRecord) {
     LeaveFreePages(GetParam());
 
     const bool fits = GetParam() >= 2;
-    EXPECT_EQ(ErrorOf([] { WriteRecord(-2147483647 - 1); }),
-              fits ? "" : "Failed to set data for 'Quintel'");
+    EXPECT_EQ(ErrorOf([] { WriteRecord(-2147483647 - 1); }), fits ? "" : kFailedSet);
     EXPECT_EQ(ReadRecord(), fits ? -2147483647 - 1 : 2500);
     if (!fits) {
         EXPECT_EQ(StoreContents(), old);

@@ -26,20 +26,6 @@
 namespace quintel::testing {
 namespace {
 
-constexpr char kInvalidType[] = "Invalid data type for 'Quintel'";
-constexpr char kFailedSet[] = "Failed to set data for 'Quintel'";
-
-// The message of the RecordError that action throws, or "" when it throws none.
-template <typename Action>
-std::string ErrorOf(Action&& action) {
-    try {
-        action();
-    } catch (const RecordError& error) {
-        return error.what();
-    }
-    return "";
-}
-
 QDateTime StoreModified() { return QFileInfo(StoreFile()).lastModified(); }
 
 // What QSettings itself reads from the store, independent of the code under test.

@@ -5,12 +5,23 @@
 #include <QDir>
 #include <QSettings>
 
+#include "record.h"
+
 namespace quintel::testing {
 
 QString ConfigHome() { return qEnvironmentVariable("XDG_CONFIG_HOME"); }
 QString SystemConfig() { return qEnvironmentVariable("XDG_CONFIG_DIRS"); }
 QString StoreFolder() { return ConfigHome() + "/Orvell"; }
 QString StoreFile() { return StoreFolder() + "/Quintel.conf"; }
+
+std::string ErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const RecordError& error) {
+        return error.what();
+    }
+    return "";
+}
 
 void StoreValue(const QVariant& value) {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Orvell", "Quintel");

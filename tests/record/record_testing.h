@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
+#include <string>
 
 namespace quintel::testing {
 
@@ -15,6 +17,12 @@ QString SystemConfig();
 // The record's folder and file under ConfigHome().
 QString StoreFolder();
 QString StoreFile();
+
+inline constexpr char kInvalidType[] = "Invalid data type for 'Quintel'";
+inline constexpr char kFailedSet[] = "Failed to set data for 'Quintel'";
+
+// The message of the RecordError that action throws, or "" when it throws none.
+std::string ErrorOf(const std::function<void()>& action);
 
 // Stores value under the record's name the way QSettings writes it, whatever its kind.
 void StoreValue(const QVariant& value);
