@@ -14,7 +14,7 @@ void SetUpApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("Quintel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUINTEL_VERSION));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quintel"));
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUINTEL_APP_ID));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/quintel.png")));
 
     // The layout is measured in MS Sans Serif at 11 pixels. Where it is missing, FreeSans

@@ -9,9 +9,6 @@ class QWidget;
 
 namespace quintel {
 
-// The one id of the program, its desktop entry and its metainfo.
-inline constexpr char kAppId[] = "de.orvell.Quintel";
-
 // Names (which also place the stored record), the font and the icon.
 void SetUpApplication();
 
