@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
 
@@ -20,6 +21,12 @@ void SetUpApplication() {
     // The layout is measured in MS Sans Serif at 11 pixels. Where it is missing, FreeSans
     // has the same widths; fontconfig's own choice (DejaVu, Noto) is wider and cuts texts off.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("FreeSans"));
+    // Looking the fonts up also loads the font database now, while the card faces are still
+    // being decoded on the other core, instead of after them when the first label is measured.
+    if (!QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")) &&
+        !QFontDatabase::hasFamily(QStringLiteral("FreeSans"))) {
+        qWarning("Quintel: neither MS Sans Serif nor FreeSans is installed; texts may not fit.");
+    }
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     QApplication::setFont(font);

@@ -62,7 +62,6 @@ TCheckBox::TCheckBox(QWidget* parent, const QString& name, Bounds bounds,
 TTimer::TTimer(QObject* parent, const QString& name, int intervalMs) : QTimer(parent) {
     setObjectName(name);
     setInterval(intervalMs);
-    start();
 }
 
 }  // namespace quintel

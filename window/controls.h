@@ -53,7 +53,7 @@ public:
     TCheckBox(QWidget* parent, const QString& name, Bounds bounds, const QString& accessibleName);
 };
 
-// A repeating timer that starts counting when it is created.
+// A repeating timer; it counts once started.
 class TTimer : public QTimer {
 public:
     TTimer(QObject* parent, const QString& name, int intervalMs);

@@ -88,6 +88,16 @@ TForm1::TForm1(RandomSource& random, RecordStore& record, const CardPictures& pi
             [this] { Dispatch(&TForm1::Timer1Timer, &timerReport_); });
 }
 
+// Timer1 counts from the window's first frame on: its first tick does disk work (the record
+// store syncs its lock file), which would otherwise hold the first frame back.
+void TForm1::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!drawn_) {
+        drawn_ = true;
+        Timer1->start();
+    }
+}
+
 void TForm1::Button1Click() { DealRound(state_, *this, random_); }
 
 void TForm1::Button2Click() { FinishRound(state_, *this, record_); }

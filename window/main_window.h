@@ -61,6 +61,9 @@ public:
     TButton* Button2;
     TTimer* Timer1;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void Button1Click();
     void Button2Click();
@@ -74,6 +77,7 @@ private:
     std::array<TImage*, 52> images_;
     QPointer<QMessageBox> report_;  // the error report while it is open
     QString timerReport_;           // the first-tick failure last reported
+    bool drawn_ = false;            // the window has drawn its first frame
 };
 
 }  // namespace quintel

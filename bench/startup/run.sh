@@ -30,6 +30,7 @@ field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2"; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
+# One at a time: the tool takes the first window that draws on the display for the program's.
 "$measure" "$quintel" >/dev/null  # warms the caches and creates the record
 for _ in $(seq "$runs"); do
     "$measure" "$reference" >>"$work/reference.txt"
@@ -42,9 +43,11 @@ for name in reference quintel; do
     # Killed at its first frame, callgrind still writes what it counted up to there.
     program=$reference
     [ "$name" = quintel ] && program=$quintel
-    "$measure" valgrind --tool=callgrind --callgrind-out-file="$work/$name.callgrind" \
-        "$program" >/dev/null 2>&1
-    sed -n 's/^summary: *\([0-9]*\).*/\1/p' "$work/$name.callgrind" >"$work/$name.ir"
+    "$measure" valgrind --tool=callgrind --separate-threads=yes \
+        --callgrind-out-file="$work/$name.callgrind" "$program" >/dev/null 2>&1
+    sed -n 's/^summary: *//p' "$work/$name.callgrind-01" >"$work/$name.ir-main"
+    cat "$work/$name.callgrind"-* | sed -n 's/^summary: *//p' | awk '{ s += $1 } END { print s }' \
+        >"$work/$name.ir"
     "$measure" --idle 10 "$program" >"$work/$name.idle"
 done
 
@@ -52,7 +55,8 @@ echo "runs: $runs of each, alternating"
 printf '%-28s %12s %12s %7s\n' "" reference quintel ratio
 row() { printf '%-28s %12s %12s %7s\n' "$1" "$2" "$3" "$(ratio "$3" "$2")"; }
 row "first frame, median ms" "$(cat "$work/reference.ms")" "$(cat "$work/quintel.ms")"
-row "instructions to first frame" "$(cat "$work/reference.ir")" "$(cat "$work/quintel.ir")"
+row "instructions, main thread" "$(cat "$work/reference.ir-main")" "$(cat "$work/quintel.ir-main")"
+row "instructions, all threads" "$(cat "$work/reference.ir")" "$(cat "$work/quintel.ir")"
 row "peak RSS, median KiB" "$(cat "$work/reference.rss")" "$(cat "$work/quintel.rss")"
 printf '%-28s %12s %12s\n' "idle 10 s: CPU ms" \
     "$(field idle_cpu_ms "$work/reference.idle")" "$(field idle_cpu_ms "$work/quintel.idle")"

@@ -89,9 +89,12 @@ struct Expected {
 
 class WindowTest : public testing::Test {
 protected:
-    void Open(std::vector<std::uint32_t> draws) {
+    void Create(std::vector<std::uint32_t> draws) {
         random_ = std::make_unique<ScriptedRandom>(std::move(draws));
         form_ = std::make_unique<TForm1>(*random_, temp_.store, Pictures());
+    }
+
+    void Show() {
         form_->show();
         form_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
@@ -106,8 +109,8 @@ protected:
             EXPECT_EQ(box->isEnabled(), want.boxes) << box->objectName().toStdString();
             EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
         }
-        EXPECT_EQ(f.Label3->isVisible(), want.label3);
-        EXPECT_EQ(f.Label8->isVisible(), want.label8);
+        EXPECT_EQ(f.Label3->isVisibleTo(&f), want.label3);
+        EXPECT_EQ(f.Label8->isVisibleTo(&f), want.label8);
         EXPECT_EQ(f.Label2->text(), want.label2);
         EXPECT_EQ(f.Label4->text(), want.label4);
         EXPECT_EQ(f.Label6->text(), want.label6);
@@ -116,12 +119,12 @@ protected:
         for (std::size_t k = 1; k <= want.cards.size(); ++k) {
             const TImage* image = f.Image(want.cards[k - 1]);
             shown.insert(want.cards[k - 1]);
-            EXPECT_TRUE(image->isVisible()) << k;
+            EXPECT_TRUE(image->isVisibleTo(&f)) << k;
             EXPECT_EQ(image->pos(), QPoint(SlotLeft(static_cast<int>(k)), kSlotTop)) << k;
         }
         for (int n = 1; n <= 52; ++n) {
             if (!shown.contains(n)) {
-                EXPECT_FALSE(f.Image(n)->isVisible()) << n;
+                EXPECT_FALSE(f.Image(n)->isVisibleTo(&f)) << n;
             }
         }
     }
@@ -133,15 +136,21 @@ protected:
 
     QMessageBox* Report() const { return form_->findChild<QMessageBox*>(); }
 
+    void Open(std::vector<std::uint32_t> draws) {
+        Create(std::move(draws));
+        Show();
+    }
+
     TempStore temp_;
     std::unique_ptr<ScriptedRandom> random_;
     std::unique_ptr<TForm1> form_;
 };
 
 TEST_F(WindowTest, StartsWaitingForADealAndShowsTheRecordOnce) {
-    Open(kZeros);
-    // The first tick comes from the event loop, which has not run since the window opened.
+    Create(kZeros);
+    // The record follows the window's first frame.
     Check({true, false, false, false, false, "1000", "-", "0", "0", {}});
+    Show();
     QTRY_COMPARE(form_->Label10->text(), QString("1000"));
     EXPECT_FALSE(form_->Timer1->isActive());  // the idle game has no timer running
     EXPECT_EQ(temp_.store.ReadRecord(), 1000);
