@@ -32,9 +32,9 @@ TImage::TImage(QWidget* parent, const QString& name, Bounds bounds, const QPixma
     setAccessibleName(accessibleName);
 }
 
-TLabel::TLabel(QWidget* parent, const QString& name, Bounds bounds, const QString& caption)
+TLabel::TLabel(QWidget* parent, const QString& name, int left, int top, const QString& caption)
     : QLabel(parent) {
-    Place(*this, name, bounds);
+    Place(*this, name, {left, top, 0, 13});
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetCaption(caption);
@@ -42,7 +42,6 @@ TLabel::TLabel(QWidget* parent, const QString& name, Bounds bounds, const QStrin
 
 void TLabel::SetCaption(const QString& caption) {
     setText(caption);
-    // The layout's widths are those of its initial texts; the label grows with a longer one.
     resize(fontMetrics().horizontalAdvance(caption), height());
 }
 

@@ -34,10 +34,11 @@ public:
            const QString& accessibleName);
 };
 
-// One line of left-aligned text whose width follows its text, keeping its left edge.
+// One line of left-aligned text, 13 pixels high, whose width follows its text: a new caption
+// keeps the left edge.
 class TLabel : public QLabel {
 public:
-    TLabel(QWidget* parent, const QString& name, Bounds bounds, const QString& caption);
+    TLabel(QWidget* parent, const QString& name, int left, int top, const QString& caption);
     void SetCaption(const QString& caption);
 };
 

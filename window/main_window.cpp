@@ -50,20 +50,19 @@ TForm1::TForm1(RandomSource& random, RecordStore& record, const CardPictures& pi
     Bevel4 = new TBevel(this, "Bevel4", {312, 8, 71, 96}, "Karte 4");
     Bevel5 = new TBevel(this, "Bevel5", {408, 8, 71, 96}, "Karte 5");
     Bevel6 = new TBevel(this, "Bevel6", {8, 184, 129, 26}, "Guthaben");
-    Label1 = new TLabel(this, "Label1", {18, 192, 47, 13}, "Guthaben");
-    Label2 = new TLabel(this, "Label2", {88, 192, 24, 13}, "1000");
-    Label3 =
-        new TLabel(this, "Label3", {160, 142, 189, 13}, "Welche Karten sollen getauscht werden");
-    Label4 = new TLabel(this, "Label4", {8, 160, 3, 13}, "-");
+    Label1 = new TLabel(this, "Label1", 18, 192, "Guthaben");
+    Label2 = new TLabel(this, "Label2", 88, 192, "1000");
+    Label3 = new TLabel(this, "Label3", 160, 142, "Welche Karten sollen getauscht werden");
+    Label4 = new TLabel(this, "Label4", 8, 160, "-");
     Bevel7 = new TBevel(this, "Bevel7", {352, 182, 129, 26}, "Gewinn");
-    Label5 = new TLabel(this, "Label5", {360, 189, 52, 13}, "Gewonnen");
-    Label6 = new TLabel(this, "Label6", {432, 189, 6, 13}, "0");
+    Label5 = new TLabel(this, "Label5", 360, 189, "Gewonnen");
+    Label6 = new TLabel(this, "Label6", 432, 189, "0");
     Label7 = new TLabel(
-        this, "Label7", {408, 212, 75, 13},
+        this, "Label7", 408, 212,
         QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion());
-    Label8 = new TLabel(this, "Label8", {208, 142, 89, 13}, "Sie haben verloren");
-    Label9 = new TLabel(this, "Label9", {8, 212, 82, 13}, "Aktueller Rekord:");
-    Label10 = new TLabel(this, "Label10", {96, 212, 6, 13}, "0");
+    Label8 = new TLabel(this, "Label8", 208, 142, "Sie haben verloren");
+    Label9 = new TLabel(this, "Label9", 8, 212, "Aktueller Rekord:");
+    Label10 = new TLabel(this, "Label10", 96, 212, "0");
     Label3->hide();
     Label8->hide();
 
