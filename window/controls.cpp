@@ -58,6 +58,8 @@ TCheckBox::TCheckBox(QWidget* parent, const QString& name, Bounds bounds,
     setAccessibleName(accessibleName);
 }
 
+bool TCheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
 TTimer::TTimer(QObject* parent, const QString& name, int intervalMs) : QTimer(parent) {
     setObjectName(name);
     setInterval(intervalMs);

@@ -48,10 +48,14 @@ public:
     TButton(QWidget* parent, const QString& name, Bounds bounds, const QString& caption);
 };
 
-// A two-state check box without a caption: only the box, at the control's left end.
+// A two-state check box without a caption: only the box, at the control's left end. A click
+// anywhere on the control toggles it, as it would if it had a caption to click on.
 class TCheckBox : public QCheckBox {
 public:
     TCheckBox(QWidget* parent, const QString& name, Bounds bounds, const QString& accessibleName);
+
+protected:
+    bool hitButton(const QPoint& pos) const override;
 };
 
 // A repeating timer; it counts once started.

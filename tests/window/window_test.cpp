@@ -129,7 +129,8 @@ protected:
         }
     }
 
-    void Tick(TCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(7, 8)); }
+    // Anywhere on the control, not only on the box at its left end.
+    void Tick(TCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(35, 8)); }
 
     // Alt+S and Alt+T click through animateClick(), which fires some 100 ms later.
     void Press(Qt::Key key) { QTest::keyClick(form_.get(), key, Qt::AltModifier); }
@@ -428,8 +429,8 @@ TEST_F(WindowTest, DrawingAndTabOrderFollowTheLayout) {
     const std::vector<QWidget*> tabs = {form_->Button1,   form_->CheckBox1, form_->CheckBox2,
                                         form_->CheckBox3, form_->CheckBox4, form_->CheckBox5,
                                         form_->Button2};
+    EXPECT_EQ(QApplication::focusWidget(), form_->Button1);  // the first in tab order
     for (QWidget* w : tabs) w->setEnabled(true);
-    form_->Button1->setFocus();
     for (std::size_t i = 1; i < tabs.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), tabs[i]) << i;
