@@ -11,7 +11,7 @@
 #include <random>
 #include <string_view>
 
-#include "caption_window.h"
+#include "fakes.h"
 #include "record.h"
 #include "record_steps.h"
 
@@ -24,7 +24,7 @@ int Raise(unsigned seed, int count) {
     }
     std::mt19937 random(seed);
     GameState state;
-    CaptionWindow window;
+    RecordingWindow window;
     SettingsRecordStore store;
     std::int32_t highest = std::numeric_limits<std::int32_t>::min();
     int below = 0;

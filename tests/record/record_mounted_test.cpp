@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "caption_window.h"
+#include "fakes.h"
 #include "record.h"
 #include "record_steps.h"
 #include "record_testing.h"
@@ -75,15 +75,15 @@ TEST_F(MountedStoreTest, ReadOnlyStoreStillShowsTheRecord) {
         << std::strerror(errno);
 
     GameState state;
-    CaptionWindow window;
+    RecordingWindow window;
     SettingsRecordStore store;
     ShowRecordOnce(state, window, store);
-    EXPECT_EQ(window.captions[Caption::Label10], "2500");
+    EXPECT_EQ(window.label10, "2500");
     EXPECT_TRUE(state.RecordShown);
 
     state.Credit = 2550;
     EXPECT_EQ(ErrorOf([&] { RaiseRecord(state, window, store); }), kFailedSet);
-    EXPECT_EQ(window.captions[Caption::Label10], "2550");
+    EXPECT_EQ(window.label10, "2550");
     EXPECT_EQ(ReadRecord(), 2500);
 }
 

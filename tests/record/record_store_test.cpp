@@ -16,7 +16,7 @@
 #include <ostream>
 #include <random>
 
-#include "caption_window.h"
+#include "fakes.h"
 #include "decimal.h"
 #include "record.h"
 #include "record_steps.h"
@@ -141,10 +141,10 @@ TEST_P(UnwritableStoreTest, FirstTickShowsTheStartAndReportsTheFailedWrite) {
     EXPECT_EQ(ErrorOf([] { WriteRecord(2500); }), kFailedSet);
 
     GameState state;
-    CaptionWindow window;
+    RecordingWindow window;
     SettingsRecordStore store;
     EXPECT_EQ(ErrorOf([&] { ShowRecordOnce(state, window, store); }), kFailedSet);
-    EXPECT_EQ(window.captions[Caption::Label10], "1000");
+    EXPECT_EQ(window.label10, "1000");
     EXPECT_FALSE(state.RecordShown);
     EXPECT_EQ(ReadRecord(), 0);
 }
@@ -171,20 +171,20 @@ TEST_P(FirstTickTest, ShowsTheRecordOrStartsIt) {
     const QDateTime before = StoreModified();
     GameState state;
     state.Credit = GetParam().credit;
-    CaptionWindow window;
+    RecordingWindow window;
     SettingsRecordStore store;
 
     ShowRecordOnce(state, window, store);
-    EXPECT_EQ(window.captions[Caption::Label10], GetParam().shown);
+    EXPECT_EQ(window.label10, GetParam().shown);
     EXPECT_EQ(ReadRecord(), GetParam().record);
     EXPECT_EQ(StoreModified() != before, GetParam().written);
     EXPECT_TRUE(state.RecordShown);
 
     // Later ticks do nothing, whatever the store holds by then.
     WriteRecord(7);
-    window.captions.clear();
+    window.log.clear();
     ShowRecordOnce(state, window, store);
-    EXPECT_TRUE(window.captions.empty());
+    EXPECT_TRUE(window.log.empty());
     EXPECT_EQ(ReadRecord(), 7);
 }
 
@@ -202,33 +202,33 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StoreTest, FirstTickRaisesOnAValueOfTheWrongKindAndTriesAgainLater) {
     StoreValue(QStringList{"1", "2"});
     GameState state;
-    CaptionWindow window;
+    RecordingWindow window;
     SettingsRecordStore store;
     EXPECT_EQ(ErrorOf([&] { ShowRecordOnce(state, window, store); }), kInvalidType);
     EXPECT_FALSE(state.RecordShown);
-    EXPECT_TRUE(window.captions.empty());
+    EXPECT_TRUE(window.log.empty());
 
     StoreValue(QString("2500"));
     ShowRecordOnce(state, window, store);
-    EXPECT_EQ(window.captions[Caption::Label10], "2500");
+    EXPECT_EQ(window.label10, "2500");
     EXPECT_TRUE(state.RecordShown);
 }
 
 TEST_F(StoreTest, SettlementRaisesTheRecordOnlyWhenPassed) {
     SettingsRecordStore store;
     GameState state;
-    CaptionWindow window;
+    RecordingWindow window;
     WriteRecord(2500);
 
     state.Credit = 2500;
     const QDateTime before = StoreModified();
     RaiseRecord(state, window, store);
-    EXPECT_FALSE(window.captions.contains(Caption::Label10));
+    EXPECT_TRUE(window.log.empty());
     EXPECT_EQ(StoreModified(), before);
 
     state.Credit = 2550;
     RaiseRecord(state, window, store);
-    EXPECT_EQ(window.captions[Caption::Label10], "2550");
+    EXPECT_EQ(window.label10, "2550");
     EXPECT_EQ(QtReads(), "2550");
 }
 
@@ -236,10 +236,10 @@ TEST_F(StoreTest, SettlementLeavesAValueOfTheWrongKindAlone) {
     StoreValue(QStringList{"1", "2"});
     GameState state;
     state.Credit = 2550;
-    CaptionWindow window;
+    RecordingWindow window;
     SettingsRecordStore store;
     EXPECT_EQ(ErrorOf([&] { RaiseRecord(state, window, store); }), kInvalidType);
-    EXPECT_TRUE(window.captions.empty());
+    EXPECT_TRUE(window.log.empty());
     EXPECT_EQ(QtReads(), (QStringList{"1", "2"}));
 }
 
@@ -269,7 +269,7 @@ TEST_P(LeftLockTest, DoesNotStopTheRecord) {
 
     GameState state;
     state.Credit = 2550;
-    CaptionWindow window;
+    RecordingWindow window;
     SettingsRecordStore store;
     RaiseRecord(state, window, store);
     EXPECT_EQ(ReadRecord(), 2550);
