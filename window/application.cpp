@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The application's names, font and icon, and the error report.
+// The application's names and font, and the error report.
 #include "application.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QIcon>
 #include <QMessageBox>
 
 namespace quintel {
@@ -16,7 +15,6 @@ void SetUpApplication() {
     QCoreApplication::setApplicationVersion(QStringLiteral(QUINTEL_VERSION));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quintel"));
     QGuiApplication::setDesktopFileName(QStringLiteral(QUINTEL_APP_ID));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/quintel.png")));
 
     // The layout is measured in MS Sans Serif at 11 pixels. Where it is missing, FreeSans
     // has the same widths; fontconfig's own choice (DejaVu, Noto) is wider and cuts texts off.

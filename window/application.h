@@ -9,7 +9,7 @@ class QWidget;
 
 namespace quintel {
 
-// Names (which also place the stored record), the font and the icon.
+// Names (which also place the stored record) and the font.
 void SetUpApplication();
 
 // The error report: message, the application's title, an error icon and OK. It deletes

@@ -3,6 +3,7 @@
 #include "main_window.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <exception>
 
@@ -87,12 +88,14 @@ TForm1::TForm1(RandomSource& random, RecordStore& record, const CardPictures& pi
             [this] { Dispatch(&TForm1::Timer1Timer, &timerReport_); });
 }
 
-// Timer1 counts from the window's first frame on: its first tick does disk work (the record
-// store syncs its lock file), which would otherwise hold the first frame back.
+// The icon and Timer1 wait for the window's first frame: reading the icon loads Qt's image
+// plugins, and the first tick does disk work (the record store syncs its lock file); either
+// would hold the first frame back.
 void TForm1::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     if (!drawn_) {
         drawn_ = true;
+        setWindowIcon(QIcon(QStringLiteral(":/icon/quintel.png")));
         Timer1->start();
     }
 }

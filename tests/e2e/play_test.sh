@@ -36,6 +36,7 @@ light() {
 inked() { [ "$(light "$1" "$2")" != 1 ]; }
 
 sleep 0.5
+xprop -id "$window" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the window has no 32x32 icon"
 shot start
 for left in 24 120 216 312 408; do
     inked start 69x94+$((left + 1))+9 && fail "a card is shown before the first deal"
