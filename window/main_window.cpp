@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QWindow>
 #include <exception>
 
 #include "application.h"
@@ -35,6 +37,10 @@ TForm1::TForm1(RandomSource& random, RecordStore& record, const CardPictures& pi
     move(254, 148);
     setFixedSize(495, 225);
     setBackgroundRole(QPalette::Button);
+    // Read as the PNG it is: left to guess the format, Qt loads every image plugin to ask it.
+    QImageReader icon(QStringLiteral(":/icon/quintel.png"), "png");
+    icon.setAutoDetectImageFormat(false);
+    setWindowIcon(QPixmap::fromImage(icon.read()));
 
     // Children are drawn in the order they are created, each over the ones before, so the
     // frames' outlines lie over the card pictures. Every picture starts hidden: the four
@@ -88,14 +94,13 @@ TForm1::TForm1(RandomSource& random, RecordStore& record, const CardPictures& pi
             [this] { Dispatch(&TForm1::Timer1Timer, &timerReport_); });
 }
 
-// The icon and Timer1 wait for the window's first frame: reading the icon loads Qt's image
-// plugins, and the first tick does disk work (the record store syncs its lock file); either
-// would hold the first frame back.
+// Timer1 counts from the window's first frame on the screen: its first tick does disk work
+// (the record store syncs its lock file), which would otherwise hold that frame back. Qt may
+// paint a window before the display has exposed it; such a paint is not yet on the screen.
 void TForm1::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
-    if (!drawn_) {
+    if (!drawn_ && windowHandle()->isExposed()) {
         drawn_ = true;
-        setWindowIcon(QIcon(QStringLiteral(":/icon/quintel.png")));
         Timer1->start();
     }
 }

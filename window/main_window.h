@@ -77,7 +77,7 @@ private:
     std::array<TImage*, 52> images_;
     QPointer<QMessageBox> report_;  // the error report while it is open
     QString timerReport_;           // the first-tick failure last reported
-    bool drawn_ = false;            // the window has drawn its first frame
+    bool drawn_ = false;            // the window's first frame is on the screen
 };
 
 }  // namespace quintel
