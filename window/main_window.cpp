@@ -95,11 +95,11 @@ TForm1::TForm1(RandomSource& random, RecordStore& record, const CardPictures& pi
 }
 
 // Timer1 counts from the window's first frame on the screen: its first tick does disk work
-// (the record store syncs its lock file), which would otherwise hold that frame back. Qt may
-// paint a window before the display has exposed it; such a paint is not yet on the screen.
+// (the record store syncs its lock file), which would otherwise hold that frame back. A paint
+// of a window that is not shown, or not yet exposed, puts nothing on the screen.
 void TForm1::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
-    if (!drawn_ && windowHandle()->isExposed()) {
+    if (!drawn_ && windowHandle() != nullptr && windowHandle()->isExposed()) {
         drawn_ = true;
         Timer1->start();
     }

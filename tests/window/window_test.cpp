@@ -149,7 +149,9 @@ protected:
 
 TEST_F(WindowTest, StartsWaitingForADealAndShowsTheRecordOnce) {
     Create(kZeros);
-    // The record follows the window's first frame.
+    // The record follows the window's first frame on the screen, which a rendering is not.
+    form_->grab();
+    QTest::qWait(20);
     Check({true, false, false, false, false, "1000", "-", "0", "0", {}});
     Show();
     QTRY_COMPARE(form_->Label10->text(), QString("1000"));
