@@ -3,7 +3,9 @@
 // checked, and a lock file that makes one copy's read-compare-write a single step.
 #include "record.h"
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -12,6 +14,7 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -50,6 +53,16 @@ public:
 
 QString StorePath() { return StoreSettings().fileName(); }
 
+// The lock lies beside the store file; the registry has no folder, so there it lies in the
+// user's own application data folder.
+QString LockFolder() {
+#ifdef Q_OS_WIN
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+#else
+    return QFileInfo(StorePath()).path();
+#endif
+}
+
 // Polls, because Qt's own wait doubles its pause after every try, up to seconds, and so would
 // keep waiting long after the lock came free.
 bool Acquire(QLockFile& lock) {
@@ -70,6 +83,7 @@ std::string StoredText(const QVariant& value) {
     throw RecordError(kInvalidType);
 }
 
+#ifndef Q_OS_WIN
 // QSettings keeps a parsed copy of a file for as long as its size and modification time, to the
 // millisecond, stay the same; a record of the same length that another copy wrote within the
 // same clock tick would go unseen. Every write therefore moves the time past the old file's.
@@ -78,11 +92,21 @@ QDateTime NewModificationTime(const QString& path) {
     const QFileInfo old(path);
     return old.exists() ? std::max(now, old.lastModified().addMSecs(1)) : now;
 }
+#endif
 
 }  // namespace
 
 std::int32_t ReadRecord() { return RecordFromText(StoredText(StoreSettings().value(kValueName))); }
 
+#ifdef Q_OS_WIN
+// The registry replaces a value in one step, and QSettings reports a failed write.
+void WriteRecord(std::int32_t value) {
+    StoreSettings settings;
+    settings.setValue(kValueName, QString::fromStdString(DecimalText(value)));
+    settings.sync();
+    if (settings.status() != QSettings::NoError) throw RecordError(kFailedSet);
+}
+#else
 // The file is written here, not through QSettings: QSettings keeps a change that failed to save
 // pending in its process-wide cache, so a later read in this process would show the unsaved
 // record and try the save again, unchecked. The text is what QSettings writes for this value.
@@ -101,15 +125,16 @@ void WriteRecord(std::int32_t value) {
         ::fsync(file.handle()) == 0 && file.commit();
     if (!saved) throw RecordError(kFailedSet);
 }
+#endif
 
 std::int32_t SettingsRecordStore::ReadRecord() { return quintel::ReadRecord(); }
 
 void SettingsRecordStore::WriteRecord(std::int32_t value) { quintel::WriteRecord(value); }
 
 void SettingsRecordStore::Exclusively(const std::function<void()>& step) {
-    const QFileInfo store(StorePath());
-    QDir().mkpath(store.path());
-    QLockFile lock(store.dir().filePath("Quintel.record.lock"));
+    const QString folder = LockFolder();
+    QDir().mkpath(folder);
+    QLockFile lock(QDir(folder).filePath("Quintel.record.lock"));
     if (!Acquire(lock) && lock.error() == QLockFile::LockFailedError) {
         throw RecordError(kLockedByOther);
     }
