@@ -2,11 +2,13 @@
 // libjpeg decoding with an error manager of our own: libjpeg's default one ends the process.
 #include "jpeg_decoder.h"
 
-#include <jpeglib.h>
-
 #include <csetjmp>
+#include <cstddef>
 #include <cstdio>
 #include <string>
+
+// jpeglib.h uses size_t and FILE without including what declares them.
+#include <jpeglib.h>
 
 namespace quintel {
 
