@@ -6,21 +6,11 @@
 set -euo pipefail
 program=$1
 
-work=$(mktemp -d)
-trap 'kill "${game:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 
 fail() { echo "play_test: $*" >&2; exit 1; }
 
 "$program" &
-game=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quintel$' | head -1)
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
 [ "$WIDTH"x"$HEIGHT" = 495x225 ] || fail "window is ${WIDTH}x$HEIGHT"
