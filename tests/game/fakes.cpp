@@ -62,13 +62,15 @@ std::array<int, 5> RecordingWindow::VisibleHand() const {
     return hand;
 }
 
+void ScriptedRandom::Seed() {
+    ++seeds;
+    next_ = 0;
+}
+
 std::uint32_t ScriptedRandom::Draw(std::uint32_t bound) {
     bounds.push_back(bound);
-    if (!draws_.empty()) {
-        last_ = draws_.front();
-        draws_.pop_front();
-    }
-    return last_ % bound;
+    const std::uint32_t draw = draws_.at(std::min(next_++, draws_.size() - 1));
+    return draw % bound;
 }
 
 std::int32_t MemoryRecord::ReadRecord() {

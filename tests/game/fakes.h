@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,18 +44,19 @@ public:
     std::array<int, 5> VisibleHand() const;
 };
 
-// Hands out the scripted draws, then repeats the last one. Seeding is recorded, nothing more.
+// Hands out the scripted draws from the start at every seeding, and the last one again past
+// the end, so every deal of a test deals the same cards.
 class ScriptedRandom final : public RandomSource {
 public:
-    explicit ScriptedRandom(std::deque<std::uint32_t> draws = {}) : draws_(std::move(draws)) {}
-    void Seed() override { ++seeds; }
+    explicit ScriptedRandom(std::vector<std::uint32_t> draws) : draws_(std::move(draws)) {}
+    void Seed() override;
     std::uint32_t Draw(std::uint32_t bound) override;
     int seeds = 0;
     std::vector<std::uint32_t> bounds;  // the bound of every draw, in order
 
 private:
-    std::deque<std::uint32_t> draws_;
-    std::uint32_t last_ = 0;
+    std::vector<std::uint32_t> draws_;
+    std::size_t next_ = 0;
 };
 
 // Keeps the record in memory; can be told to fail like a broken store.

@@ -16,8 +16,8 @@
 #include <ostream>
 #include <random>
 
-#include "fakes.h"
 #include "decimal.h"
+#include "fakes.h"
 #include "record.h"
 #include "record_steps.h"
 #include "record_testing.h"

@@ -13,6 +13,7 @@
 #include <set>
 #include <vector>
 
+#include "fakes.h"
 #include "main_window.h"
 #include "record.h"
 #include "table.h"
@@ -26,23 +27,7 @@ QT_END_NAMESPACE
 namespace quintel {
 namespace {
 
-// Seed() starts the script again, so every deal of a run deals the same cards.
-class ScriptedRandom final : public RandomSource {
-public:
-    explicit ScriptedRandom(std::vector<std::uint32_t> draws) : draws_(std::move(draws)) {}
-    void Seed() override {
-        ++seeds;
-        next_ = 0;
-    }
-    std::uint32_t Draw(std::uint32_t bound) override {
-        return draws_[next_++ % draws_.size()] % bound;
-    }
-    int seeds = 0;
-
-private:
-    std::vector<std::uint32_t> draws_;
-    std::size_t next_ = 0;
-};
+using quintel::testing::ScriptedRandom;
 
 // Every draw 0: each pass rotates the deck by one, and the deal is 49, 48, 47, 46, 45
 // (ace of hearts, four kings). Ticking slots 1..4 brings 43, 42, 41, 40: three queens.
@@ -87,7 +72,7 @@ struct Expected {
     std::vector<int> cards;  // picture in hand slots 1..5; empty: none in view
 };
 
-class WindowTest : public testing::Test {
+class WindowTest : public ::testing::Test {
 protected:
     void Create(std::vector<std::uint32_t> draws) {
         random_ = std::make_unique<ScriptedRandom>(std::move(draws));
@@ -342,29 +327,18 @@ struct Placed {
 // The layout. Labels size themselves to their text, so their widths check the font:
 // each must come out at the width the layout was drawn for.
 const Placed kLayout[] = {
-    {"Bevel1", {24, 8, 71, 96}},
-    {"Bevel2", {120, 8, 71, 96}},
-    {"Bevel3", {216, 8, 71, 96}},
-    {"Bevel4", {312, 8, 71, 96}},
-    {"Bevel5", {408, 8, 71, 96}},
-    {"Bevel6", {8, 184, 129, 26}},
-    {"Bevel7", {352, 182, 129, 26}},
-    {"Label1", {18, 192, 47, 13}},
-    {"Label2", {88, 192, 24, 13}},
-    {"Label3", {160, 142, 189, 13}},
-    {"Label4", {8, 160, 4, 13}},  // FreeSans's hyphen is a pixel wider      {"Label5", {360, 189,
-                                  // 52, 13}},
-    {"Label6", {432, 189, 6, 13}},
-    {"Label8", {208, 142, 89, 13}},
-    {"Label9", {8, 212, 82, 13}},
-    {"Label10", {96, 212, 6, 13}},
-    {"Button1", {160, 184, 75, 25}},
-    {"CheckBox1", {53, 112, 44, 17}},
-    {"CheckBox2", {150, 112, 43, 17}},
-    {"CheckBox3", {248, 112, 41, 17}},
-    {"CheckBox4", {344, 112, 41, 17}},
-    {"CheckBox5", {440, 112, 41, 17}},
-    {"Button2", {256, 184, 75, 25}},
+    {"Bevel1", {24, 8, 71, 96}},       {"Bevel2", {120, 8, 71, 96}},
+    {"Bevel3", {216, 8, 71, 96}},      {"Bevel4", {312, 8, 71, 96}},
+    {"Bevel5", {408, 8, 71, 96}},      {"Bevel6", {8, 184, 129, 26}},
+    {"Bevel7", {352, 182, 129, 26}},   {"Label1", {18, 192, 47, 13}},
+    {"Label2", {88, 192, 24, 13}},     {"Label3", {160, 142, 189, 13}},
+    {"Label4", {8, 160, 4, 13}},  // FreeSans's hyphen is a pixel wider
+    {"Label5", {360, 189, 52, 13}},    {"Label6", {432, 189, 6, 13}},
+    {"Label8", {208, 142, 89, 13}},    {"Label9", {8, 212, 82, 13}},
+    {"Label10", {96, 212, 6, 13}},     {"Button1", {160, 184, 75, 25}},
+    {"CheckBox1", {53, 112, 44, 17}},  {"CheckBox2", {150, 112, 43, 17}},
+    {"CheckBox3", {248, 112, 41, 17}}, {"CheckBox4", {344, 112, 41, 17}},
+    {"CheckBox5", {440, 112, 41, 17}}, {"Button2", {256, 184, 75, 25}},
 };
 
 TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem) {
