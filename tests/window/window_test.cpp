@@ -327,18 +327,30 @@ struct Placed {
 // The layout. Labels size themselves to their text, so their widths check the font:
 // each must come out at the width the layout was drawn for.
 const Placed kLayout[] = {
-    {"Bevel1", {24, 8, 71, 96}},       {"Bevel2", {120, 8, 71, 96}},
-    {"Bevel3", {216, 8, 71, 96}},      {"Bevel4", {312, 8, 71, 96}},
-    {"Bevel5", {408, 8, 71, 96}},      {"Bevel6", {8, 184, 129, 26}},
-    {"Bevel7", {352, 182, 129, 26}},   {"Label1", {18, 192, 47, 13}},
-    {"Label2", {88, 192, 24, 13}},     {"Label3", {160, 142, 189, 13}},
-    {"Label4", {8, 160, 4, 13}},  // FreeSans's hyphen is a pixel wider
-    {"Label5", {360, 189, 52, 13}},    {"Label6", {432, 189, 6, 13}},
-    {"Label8", {208, 142, 89, 13}},    {"Label9", {8, 212, 82, 13}},
-    {"Label10", {96, 212, 6, 13}},     {"Button1", {160, 184, 75, 25}},
-    {"CheckBox1", {53, 112, 44, 17}},  {"CheckBox2", {150, 112, 43, 17}},
-    {"CheckBox3", {248, 112, 41, 17}}, {"CheckBox4", {344, 112, 41, 17}},
-    {"CheckBox5", {440, 112, 41, 17}}, {"Button2", {256, 184, 75, 25}},
+    {"Bevel1", {24, 8, 71, 96}},
+    {"Bevel2", {120, 8, 71, 96}},
+    {"Bevel3", {216, 8, 71, 96}},
+    {"Bevel4", {312, 8, 71, 96}},
+    {"Bevel5", {408, 8, 71, 96}},
+    {"Bevel6", {8, 184, 129, 26}},
+    {"Bevel7", {352, 182, 129, 26}},
+    {"Label1", {18, 192, 47, 13}},
+    {"Label2", {88, 192, 24, 13}},
+    {"Label3", {160, 142, 189, 13}},
+    // FreeSans's hyphen is a pixel wider than the layout's.
+    {"Label4", {8, 160, 4, 13}},
+    {"Label5", {360, 189, 52, 13}},
+    {"Label6", {432, 189, 6, 13}},
+    {"Label8", {208, 142, 89, 13}},
+    {"Label9", {8, 212, 82, 13}},
+    {"Label10", {96, 212, 6, 13}},
+    {"Button1", {160, 184, 75, 25}},
+    {"CheckBox1", {53, 112, 44, 17}},
+    {"CheckBox2", {150, 112, 43, 17}},
+    {"CheckBox3", {248, 112, 41, 17}},
+    {"CheckBox4", {344, 112, 41, 17}},
+    {"CheckBox5", {440, 112, 41, 17}},
+    {"Button2", {256, 184, 75, 25}},
 };
 
 TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem) {
