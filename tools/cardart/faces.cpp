@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "card.h"
+
 namespace quintel::cardart {
 
 namespace {
@@ -109,7 +111,7 @@ void FillSign(QPainter& painter, Suit suit, QPointF centre, double height, bool 
 }
 
 void DrawFace(QPainter& painter, int card) {
-    const int rank = (card + 3) / 4;
+    const int rank = CardRank(card);
     const auto suit = static_cast<Suit>((card - 1) % 4);
     DrawBlank(painter);
     DrawPointSymmetric(painter, [&] { DrawIndex(painter, rank, suit); });

@@ -20,7 +20,7 @@ inline const QColor kBlue(28, 56, 150);
 // Hearts and diamonds are printed in red; the black suits must carry no red at all.
 QColor InkOf(Suit suit);
 
-// card 1..52: rank (card + 3) / 4 with 1 the two and 13 the ace, suit (card - 1) % 4.
+// card 1..52 by its card number: CardRank(card), 1 the two .. 13 the ace; suit (card - 1) % 4.
 void DrawFace(QPainter& painter, int card);
 void DrawBack(QPainter& painter);
 
