@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "card.h"
-#include "pay_table.h"
 #include "round.h"
 
 namespace quintel {
@@ -44,7 +43,7 @@ void ClassifyHand(GameState& state) {
     for (int k = 1; k <= kHandSize; ++k) r[k] = CardRank(state.HandCards[k]);
     const auto same = [&r](const int(&p)[2]) { return r[p[0]] == r[p[1]]; };
 
-    std::uint8_t category = kNothing;
+    HandCategoryCode category = kNothing;
     for (const auto& p : kPairs) {
         if (same(p)) category = kOnePair;
     }

@@ -11,7 +11,7 @@ namespace quintel {
 
 void DealRound(GameState& state, GameWindow& window, RandomSource& random) {
     random.Seed();
-    state.HandCategory = 0;
+    state.HandCategory = kNothing;
     for (int n = 1; n <= kDeckSize; ++n) {
         window.ShowCardPicture(kParkLeft, kParkTop, static_cast<std::uint8_t>(n), false);
     }
@@ -39,20 +39,20 @@ void DealRound(GameState& state, GameWindow& window, RandomSource& random) {
         }
     }
 
-    for (int k = 1; k <= kHandSize; ++k) {
-        const int p = kDeckSize + 1 - k;
-        window.ShowCardPicture(SlotLeft(k), kSlotTop,
-                               static_cast<std::uint8_t>(CardPictureNumber(state.DeckCards[p])),
-                               true);
-        state.HandCards[k] = static_cast<std::uint8_t>(state.DeckCards[p]);
-        state.HandSuits[k] = state.DeckSuits[p];
-    }
+    for (int k = 1; k <= kHandSize; ++k) TakeIntoHand(state, window, kDeckSize + 1 - k, k);
 
     for (int k = 1; k <= kHandSize; ++k) window.SetEnabled(CheckBox(k), true);
     state.DrawCounter = kHandSize;
     window.SetEnabled(Control::Button1, false);
     window.SetEnabled(Control::Button2, true);
     window.SetVisible(Notice::Label3, true);
+}
+
+void TakeIntoHand(GameState& state, GameWindow& window, int p, int k) {
+    window.ShowCardPicture(SlotLeft(k), kSlotTop,
+                           static_cast<std::uint8_t>(CardPictureNumber(state.DeckCards[p])), true);
+    state.HandCards[k] = static_cast<std::uint8_t>(state.DeckCards[p]);
+    state.HandSuits[k] = state.DeckSuits[p];
 }
 
 }  // namespace quintel

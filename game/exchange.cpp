@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 // The exchange: every ticked slot gets the next card from the deck.
-#include "card.h"
 #include "round.h"
 #include "table.h"
 
@@ -13,12 +12,7 @@ void ExchangeCards(GameState& state, GameWindow& window) {
         window.ShowCardPicture(kParkLeft, kParkTop, state.HandCards[k], false);
         // The counter is raised first, so the first replacement comes from position 46;
         // position 47 never reaches the hand.
-        const int p = kDeckSize - state.DrawCounter;
-        window.ShowCardPicture(SlotLeft(k), kSlotTop,
-                               static_cast<std::uint8_t>(CardPictureNumber(state.DeckCards[p])),
-                               true);
-        state.HandCards[k] = static_cast<std::uint8_t>(state.DeckCards[p]);
-        state.HandSuits[k] = state.DeckSuits[p];
+        TakeIntoHand(state, window, kDeckSize - state.DrawCounter, k);
         window.Uncheck(k);
     }
     window.SetEnabled(Control::Button2, false);

@@ -1,25 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The hand categories and what each pays.
+// What each hand category shows and pays, indexed by its code.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-namespace quintel {
+#include "game_state.h"
 
-// The codes are not in the usual order of hands: flush (4) ranks below straight (5).
-enum HandCategoryCode : std::uint8_t {
-    kNothing = 0,
-    kOnePair = 1,
-    kTwoPairs = 2,
-    kThreeOfAKind = 3,
-    kFlush = 4,
-    kStraight = 5,
-    kFullHouse = 6,
-    kFourOfAKind = 7,
-    kStraightFlush = 8,
-};
+namespace quintel {
 
 struct Payout {
     std::string_view text;  // UTF-8

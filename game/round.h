@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The round flow: the three handlers' logic, and the stages Button2Click runs in one go.
+// The round flow's contract: every operation of a round, grouped by the file that defines it.
 #pragma once
 
 #include "game_state.h"
@@ -9,22 +9,39 @@
 
 namespace quintel {
 
-// Button1Click: reseeds, clears the table, refuses at a credit of 0 or less (the game is
-// then lost), else takes the stake, builds and shuffles the deck and deals five cards.
+// deal.cpp: the deal (Button1Click), and taking a card from the deck into the hand.
+
+// Reseeds, clears the table, refuses at a credit of 0 or less (the game is then lost), else
+// takes the stake, builds and shuffles the deck and deals five cards.
 void DealRound(GameState& state, GameWindow& window, RandomSource& random);
+// Puts the card at deck position p (1..52) into hand slot k (1..5) with its suit code, and
+// shows its picture in the slot's frame: the one place a card and its suit move together.
+void TakeIntoHand(GameState& state, GameWindow& window, int p, int k);
 
-// Button2Click: exchange, ordering, classification and settlement, in that order.
-// Errors of the record store pass through; what ran before them stays done.
-void FinishRound(GameState& state, GameWindow& window, RecordStore& record);
-
-// The stages of FinishRound, for tests and the benchmark.
+// exchange.cpp: every ticked slot gets the next card from the deck.
 void ExchangeCards(GameState& state, GameWindow& window);
-int OrderHand(GameState& state);  // returns the number of slot exchanges it made
+
+// classify.cpp: ordering the hand by card number, and its category.
+
+// Returns the number of slot exchanges it made.
+int OrderHand(GameState& state);
+// Sets HandCategory. Needs a hand ordered by OrderHand: the tests for straights and four of a
+// kind look at neighbouring slots.
 void ClassifyHand(GameState& state);
+
+// settle.cpp: shows the result and the win, and adds the win to the credit.
 void SettleRound(GameState& state, GameWindow& window, RecordStore& record);
 
-// Timer1Timer: on its first completed run shows the stored record, or starts it at the
-// credit when there is none, and sets RecordShown. Does nothing once RecordShown is set.
+// flows.cpp: the flows that span stages, and the two places the stored record is touched.
+
+// Button2Click: exchange, ordering, classification and settlement, in that order. Errors of
+// the record store pass through; what ran before them stays done.
+void FinishRound(GameState& state, GameWindow& window, RecordStore& record);
+// The settlement's last step: shows and stores the credit when it beats the stored record;
+// the record only rises.
+void RaiseRecord(const GameState& state, GameWindow& window, RecordStore& record);
+// Timer1Timer: on its first completed run shows the stored record, or starts it at the credit
+// when there is none, and sets RecordShown. Does nothing once RecordShown is set.
 void ShowRecordOnce(GameState& state, GameWindow& window, RecordStore& record);
 
 }  // namespace quintel

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The settlement, and Button2Click's stages in their order.
+// The settlement: the result, the win and the credit, then the record.
 #include <limits>
 
 #include "decimal.h"
 #include "pay_table.h"
-#include "record_steps.h"
 #include "round.h"
 
 namespace quintel {
@@ -27,13 +26,6 @@ void SettleRound(GameState& state, GameWindow& window, RecordStore& record) {
     window.SetCaption(Caption::Label2, DecimalText(state.Credit));
     for (int k = 1; k <= kHandSize; ++k) window.SetEnabled(CheckBox(k), false);
     RaiseRecord(state, window, record);
-}
-
-void FinishRound(GameState& state, GameWindow& window, RecordStore& record) {
-    ExchangeCards(state, window);
-    OrderHand(state);
-    ClassifyHand(state);
-    SettleRound(state, window, record);
 }
 
 }  // namespace quintel

@@ -83,7 +83,7 @@ TEST(Deal, RefusedAtNoCreditClearsTheTableAndLosesTheGame) {
         ScriptedRandom random({3});
         DealRound(state, window, random);  // a hand on the table from an earlier round
         state.Credit = credit;
-        state.HandCategory = 6;
+        state.HandCategory = kFullHouse;
         window.label4 = "Full House";
         window.label6 = "900";
         window.label2 = "x";

@@ -27,7 +27,7 @@ class Settle : public ::testing::TestWithParam<PayCase> {};
 TEST_P(Settle, ShowsTheTextAndThePaidWin) {
     GameState state;
     state.Credit = 900;
-    state.HandCategory = static_cast<std::uint8_t>(GetParam().category);
+    state.HandCategory = static_cast<HandCategoryCode>(GetParam().category);
     RecordingWindow window;
     MemoryRecord record;
     record.stored = 100'000;

@@ -13,7 +13,7 @@
 
 #include "fakes.h"
 #include "record.h"
-#include "record_steps.h"
+#include "round.h"
 #include "record_testing.h"
 #include "round.h"
 

@@ -19,9 +19,8 @@
 #include "decimal.h"
 #include "fakes.h"
 #include "record.h"
-#include "record_steps.h"
-#include "record_testing.h"
 #include "round.h"
+#include "record_testing.h"
 
 namespace quintel::testing {
 namespace {

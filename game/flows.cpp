@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: MIT
-// Reading and raising the stored record. Each comparison reads the store afresh, under
-// the store's lock, so another running copy's record is never lowered.
-#include "record_steps.h"
-
+// The flows that span stages: Button2Click's stages in their order, and reading and raising
+// the stored record. Each comparison reads the store afresh, under the store's lock, so another
+// running copy's record is never lowered.
 #include "decimal.h"
 #include "round.h"
 
 namespace quintel {
+
+void FinishRound(GameState& state, GameWindow& window, RecordStore& record) {
+    ExchangeCards(state, window);
+    OrderHand(state);
+    ClassifyHand(state);
+    SettleRound(state, window, record);
+}
 
 void RaiseRecord(const GameState& state, GameWindow& window, RecordStore& record) {
     record.Exclusively([&] {
