@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The card model's tables.
+// The card model's tables, and the card text the tests write hands in.
 #include "card.h"
 
 #include <gtest/gtest.h>
+
+#include "fakes.h"
 
 namespace quintel {
 namespace {
@@ -28,6 +30,20 @@ TEST(CardModel, PictureNumberStripsSuitOffsetsWithStrictTests) {
                                          {401, 1},  {437, 37}, {999, 99},  {0, 0}};
     for (auto [v, n] : cases)
         EXPECT_EQ(CardPictureNumber(static_cast<std::uint16_t>(v)), n) << "value " << v;
+}
+
+TEST(CardText, NamesRankThenSuitAndRefusesAnythingElse) {
+    EXPECT_EQ(testing::Card("2H"), 1);
+    EXPECT_EQ(testing::Card("TS"), 35);
+    EXPECT_EQ(testing::Card("AC"), 52);
+    for (const char* text : {"", "2", "2X", "1H", "2HH"}) {
+        try {
+            testing::Card(text);
+            ADD_FAILURE() << "accepted '" << text << "'";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_EQ(error.what(), "not a card: " + std::string(text));
+        }
+    }
 }
 
 }  // namespace

@@ -97,9 +97,9 @@ void MemoryRecord::Exclusively(const std::function<void()>& step) {
 
 int Card(std::string_view text) {
     constexpr std::string_view kRanks = "23456789TJQKA", kSuits = "HDSC";
-    const auto rank = kRanks.find(text.at(0));
-    const auto suit = kSuits.find(text.at(1));
-    if (text.size() != 2 || rank == std::string_view::npos || suit == std::string_view::npos) {
+    const auto rank = text.size() == 2 ? kRanks.find(text[0]) : std::string_view::npos;
+    const auto suit = text.size() == 2 ? kSuits.find(text[1]) : std::string_view::npos;
+    if (rank == std::string_view::npos || suit == std::string_view::npos) {
         throw std::invalid_argument("not a card: " + std::string(text));
     }
     return static_cast<int>(rank * 4 + suit + 1);
