@@ -8,17 +8,17 @@
 
 namespace quintel {
 
-struct Share {
+struct ExactShare {
     std::int64_t numerator, denominator;
     std::string_view percent;  // UTF-8, to four decimals
 };
 
 // Over all 2,598,960 deals, each with its best hold and every unseen card equally
 // likely: the mean win divided by the stake.
-inline constexpr Share kBestPlayReturn{15511881211, 19315145850, "80,3094 %"};
+inline constexpr ExactShare kBestPlayReturn{15511881211, 19315145850, "80,3094 %"};
 
 // How often a round ends in each category code, under the same play.
-inline constexpr std::array<Share, 9> kBestPlayFinals{{
+inline constexpr std::array<ExactShare, 9> kBestPlayFinals{{
     {2145542869, 7726058340, "27,7702 %"},
     {1549182629, 3219190975, "48,1234 %"},
     {1604143539, 12876763900, "12,4577 %"},

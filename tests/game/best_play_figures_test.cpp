@@ -21,10 +21,10 @@ __extension__ using Wide = __int128;
 
 TEST(BestPlayFigures, FinalsMakeUpEveryRoundAndTheReturn) {
     std::int64_t common = 1;
-    for (const Share& share : kBestPlayFinals) common = std::lcm(common, share.denominator);
+    for (const ExactShare& share : kBestPlayFinals) common = std::lcm(common, share.denominator);
     std::int64_t rounds = 0, win = 0;
     for (std::size_t c = 0; c < kBestPlayFinals.size(); ++c) {
-        const Share& share = kBestPlayFinals[c];
+        const ExactShare& share = kBestPlayFinals[c];
         rounds += share.numerator * (common / share.denominator);
         win += share.numerator * (common / share.denominator) * kPayTable[c].win;
     }
