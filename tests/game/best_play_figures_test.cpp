@@ -34,22 +34,21 @@ TEST(BestPlayFigures, FinalsMakeUpEveryRoundAndTheReturn) {
         << "the return is not the mean win of the categories over the stake";
 }
 
-std::string Contents(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(BestPlayFigures, EqualAFreshRunOfTheAnalyser) {
 #ifndef QUINTEL_ODDS
     GTEST_SKIP() << "the analyser is not built (configure with -DQUINTEL_BUILD_ODDS=ON)";
 #else
     namespace fs = std::filesystem;
+    const auto contents = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
     std::string folder = (fs::temp_directory_path() / "quintel-odds-XXXXXX").string();
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
     const fs::path fresh = fs::path(folder) / "best_play_figures.h";
     const std::string command = std::string("'") + QUINTEL_ODDS + "' '" + fresh.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    EXPECT_EQ(Contents(fresh), Contents(QUINTEL_FIGURES))
+    EXPECT_EQ(contents(fresh), contents(QUINTEL_FIGURES))
         << "game/best_play_figures.h differs from a fresh run of " << QUINTEL_ODDS;
     fs::remove_all(folder);
 #endif
