@@ -43,7 +43,7 @@ CategoryTable::CategoryTable() : mixed_(kPow13[5]), byMask_(1u << kRanks) {
                         std::array<int, kHandSize> cards{};
                         int key = 0;
                         for (int j = 0; j < kHandSize; ++j) {
-                            cards[j] = r[j] * kSuits + j % kSuits + 1;
+                            cards[j] = CardOf(r[j], j % kSuits);
                             key = key * kRanks + r[j];
                         }
                         mixed_[key] = Classified(cards);
@@ -54,7 +54,7 @@ CategoryTable::CategoryTable() : mixed_(kPow13[5]), byMask_(1u << kRanks) {
         int key = 0, j = 0;
         for (int rank = 0; rank < kRanks; ++rank) {
             if (!(mask >> rank & 1)) continue;
-            hearts[j++] = rank * kSuits + 1;
+            hearts[j++] = CardOf(rank, 0);
             key = key * kRanks + rank;
         }
         byMask_[mask] = {mixed_[key], Classified(hearts)};

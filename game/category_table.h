@@ -6,14 +6,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "card.h"
+
 namespace quintel {
 
 inline constexpr int kRanks = 13;
 inline constexpr int kSuits = 4;
 
-// Rank 0 (two) .. 12 (ace) and suit 0 (hearts) .. 3 (clubs) of card number n.
-constexpr int RankOf(int n) { return (n - 1) / kSuits; }
-constexpr int SuitOf(int n) { return (n - 1) % kSuits; }
+// Rank 0 (two) .. 12 (ace) and suit 0 (hearts) .. 3 (clubs) of card number n, and back.
+constexpr int RankOf(int n) { return CardRank(n) - 1; }
+constexpr int SuitOf(int n) { return SuitCode(n) / 100 - 1; }
+constexpr int CardOf(int rank, int suit) { return rank * kSuits + suit + 1; }
 
 // Ranks ascending, the key is the base-13 number they spell; appending a rank r t times
 // multiplies the key by kPow13[t] and adds r * kRepeat[t].

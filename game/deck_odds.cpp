@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 
 #include "category_table.h"
 
@@ -33,14 +34,14 @@ int SubsetIndex(const std::array<int, kHandSize>& ascending, unsigned subset) {
 
 // Category of five ascending 0-based cards.
 std::uint8_t CategoryOf(const CategoryTable& categories, const std::array<int, kHandSize>& c) {
-    const int suit = c[0] % kSuits;
+    const int suit = SuitOf(c[0] + 1);
     bool oneSuit = true;
     int key = 0;
     unsigned ranks = 0;
     for (const int card : c) {
-        oneSuit = oneSuit && card % kSuits == suit;
-        key = key * kRanks + card / kSuits;
-        ranks |= 1u << card / kSuits;
+        oneSuit = oneSuit && SuitOf(card + 1) == suit;
+        key = key * kRanks + RankOf(card + 1);
+        ranks |= 1u << RankOf(card + 1);
     }
     return oneSuit ? categories.OneSuit(ranks) : categories.Mixed(key);
 }
@@ -121,7 +122,7 @@ std::vector<SuitClass> SuitClasses() {
     std::vector<SuitClass> classes;
     EverySet(kHandSize, [&](const std::array<int, kHandSize>& c) {
         std::array<unsigned, kSuits> ranks{};
-        for (const int card : c) ranks[card % kSuits] |= 1u << card / kSuits;
+        for (const int card : c) ranks[SuitOf(card + 1)] |= 1u << RankOf(card + 1);
         // The class's one member whose suits' rank sets fall from hearts to clubs.
         if (!std::is_sorted(ranks.begin(), ranks.end(), std::greater<>())) return;
         int renamings = 24;
