@@ -87,6 +87,7 @@ struct NamedHand {
 
 const NamedHand kNamedHands[] = {
     {"StraightFlush", "5S 6S 7S 8S 9S", 0b11111},
+    {"AceLowRunOfOneSuitIsAFlush", "AH 2H 3H 4H 5H", 0b11111},
     {"FourOfAKindKeptWhole", "QH 3C QD QS QC", 0b11111},
     {"FullHouse", "7H 7D KS KC 7C", 0b11111},
     {"PairWithThreeOddCards", "9H 2D 9S KC 5H", 0b00101},
@@ -124,8 +125,8 @@ TEST(BestHold, EveryHoldIsWorthWhatTheBruteForceCounts) {
     }
 }
 
-// The counts over the whole deck are checked against the brute force above, and then stand
-// in for it where a pass over the deck per hand would take too long.
+// The counts over the whole deck, which the analyser uses, meet the per-hand counts checked
+// above on many more hands than a pass over the deck per hand would allow.
 TEST(BestHold, BothExactMethodsAgreeOnRandomHands) {
     const DeckOdds deck;
     int hand = 0;
