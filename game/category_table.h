@@ -24,7 +24,7 @@ inline constexpr int kPow13[] = {1, 13, 169, 2197, 28561, 371293};
 inline constexpr int kRepeat[] = {0, 1, 14, 183, 2380, 30941};
 
 // ClassifyHand reads only the ranks and whether all five suits agree, so one call per rank
-// pattern fills the table; the analysis then never classifies a hand twice.
+// pattern fills the table, and the analysis looks the final hands up in it.
 class CategoryTable {
 public:
     static const CategoryTable& Get();
