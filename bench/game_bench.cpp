@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Speed of the rules: classifying every hand of the deck, and whole rounds against a silent window.
+// Speed of the rules: classifying every hand of the deck, whole rounds against a silent window,
+// and the best hold of dealt hands.
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <vector>
 
+#include "best_hold.h"
 #include "fakes.h"
 #include "round.h"
 
@@ -47,6 +50,24 @@ void WholeRounds(benchmark::State& bench) {
         benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(WholeRounds);
+
+// The mean over a thousand hands dealt by the game from seeded clock readings.
+void BestHoldOfDealtHands(benchmark::State& bench) {
+    std::uint32_t reading = 1;
+    ClockRandom random([&reading] { return reading++; });
+    std::mt19937 ticks(7);
+    SilentWindow window(ticks);
+    std::vector<GameState> hands(1000);
+    for (GameState& hand : hands) DealRound(hand, window, random);
+    std::size_t next = 0;
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(BestHold(hands[next]));
+        next = (next + 1) % hands.size();
+    }
+    bench.counters["hands/s"] =
+        benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BestHoldOfDealtHands)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quintel

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+// The committed figures of the best play: they add up, and a fresh run of the analyser gives them.
+#include "best_play_figures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <numeric>
+#include <string>
+
+#include "game_state.h"
+#include "pay_table.h"
+
+namespace quintel {
+namespace {
+
+__extension__ using Wide = __int128;
+
+TEST(BestPlayFigures, FinalsMakeUpEveryRoundAndTheReturn) {
+    std::int64_t common = 1;
+    for (const ExactShare& share : kBestPlayFinals) common = std::lcm(common, share.denominator);
+    std::int64_t rounds = 0, win = 0;
+    for (std::size_t c = 0; c < kBestPlayFinals.size(); ++c) {
+        const ExactShare& share = kBestPlayFinals[c];
+        rounds += share.numerator * (common / share.denominator);
+        win += share.numerator * (common / share.denominator) * kPayTable[c].win;
+    }
+    EXPECT_EQ(rounds, common) << "the shares of the categories do not add up to 1";
+    EXPECT_TRUE(Wide(win) * kBestPlayReturn.denominator ==
+                Wide(kBestPlayReturn.numerator) * kStake * common)
+        << "the return is not the mean win of the categories over the stake";
+}
+
+TEST(BestPlayFigures, EqualAFreshRunOfTheAnalyser) {
+#ifndef QUINTEL_ODDS
+    GTEST_SKIP() << "the analyser is not built (configure with -DQUINTEL_BUILD_ODDS=ON)";
+#else
+    namespace fs = std::filesystem;
+    const auto contents = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    std::string folder = (fs::temp_directory_path() / "quintel-odds-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const fs::path fresh = fs::path(folder) / "best_play_figures.h";
+    const std::string command = std::string("'") + QUINTEL_ODDS + "' '" + fresh.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_EQ(contents(fresh), contents(QUINTEL_FIGURES))
+        << "game/best_play_figures.h differs from a fresh run of " << QUINTEL_ODDS;
+    fs::remove_all(folder);
+#endif
+}
+
+}  // namespace
+}  // namespace quintel
