@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPainter>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -47,10 +46,7 @@ const CardPictures& Pictures() {
 // A store of its own for every test, in a folder that goes away with it.
 class TempStore {
 public:
-    TempStore() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
-    }
+    TempStore() { qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8()); }
     QString Path(const QString& name) const { return dir_.filePath(name); }
     SettingsRecordStore store;
 
