@@ -2,6 +2,7 @@
 // The store in the settings file: what it reads, what it writes, its errors, its lock, and the
 // first timer tick and the settlement on it.
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -323,6 +324,52 @@ TEST_F(StoreTest, LockIsReleasedWhenTheStepFails) {
     store.Exclusively([&] { ran = true; });
     EXPECT_TRUE(ran);
 }
+
+// Sets an environment variable, or unsets it for nullptr, for the length of a scope.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        value ? qputenv(name, value) : qunsetenv(name);
+    }
+    ~ScopedVariable() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+struct PlaceCase {
+    const char* name;
+    const char* configHome;  // nullptr: unset
+    const char* home;
+    const char* folder;  // nullptr: the home in the password database
+    friend void PrintTo(const PlaceCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class StorePlaceTest : public ::testing::TestWithParam<PlaceCase> {};
+
+// Never under the folder the game was started from.
+TEST_P(StorePlaceTest, FollowsOnlyAbsoluteFolders) {
+    const ScopedVariable configHome("XDG_CONFIG_HOME", GetParam().configHome);
+    const ScopedVariable home("HOME", GetParam().home);
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_NE(user, nullptr);
+    const std::string folder =
+        GetParam().folder ? GetParam().folder : std::string(user->pw_dir) + "/.config";
+    EXPECT_EQ(RecordFilePath(), folder + "/Orvell/Quintel.conf");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, StorePlaceTest,
+    ::testing::Values(PlaceCase{"ConfigHome", "/c/config", "/h/home", "/c/config"},
+                      PlaceCase{"RelativeConfigHome", "config", "/h/home", "/h/home/.config"},
+                      PlaceCase{"EmptyConfigHome", "", "/h/home", "/h/home/.config"},
+                      PlaceCase{"Home", nullptr, "/h/home", "/h/home/.config"},
+                      PlaceCase{"RelativeHome", nullptr, "home", nullptr},
+                      PlaceCase{"NoHome", nullptr, nullptr, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quintel::testing

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -267,8 +268,10 @@ TEST_F(WindowTest, FramesShowTheDealtCardsUnderTheirOutlines) {
 }
 
 TEST_F(WindowTest, AnUnwritableStoreIsReportedOnceAndRetriedQuietly) {
-    // A folder where the settings file belongs cannot be written, not even by root.
-    ASSERT_TRUE(QDir().mkpath(temp_.Path("Orvell/Quintel.conf")));
+    // A file where the settings folder belongs holds no record and cannot be written, not
+    // even by root.
+    QFile folder(temp_.Path("Orvell"));
+    ASSERT_TRUE(folder.open(QIODevice::WriteOnly));
     Open(kZeros);
 
     QTRY_VERIFY(Report() != nullptr);
