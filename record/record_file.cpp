@@ -183,6 +183,8 @@ void WriteStore(const std::string& path, std::int32_t value) {
     RemoveLitter(target);
 }
 
+constexpr char kNoFile[] = "ist keine gewöhnliche Datei";
+
 RecordError LockError(const std::string& path, const std::string& cause) {
     return RecordError("Der Rekord kann nicht gesperrt werden: " + path + " " + cause + ".");
 }
@@ -196,7 +198,7 @@ int TakeLock(const std::string& folder) {
     const std::string path = folder + '/' + kLockName;
     struct stat info {};
     if (::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        throw LockError(path, "ist keine gewöhnliche Datei");
+        throw LockError(path, kNoFile);
     }
     constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0600);
@@ -214,14 +216,14 @@ int TakeLock(const std::string& folder) {
             case ELOOP:
             case EISDIR:
             case ENXIO:
-                throw LockError(path, "ist keine gewöhnliche Datei");
+                throw LockError(path, kNoFile);
             default:
                 throw LockError(path, std::string("ist nicht lesbar: ") + std::strerror(errno));
         }
     }
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        throw LockError(path, "ist keine gewöhnliche Datei");
+        throw LockError(path, kNoFile);
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
