@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The two places the game touches the stored record.
+// The record raise, the settlement's last step; the first tick's step is in round.h.
 #pragma once
 
 #include "game_state.h"

@@ -116,7 +116,7 @@ std::shared_ptr<void> StoppedCopyHoldingTheLock() {
 
 enum class Needs {
     Nothing,
-    OwnDevices,    // as root, on a file system of the test's own
+    Root,          // as root, on a file system of the test's own (device nodes, owners)
     Unprivileged,  // a user whom the file's mode binds, as root does not
 };
 
@@ -256,8 +256,8 @@ protected:
 
 TEST_P(HostileStoreTest, NeverHangsLowersOrWritesElsewhere) {
     const HostileCase& row = GetParam();
-    if (row.needs == Needs::OwnDevices && !mounted_) {
-        GTEST_SKIP() << "device nodes only on a tmpfs of the test's own, which it cannot have: "
+    if (row.needs == Needs::Root && !mounted_) {
+        GTEST_SKIP() << "needs root on a tmpfs of the test's own, which it cannot have: "
                      << refused_;
     }
     Folder(StoreFolder());
@@ -374,7 +374,7 @@ const HostileCase kHostileCases[] = {
      .settleError = kFailedToGetData,
      .check = [] { ExpectKind(StoreFile(), "socket"); }},
     {.name = "DeviceAtTheStore",
-     .needs = Needs::OwnDevices,
+     .needs = Needs::Root,
      .make = Making([] { Device(StoreFile()); }),
      .tickShown = "0",
      .tickError = kFailedToGetData,
@@ -417,6 +417,22 @@ const HostileCase kHostileCases[] = {
              ExpectKind(StoreFile(), "link to " + Elsewhere().toStdString());
              EXPECT_EQ(Contents(Elsewhere()), Written(2300));
          }},
+    {.name = "LinkToAnotherUsersFile",
+     .needs = Needs::Root,
+     .make = Making([] {
+         File(Elsewhere(), Written(1500));
+         ASSERT_EQ(::chown(Elsewhere().toLocal8Bit(), kNobody, kNobody), 0);
+         Link(StoreFile(), Elsewhere());
+     }),
+     .tickShown = "1500",
+     .tickError = "",
+     .settleShown = "2300",
+     .settleError = kFailedToSetData,
+     .check =
+         [] {
+             ExpectKind(StoreFile(), "link to " + Elsewhere().toStdString());
+             EXPECT_EQ(Contents(Elsewhere()), Written(1500));
+         }},
     {.name = "LinkToAFifo",
      .make = Making([] {
          Folder(QFileInfo(Elsewhere()).path());
@@ -429,7 +445,7 @@ const HostileCase kHostileCases[] = {
      .settleError = kFailedToGetData,
      .check = [] { ExpectKind(Elsewhere(), "FIFO"); }},
     {.name = "LinkToADevice",
-     .needs = Needs::OwnDevices,
+     .needs = Needs::Root,
      .make = Making([] {
          Folder(QFileInfo(Elsewhere()).path());
          Device(Elsewhere());
