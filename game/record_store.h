@@ -1,11 +1,24 @@
 // SPDX-License-Identifier: MIT
-// How the game reaches the stored record: read, write, and a lock around a read-compare-write.
+// How the game reaches the stored record: its names, its messages, and the store's operations.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
 namespace quintel {
+
+// Where the record lives: the value "Quintel" in the store of organisation "Orvell",
+// application "Quintel".
+inline constexpr char kRecordOrganisation[] = "Orvell";
+inline constexpr char kRecordApplication[] = "Quintel";
+inline constexpr char kRecordValueName[] = "Quintel";
+
+// The store's messages, shown to the player as they stand.
+inline constexpr char kInvalidDataType[] = "Invalid data type for 'Quintel'";
+inline constexpr char kFailedToGetData[] = "Failed to get data for 'Quintel'";
+inline constexpr char kFailedToSetData[] = "Failed to set data for 'Quintel'";
+inline constexpr char kRecordLockedByOther[] =
+    "Der Rekord ist gerade von einem anderen laufenden Quintel gesperrt.";
 
 class RecordStore {
 public:

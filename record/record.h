@@ -1,41 +1,36 @@
 // SPDX-License-Identifier: MIT
-// The stored record: the best credit, one text value in the player's own settings file.
+// The stored record: the best credit, one text value in the player's own settings store.
 #pragma once
 
-#include <cstdint>
-#include <stdexcept>
-#include <string_view>
+#include <functional>
+#include <string>
 
 #include "record_store.h"
+#include "record_text.h"
 
 namespace quintel {
 
-// A failure of the store; its message is shown to the player as it stands.
-class RecordError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// The stored record, 0 when there is none. Creates nothing. Throws RecordError when the value
-// is of another kind than text.
-std::int32_t ReadRecord();
-// Replaces the stored record, atomically: the store holds the old record or the new one, never
-// less. Throws RecordError when the new one did not reach the disk.
-void WriteRecord(std::int32_t value);
-// The stored text as a record: it ends at its first zero character; leading spaces, an optional
-// sign, then the decimal digits up to the first other character, signed, clamped to 32 bits.
-// No digits give 0.
-std::int32_t RecordFromText(std::string_view text);
-
-// The store as the game sees it: ReadRecord/WriteRecord, and a lock shared by all running
-// copies around each read-compare-write.
+// The store as the game sees it. Reads and writes the record, and locks it against the other
+// running copies around each read-compare-write; nothing here waits for another copy.
 class SettingsRecordStore final : public RecordStore {
 public:
+    // The stored record, 0 when there is none. Creates nothing. Throws RecordError when the
+    // value is of another kind than text, or a store that is there cannot be read.
     std::int32_t ReadRecord() override;
+    // Replaces the stored record, atomically: the store holds the old record or the new one,
+    // never less. Throws RecordError when the new one did not reach the disk.
     void WriteRecord(std::int32_t value) override;
-    // Creates the store's folder for the lock file, which it removes again. Throws RecordError,
-    // without running step, when another running copy keeps the lock beyond a short wait.
+    // Throws RecordError, without running step, when another running copy holds the lock or
+    // the lock cannot be taken for a known cause. Where no lock can be made because nothing can
+    // be written there, step runs unlocked: it may show the record, and its write fails.
     void Exclusively(const std::function<void()>& step) override;
 };
+
+#ifndef _WIN32
+// The settings file: Orvell/Quintel.conf in $XDG_CONFIG_HOME when that is an absolute path,
+// else in ~/.config, the home being $HOME when absolute, else the user's in the password
+// database. Empty when there is no home.
+std::string RecordFilePath();
+#endif
 
 }  // namespace quintel

@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QWindow>
+#include <algorithm>
 #include <exception>
 
 #include "application.h"
@@ -22,8 +23,10 @@ constexpr int kImageHeight = 97;
 // Off the client area: where the pictures wait until the first deal.
 constexpr int kStartLeft = 8;
 constexpr int kStartTop = 288;
-// After a failed first-tick step the record is retried at this pace instead of every tick.
-constexpr int kRetryIntervalMs = 500;
+// After a failed first-tick step the record is tried again after half a second, then after
+// twice the pause before, up to a minute, instead of at every tick.
+constexpr int kFirstRetryMs = 500;
+constexpr int kLastRetryMs = 60'000;
 
 }  // namespace
 
@@ -109,15 +112,18 @@ void TForm1::Button1Click() { DealRound(state_, *this, random_); }
 
 void TForm1::Button2Click() { FinishRound(state_, *this, record_); }
 
+// The pause before the next try is set first: a step that fails throws past stop(), so the
+// timer goes on and ticks again after that pause.
 void TForm1::Timer1Timer() {
-    Timer1->setInterval(kRetryIntervalMs);
+    Timer1->setInterval(std::clamp(2 * Timer1->interval(), kFirstRetryMs, kLastRetryMs));
     ShowRecordOnce(state_, *this, record_);
     Timer1->stop();  // the step has completed; from now on its ticks would do nothing
 }
 
-// The one place the handlers run. An error escaping a handler ends it and is reported;
-// with lastReport given, an error equal to the one reported last is kept quiet, so a
-// step that is retried does not report the same failure over and over.
+// The one place the handlers run. An error escaping a handler ends it and is reported; the
+// timer's failed step stays undone and is retried, because the error skipped its stop(). With
+// lastReport given, an error equal to the one reported last is kept quiet, so a step that is
+// retried does not report the same failure over and over.
 void TForm1::Dispatch(void (TForm1::*handler)(), QString* lastReport) {
     if (report_) return;  // the report is modal: only ticks get here, and they wait for it
     try {

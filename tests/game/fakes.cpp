@@ -74,20 +74,22 @@ std::uint32_t ScriptedRandom::Draw(std::uint32_t bound) {
 }
 
 std::int32_t MemoryRecord::ReadRecord() {
-    if (lockDepth == 0) ++readsOutsideLock;
-    if (failReads) throw std::runtime_error("Invalid data type for 'Quintel'");
+    if (lockDepth > 0) readUnderLock_ = true;
+    if (failReads) throw std::runtime_error(kInvalidDataType);
     return stored;
 }
 
 void MemoryRecord::WriteRecord(std::int32_t value) {
-    if (failWrites) throw std::runtime_error("Failed to set data for 'Quintel'");
+    if (lockDepth == 0 || !readUnderLock_) ++unguardedWrites;
+    if (failWrites) throw std::runtime_error(kFailedToSetData);
     stored = value;
     ++writes;
 }
 
 void MemoryRecord::Exclusively(const std::function<void()>& step) {
+    ++locks;
     ++lockDepth;
-    maxLockDepth = std::max(maxLockDepth, lockDepth);
+    readUnderLock_ = false;
     struct Release {
         int& depth;
         ~Release() { --depth; }

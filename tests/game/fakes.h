@@ -64,12 +64,19 @@ class MemoryRecord final : public RecordStore {
 public:
     std::int32_t stored = 0;
     int writes = 0;
+    int locks = 0;      // steps run under the lock
+    int lockDepth = 0;  // steps running under the lock now
+    // Writes outside the lock, or inside it before the step read the record afresh: each of
+    // them could lower a record that another copy had raised.
+    int unguardedWrites = 0;
     bool failReads = false, failWrites = false;
-    int lockDepth = 0, maxLockDepth = 0, readsOutsideLock = 0;
 
     std::int32_t ReadRecord() override;
     void WriteRecord(std::int32_t value) override;
     void Exclusively(const std::function<void()>& step) override;
+
+private:
+    bool readUnderLock_ = false;
 };
 
 // "2H 3D TS TC AS": rank 2..9, T, J, Q, K, A, then suit H, D, S, C.

@@ -60,8 +60,9 @@ TEST(FirstTick, ShowsTheStoredRecordOrStartsOneAtTheCredit) {
         const char* shown;
         std::int32_t after;
     };
+    // A deal before the tick: the credit stored is the one shown.
     for (const Row row : {Row{2500, 1000, "2500", 2500}, Row{-150, 1000, "-150", -150},
-                          Row{0, 1000, "1000", 1000}, Row{0, 900, "1000", 900}}) {
+                          Row{0, 1000, "1000", 1000}, Row{0, 900, "900", 900}}) {
         GameState state;
         state.Credit = row.credit;
         RecordingWindow window;
@@ -71,8 +72,9 @@ TEST(FirstTick, ShowsTheStoredRecordOrStartsOneAtTheCredit) {
         EXPECT_EQ(window.label10, row.shown);
         EXPECT_EQ(record.stored, row.after);
         EXPECT_EQ(record.writes, row.stored == 0 ? 1 : 0);
+        EXPECT_EQ(record.locks, row.stored == 0 ? 1 : 0);  // showing a record only reads
+        EXPECT_EQ(record.unguardedWrites, 0);
         EXPECT_TRUE(state.RecordShown);
-        EXPECT_EQ(record.readsOutsideLock, 0);
 
         record.stored = 7777;  // later ticks change nothing, whatever the store holds
         ShowRecordOnce(state, window, record);
@@ -93,6 +95,39 @@ TEST(FirstTick, StaysUndoneWhileTheStoreFails) {
     ShowRecordOnce(state, window, record);
     EXPECT_TRUE(state.RecordShown);
     EXPECT_EQ(record.stored, 1000);
+}
+
+TEST(FirstTick, RetryOfAFailingReadLocksAndWritesNothing) {
+    GameState state;
+    RecordingWindow window;
+    MemoryRecord record;
+    record.failReads = true;
+    for (int tick = 0; tick < 3; ++tick) {
+        EXPECT_THROW(ShowRecordOnce(state, window, record), std::runtime_error);
+    }
+    EXPECT_EQ(record.locks, 0);
+    EXPECT_EQ(record.writes, 0);
+    EXPECT_TRUE(window.log.empty());
+    EXPECT_FALSE(state.RecordShown);
+}
+
+// The tick failed, rounds were played while the store could not be written, then it recovered:
+// the tick shows what it now stores, the credit of that moment.
+TEST(FirstTick, RetriedAfterRoundsShowsTheCreditItStores) {
+    GameState state;
+    RecordingWindow window;
+    MemoryRecord record;
+    record.failWrites = true;
+    EXPECT_THROW(ShowRecordOnce(state, window, record), std::runtime_error);
+    state.Credit = 2200;
+    EXPECT_THROW(SettleRound(state, window, record), std::runtime_error);
+    EXPECT_EQ(window.label10, "2200");
+
+    record.failWrites = false;
+    ShowRecordOnce(state, window, record);
+    EXPECT_EQ(window.label10, "2200");
+    EXPECT_EQ(record.stored, 2200);
+    EXPECT_TRUE(state.RecordShown);
 }
 
 // Plays many seeded rounds with random ticks and checks the game's invariants after every step.

@@ -70,7 +70,8 @@ TEST(SettleRecord, RaisedOnlyWhenTheCreditBeatsIt) {
         EXPECT_EQ(record.stored, row.raised ? row.credit : row.stored)
             << row.stored << " " << row.credit;
         EXPECT_EQ(window.label10, row.raised ? std::to_string(row.credit) : "0");
-        EXPECT_EQ(record.readsOutsideLock, 0);
+        EXPECT_EQ(record.locks, 1);
+        EXPECT_EQ(record.unguardedWrites, 0);
     }
 }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Other copies of the game for the store's tests: "raise SEED COUNT" settles COUNT rounds of
-// rising credits once stdin is closed and prints the highest credit and how often the store then
-// held less; "write-loop RECORD..." writes the records in turn until killed, saying "ready" after
-// the first; "die-holding-lock" is killed inside the locked step.
+// rising credits once stdin is closed and prints the highest credit, how often the store then
+// held less, and how often the lock was taken; "write-loop RECORD..." writes the records in turn
+// until killed, saying "ready" after the first; "die-holding-lock" is killed inside the locked
+// step; "stop-holding-lock" says "locked" inside the locked step and stops itself there.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <limits>
 #include <random>
 #include <string_view>
+#include <thread>
 
 #include "fakes.h"
 #include "record.h"
@@ -17,6 +19,17 @@
 
 namespace quintel::testing {
 namespace {
+
+bool Raised(const GameState& state, RecordingWindow& window, RecordStore& store) {
+    try {
+        RaiseRecord(state, window, store);
+        return true;
+    } catch (const RecordError& error) {
+        if (error.what() != std::string_view(kRecordLockedByOther)) throw;
+        std::this_thread::yield();
+        return false;
+    }
+}
 
 int Raise(unsigned seed, int count) {
     // Starts when the test closes stdin, so that all copies start together.
@@ -27,39 +40,48 @@ int Raise(unsigned seed, int count) {
     RecordingWindow window;
     SettingsRecordStore store;
     std::int32_t highest = std::numeric_limits<std::int32_t>::min();
-    int below = 0;
+    int below = 0, busy = 0;
     for (int k = 0; k < count; ++k) {
         // Credits climb in small steps, so that all copies keep competing for the record.
         state.Credit = 1000 + 10 * k + static_cast<std::int32_t>(random() % 10);
-        RaiseRecord(state, window, store);
+        // A settlement that finds the lock taken fails; the player tries again.
+        while (!Raised(state, window, store)) ++busy;
         highest = std::max(highest, state.Credit);
         if (store.ReadRecord() < state.Credit) ++below;
     }
-    std::printf("%d %d\n", highest, below);
+    std::printf("%d %d %d\n", highest, below, busy);
     return 0;
 }
 
 int WriteLoop(char** records, int count) {
-    WriteRecord(static_cast<std::int32_t>(std::atol(records[0])));
+    SettingsRecordStore store;
+    store.WriteRecord(static_cast<std::int32_t>(std::atol(records[0])));
     std::puts("ready");
     std::fflush(stdout);
-    for (int i = 1;; i = (i + 1) % count) {
-        WriteRecord(static_cast<std::int32_t>(std::atol(records[i])));
+    for (int i = 1 % count;; i = (i + 1) % count) {
+        store.WriteRecord(static_cast<std::int32_t>(std::atol(records[i])));
     }
 }
 
-int DieHoldingLock() {
-    SettingsRecordStore().Exclusively([] { std::raise(SIGKILL); });
-    return 1;
+int HoldLock(int signal) {
+    SettingsRecordStore().Exclusively([signal] {
+        std::puts("locked");
+        std::fflush(stdout);
+        std::raise(signal);
+    });
+    return signal == SIGKILL ? 1 : 0;
 }
 
 int Run(int argc, char** argv) {
     const std::string_view command = argc > 1 ? argv[1] : "";
     if (command == "raise" && argc == 4) return Raise(std::atoi(argv[2]), std::atoi(argv[3]));
     if (command == "write-loop" && argc > 2) return WriteLoop(argv + 2, argc - 2);
-    if (command == "die-holding-lock") return DieHoldingLock();
-    std::fputs("usage: record_helper raise SEED COUNT | write-loop RECORD... | die-holding-lock\n",
-               stderr);
+    if (command == "die-holding-lock") return HoldLock(SIGKILL);
+    if (command == "stop-holding-lock") return HoldLock(SIGSTOP);
+    std::fputs(
+        "usage: record_helper raise SEED COUNT | write-loop RECORD... | die-holding-lock | "
+        "stop-holding-lock\n",
+        stderr);
     return 2;
 }
 

@@ -1,60 +1,40 @@
 // SPDX-License-Identifier: MIT
 // Several running copies on one store: copies raising the record at once, and a writer killed
 // in the middle of its writes.
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QProcess>
-#include <QStringList>
-#include <algorithm>
+#include <QRegularExpression>
 #include <chrono>
-#include <memory>
 #include <random>
 #include <thread>
-#include <vector>
 
 #include "decimal.h"
-#include "record.h"
 #include "record_testing.h"
 
 namespace quintel::testing {
 namespace {
 
-constexpr int kHelperTimeoutMs = 60000;
+TEST_F(StoreTest, CopiesRaisingAtOnceLoseNoRecord) { ExpectCopiesRaiseWithoutLoss(8, 200); }
 
-TEST_F(StoreTest, CopiesRaisingAtOnceLoseNoRecord) {
-    constexpr int kCopies = 8;
-    constexpr int kRaises = 200;
-    std::vector<std::unique_ptr<QProcess>> copies;
-    for (int seed = 1; seed <= kCopies; ++seed) {
-        copies.push_back(std::make_unique<QProcess>());
-        copies.back()->start(RECORD_HELPER,
-                             {"raise", QString::number(seed), QString::number(kRaises)});
-    }
-    for (auto& copy : copies) {
-        ASSERT_TRUE(copy->waitForStarted(kHelperTimeoutMs));
-        copy->closeWriteChannel();
-    }
-    std::int32_t highest = 0;
-    int below = 0;
-    for (auto& copy : copies) {
-        ASSERT_TRUE(copy->waitForFinished(kHelperTimeoutMs));
-        ASSERT_EQ(copy->exitCode(), 0) << copy->readAllStandardError().data();
-        const QStringList figures = QString(copy->readAllStandardOutput()).split(' ');
-        ASSERT_EQ(figures.size(), 2);
-        highest = std::max(highest, figures[0].toInt());
-        below += figures[1].toInt();
-    }
-    EXPECT_EQ(below, 0) << "times a copy found the store below the record it had just raised";
-    EXPECT_EQ(ReadRecord(), highest);
+// The writer's temporary files beside the store.
+QStringList TemporaryFiles() {
+    return StoreFolderEntries().filter(QRegularExpression("^Quintel\\.conf\\.[A-Za-z0-9]{6}$"));
 }
 
-TEST_F(StoreTest, WriterKilledMidWriteLeavesAValidRecord) {
-    constexpr int kKills = 50;
+// Kills a writer at random moments until 20 kills have fallen between its temporary file's
+// creation and its rename; every kill leaves one of the records it wrote. The next write then
+// removes the temporary files once they are old enough to be no running writer's.
+TEST_F(StoreTest, WriterKilledMidWriteLeavesAValidRecordAndNoLitter) {
+    constexpr int kLeftBehind = 20;
+    constexpr int kMostKills = 2000;
     const QStringList records = {"1000", "-2147483648", "2147483647", "7", "-150", "123456"};
     std::mt19937 random(16);
-    int insideWrite = 0;
-    for (int kill = 0; kill < kKills; ++kill) {
+    int kills = 0;
+    for (; kills < kMostKills && TemporaryFiles().size() < kLeftBehind; ++kills) {
         QProcess writer;
         writer.start(RECORD_HELPER, QStringList{"write-loop"} + records);
         ASSERT_TRUE(writer.waitForReadyRead(kHelperTimeoutMs))
@@ -63,17 +43,22 @@ TEST_F(StoreTest, WriterKilledMidWriteLeavesAValidRecord) {
         writer.kill();
         ASSERT_TRUE(writer.waitForFinished(kHelperTimeoutMs));
         ASSERT_EQ(writer.exitStatus(), QProcess::CrashExit) << writer.readAllStandardError().data();
-
-        // A writer killed between the two steps of its rename can leave its temporary file
-        // behind; the store itself is never touched before the rename.
-        insideWrite += QFile::exists(StoreFile() + ".lock");
-        const QString record = QString::fromStdString(DecimalText(ReadRecord()));
+        const QString record = QString::fromStdString(DecimalText(store.ReadRecord()));
         ASSERT_TRUE(records.contains(record))
-            << "kill " << kill << " left " << record.toStdString();
+            << "kill " << kills << " left " << record.toStdString();
     }
-    RecordProperty("KilledInsideAWrite", insideWrite);
-    RecordProperty("TemporaryFilesLeft", static_cast<int>(StoreFolderEntries().size()) - 1 -
-                                             QFile::exists(StoreFile() + ".lock"));
+    RecordProperty("Kills", kills);
+    ASSERT_EQ(TemporaryFiles().size(), kLeftBehind) << "in " << kills << " kills";
+
+    // A minute later one is still younger: a copy that is writing just now.
+    const QStringList left = TemporaryFiles();
+    const timespec old[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 120, 0}};
+    for (const QString& name : left.mid(1)) {
+        ASSERT_EQ(::utimensat(AT_FDCWD, (StoreFolder() + '/' + name).toLocal8Bit(), old, 0), 0);
+    }
+    store.WriteRecord(2500);
+    EXPECT_EQ(TemporaryFiles(), left.mid(0, 1));
+    EXPECT_EQ(store.ReadRecord(), 2500);
 }
 
 }  // namespace

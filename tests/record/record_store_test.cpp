@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The store in the settings file: what it reads, what it writes, its errors, its lock, and the
 // first timer tick and the settlement on it.
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QPoint>
 #include <QProcess>
 #include <QSettings>
@@ -18,7 +22,6 @@
 
 #include "decimal.h"
 #include "fakes.h"
-#include "record.h"
 #include "round.h"
 #include "record_testing.h"
 
@@ -27,10 +30,15 @@ namespace {
 
 QDateTime StoreModified() { return QFileInfo(StoreFile()).lastModified(); }
 
-// What QSettings itself reads from the store, independent of the code under test.
+// What QSettings itself reads from the store file, independent of the code under test. From a
+// copy of its own: QSettings keeps what it read of a path while its size and time stay the same.
 QVariant QtReads() {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Orvell", "Quintel");
-    return settings.value("Quintel");
+    static int copies = 0;
+    const QString copy = ConfigHome() + "/read-by-qt-" + QString::number(++copies) + ".conf";
+    if (!QFile::copy(StoreFile(), copy)) return "<no store file>";
+    const QVariant value = QSettings(copy, QSettings::IniFormat).value(kRecordValueName);
+    QFile::remove(copy);
+    return value;
 }
 
 struct ValueCase {
@@ -45,9 +53,9 @@ class StoredValueTest : public StoreTest, public ::testing::WithParamInterface<V
 TEST_P(StoredValueTest, ReadsAsRecordOrRaises) {
     StoreValue(GetParam().value);
     if (GetParam().record) {
-        EXPECT_EQ(ReadRecord(), *GetParam().record);
+        EXPECT_EQ(store.ReadRecord(), *GetParam().record);
     } else {
-        EXPECT_EQ(ErrorOf(ReadRecord), kInvalidType);
+        EXPECT_EQ(ErrorOf([&] { store.ReadRecord(); }), kInvalidDataType);
     }
 }
 
@@ -64,13 +72,16 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StoredValueTest,
                                            ValueCase{"HoldsNothing", QVariant(), 0},
                                            ValueCase{"EmptyByteArray", QByteArray(), 0},
                                            ValueCase{"ByteArray", QByteArray("12"), std::nullopt},
-                                           ValueCase{"List", QStringList{"1", "2"}, std::nullopt},
+                                           // A comma is text; the digits before it count.
+                                           ValueCase{"List", QStringList{"1", "2"}, 1},
+                                           ValueCase{"TextWithComma", QString("1,000"), 1},
+                                           ValueCase{"TextWithAt", QString("@12"), 0},
                                            ValueCase{"Point", QPoint(1, 2), std::nullopt},
                                            ValueCase{"Date", QDate(2026, 12, 16), std::nullopt}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreTest, MissingRecordReadsAsNoneAndReadingCreatesNothing) {
-    EXPECT_EQ(ReadRecord(), 0);
+    EXPECT_EQ(store.ReadRecord(), 0);
     EXPECT_TRUE(QDir(ConfigHome()).isEmpty());
 
     ASSERT_TRUE(QDir().mkpath(StoreFolder()));
@@ -78,7 +89,7 @@ TEST_F(StoreTest, MissingRecordReadsAsNoneAndReadingCreatesNothing) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[General]\nOther=5\n");
     file.close();
-    EXPECT_EQ(ReadRecord(), 0);
+    EXPECT_EQ(store.ReadRecord(), 0);
 }
 
 TEST_F(StoreTest, OnlyThePlayersOwnFileIsRead) {
@@ -90,7 +101,7 @@ TEST_F(StoreTest, OnlyThePlayersOwnFileIsRead) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text.toUtf8());
     }
-    EXPECT_EQ(ReadRecord(), 0);
+    EXPECT_EQ(store.ReadRecord(), 0);
 }
 
 TEST_F(StoreTest, EveryWrittenRecordReadsBack) {
@@ -100,8 +111,8 @@ TEST_F(StoreTest, EveryWrittenRecordReadsBack) {
     std::mt19937 random(3);
     for (int i = 0; i < 20; ++i) records.push_back(static_cast<std::int32_t>(random()));
     for (const std::int32_t record : records) {
-        WriteRecord(record);
-        EXPECT_EQ(ReadRecord(), record);
+        store.WriteRecord(record);
+        EXPECT_EQ(store.ReadRecord(), record);
         EXPECT_EQ(QtReads(), QString::fromStdString(DecimalText(record)));
     }
 }
@@ -110,48 +121,53 @@ TEST_F(StoreTest, EveryWrittenRecordReadsBack) {
 TEST_F(StoreTest, EachWriteIsSeenByTheNextRead) {
     for (int i = 0; i < 100; ++i) {
         const std::int32_t record = 1000 + (i % 2) * 1000;
-        WriteRecord(record);
-        ASSERT_EQ(ReadRecord(), record) << "write " << i;
+        store.WriteRecord(record);
+        ASSERT_EQ(store.ReadRecord(), record) << "write " << i;
     }
 }
 
 TEST_F(StoreTest, WriteReplacesAValueOfAnyKind) {
     StoreValue(QStringList{"1", "2"});
-    WriteRecord(5);
-    EXPECT_EQ(ReadRecord(), 5);
+    store.WriteRecord(5);
+    EXPECT_EQ(store.ReadRecord(), 5);
 }
 
+// A store in the way of the record: a folder at the file cannot be read, a file at the folder
+// holds no record and cannot be written.
 struct UnwritableCase {
     const char* name;
     bool fileIsFolder;  // else the store's folder is a file
+    const char* tickError;
+    const char* shown;
     friend void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class UnwritableStoreTest : public StoreTest,
                             public ::testing::WithParamInterface<UnwritableCase> {};
 
-TEST_P(UnwritableStoreTest, FirstTickShowsTheStartAndReportsTheFailedWrite) {
+TEST_P(UnwritableStoreTest, FirstTickReportsTheFailureAndStaysUndone) {
     if (GetParam().fileIsFolder) {
         ASSERT_TRUE(QDir().mkpath(StoreFile()));
     } else {
         QFile file(StoreFolder());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    EXPECT_EQ(ErrorOf([] { WriteRecord(2500); }), kFailedSet);
+    EXPECT_EQ(ErrorOf([&] { store.WriteRecord(2500); }), kFailedToSetData);
 
     GameState state;
     RecordingWindow window;
-    SettingsRecordStore store;
-    EXPECT_EQ(ErrorOf([&] { ShowRecordOnce(state, window, store); }), kFailedSet);
-    EXPECT_EQ(window.label10, "1000");
+    EXPECT_EQ(ErrorOf([&] { ShowRecordOnce(state, window, store); }), GetParam().tickError);
+    EXPECT_EQ(window.label10, GetParam().shown);
     EXPECT_FALSE(state.RecordShown);
-    EXPECT_EQ(ReadRecord(), 0);
+    EXPECT_EQ(ErrorOf([&] { store.ReadRecord(); }),
+              GetParam().fileIsFolder ? kFailedToGetData : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, UnwritableStoreTest,
-                         ::testing::Values(UnwritableCase{"StoreFileIsAFolder", true},
-                                           UnwritableCase{"StoreFolderIsAFile", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Paths, UnwritableStoreTest,
+    ::testing::Values(UnwritableCase{"StoreFileIsAFolder", true, kFailedToGetData, "0"},
+                      UnwritableCase{"StoreFolderIsAFile", false, kFailedToSetData, "1000"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct TickCase {
     const char* name;
@@ -167,30 +183,29 @@ class FirstTickTest : public StoreTest, public ::testing::WithParamInterface<Tic
 
 TEST_P(FirstTickTest, ShowsTheRecordOrStartsIt) {
     if (GetParam().stored) StoreValue(*GetParam().stored);
-    const QDateTime before = StoreModified();
+    const QByteArray before = StoreContents();
     GameState state;
     state.Credit = GetParam().credit;
     RecordingWindow window;
-    SettingsRecordStore store;
 
     ShowRecordOnce(state, window, store);
     EXPECT_EQ(window.label10, GetParam().shown);
-    EXPECT_EQ(ReadRecord(), GetParam().record);
-    EXPECT_EQ(StoreModified() != before, GetParam().written);
+    EXPECT_EQ(store.ReadRecord(), GetParam().record);
+    EXPECT_EQ(StoreContents() != before, GetParam().written);
     EXPECT_TRUE(state.RecordShown);
 
     // Later ticks do nothing, whatever the store holds by then.
-    WriteRecord(7);
+    store.WriteRecord(7);
     window.log.clear();
     ShowRecordOnce(state, window, store);
     EXPECT_TRUE(window.log.empty());
-    EXPECT_EQ(ReadRecord(), 7);
+    EXPECT_EQ(store.ReadRecord(), 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, FirstTickTest,
     ::testing::Values(TickCase{"NoStore", std::nullopt, 1000, "1000", 1000, true},
-                      TickCase{"DealBeforeTheTick", std::nullopt, 900, "1000", 900, true},
+                      TickCase{"DealBeforeTheTick", std::nullopt, 900, "900", 900, true},
                       TickCase{"Record", QString("2500"), 1000, "2500", 2500, false},
                       TickCase{"NegativeRecord", QString("-150"), 1000, "-150", -150, false},
                       TickCase{"ZeroText", QString("0"), 1000, "1000", 1000, true},
@@ -199,11 +214,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreTest, FirstTickRaisesOnAValueOfTheWrongKindAndTriesAgainLater) {
-    StoreValue(QStringList{"1", "2"});
+    StoreValue(QByteArray("12"));
     GameState state;
     RecordingWindow window;
-    SettingsRecordStore store;
-    EXPECT_EQ(ErrorOf([&] { ShowRecordOnce(state, window, store); }), kInvalidType);
+    EXPECT_EQ(ErrorOf([&] { ShowRecordOnce(state, window, store); }), kInvalidDataType);
     EXPECT_FALSE(state.RecordShown);
     EXPECT_TRUE(window.log.empty());
 
@@ -214,10 +228,9 @@ TEST_F(StoreTest, FirstTickRaisesOnAValueOfTheWrongKindAndTriesAgainLater) {
 }
 
 TEST_F(StoreTest, SettlementRaisesTheRecordOnlyWhenPassed) {
-    SettingsRecordStore store;
     GameState state;
     RecordingWindow window;
-    WriteRecord(2500);
+    store.WriteRecord(2500);
 
     state.Credit = 2500;
     const QDateTime before = StoreModified();
@@ -232,14 +245,13 @@ TEST_F(StoreTest, SettlementRaisesTheRecordOnlyWhenPassed) {
 }
 
 TEST_F(StoreTest, SettlementLeavesAValueOfTheWrongKindAlone) {
-    StoreValue(QStringList{"1", "2"});
+    StoreValue(QByteArray("12"));
     GameState state;
     state.Credit = 2550;
     RecordingWindow window;
-    SettingsRecordStore store;
-    EXPECT_EQ(ErrorOf([&] { RaiseRecord(state, window, store); }), kInvalidType);
+    EXPECT_EQ(ErrorOf([&] { RaiseRecord(state, window, store); }), kInvalidDataType);
     EXPECT_TRUE(window.log.empty());
-    EXPECT_EQ(QtReads(), (QStringList{"1", "2"}));
+    EXPECT_EQ(QtReads(), QByteArray("12"));
 }
 
 // What a copy of the game killed at the wrong moment leaves beside the store.
@@ -253,7 +265,7 @@ struct LeftLockCase {
 class LeftLockTest : public StoreTest, public ::testing::WithParamInterface<LeftLockCase> {};
 
 TEST_P(LeftLockTest, DoesNotStopTheRecord) {
-    WriteRecord(2500);
+    store.WriteRecord(2500);
     const QString lock = StoreFolder() + "/" + GetParam().lockFile;
     if (GetParam().emptyFile) {
         QFile file(lock);
@@ -269,10 +281,13 @@ TEST_P(LeftLockTest, DoesNotStopTheRecord) {
     GameState state;
     state.Credit = 2550;
     RecordingWindow window;
-    SettingsRecordStore store;
     RaiseRecord(state, window, store);
-    EXPECT_EQ(ReadRecord(), 2550);
-    EXPECT_EQ(StoreFolderEntries(), QStringList{"Quintel.conf"});
+    EXPECT_EQ(store.ReadRecord(), 2550);
+    // The lock file stays for the next copy; what another program left is left alone.
+    QStringList entries{"Quintel.conf", "Quintel.record.lock", GetParam().lockFile};
+    entries.removeDuplicates();
+    entries.sort();
+    EXPECT_EQ(StoreFolderEntries(), entries);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -283,28 +298,77 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreTest, LockOfARunningCopyIsNotBroken) {
-    WriteRecord(2500);
-    QLockFile other(StoreFolder() + "/Quintel.record.lock");
-    ASSERT_TRUE(other.tryLock(0));
+    store.WriteRecord(2500);
+    const int other = ::open((StoreFolder() + "/Quintel.record.lock").toLocal8Bit(),
+                             O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
 
     bool ran = false;
-    SettingsRecordStore store;
-    EXPECT_EQ(ErrorOf([&] { store.Exclusively([&] { ran = true; }); }),
-              "Der Rekord ist gerade von einem anderen laufenden Quintel gesperrt.");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(ErrorOf([&] { store.Exclusively([&] { ran = true; }); }), kRecordLockedByOther);
+    }
     EXPECT_FALSE(ran);
-    EXPECT_TRUE(other.isLocked());
+    ::close(other);
+    store.Exclusively([&] { ran = true; });
+    EXPECT_TRUE(ran);
 }
 
 TEST_F(StoreTest, LockIsReleasedWhenTheStepFails) {
-    SettingsRecordStore store;
     EXPECT_EQ(ErrorOf([&] { store.Exclusively([] { throw RecordError("step failed"); }); }),
               "step failed");
-    EXPECT_TRUE(StoreFolderEntries().isEmpty());
+    EXPECT_EQ(StoreFolderEntries(), QStringList{"Quintel.record.lock"});
 
     bool ran = false;
     store.Exclusively([&] { ran = true; });
     EXPECT_TRUE(ran);
 }
+
+// Sets an environment variable, or unsets it for nullptr, for the length of a scope.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        value ? qputenv(name, value) : qunsetenv(name);
+    }
+    ~ScopedVariable() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+struct PlaceCase {
+    const char* name;
+    const char* configHome;  // nullptr: unset
+    const char* home;
+    const char* folder;  // nullptr: the home in the password database
+    friend void PrintTo(const PlaceCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class StorePlaceTest : public ::testing::TestWithParam<PlaceCase> {};
+
+// Never under the folder the game was started from.
+TEST_P(StorePlaceTest, FollowsOnlyAbsoluteFolders) {
+    const ScopedVariable configHome("XDG_CONFIG_HOME", GetParam().configHome);
+    const ScopedVariable home("HOME", GetParam().home);
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_NE(user, nullptr);
+    const std::string folder =
+        GetParam().folder ? GetParam().folder : std::string(user->pw_dir) + "/.config";
+    EXPECT_EQ(RecordFilePath(), folder + "/Orvell/Quintel.conf");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, StorePlaceTest,
+    ::testing::Values(PlaceCase{"ConfigHome", "/c/config", "/h/home", "/c/config"},
+                      PlaceCase{"RelativeConfigHome", "config", "/h/home", "/h/home/.config"},
+                      PlaceCase{"EmptyConfigHome", "", "/h/home", "/h/home/.config"},
+                      PlaceCase{"Home", nullptr, "/h/home", "/h/home/.config"},
+                      PlaceCase{"RelativeHome", nullptr, "home", nullptr},
+                      PlaceCase{"NoHome", nullptr, nullptr, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quintel::testing

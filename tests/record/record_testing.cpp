@@ -2,12 +2,32 @@
 // The store's shared test fixture and helpers.
 #include "record_testing.h"
 
-#include <QDir>
-#include <QSettings>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
-#include "record.h"
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 namespace quintel::testing {
+
+namespace {
+
+bool WriteText(const char* path, const std::string& text) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text.c_str()) == qint64(text.size());
+}
+
+std::string Refused(const char* step) { return std::string(step) + ": " + std::strerror(errno); }
+
+}  // namespace
 
 QString ConfigHome() { return qEnvironmentVariable("XDG_CONFIG_HOME"); }
 QString SystemConfig() { return qEnvironmentVariable("XDG_CONFIG_DIRS"); }
@@ -24,15 +44,81 @@ std::string ErrorOf(const std::function<void()>& action) {
 }
 
 void StoreValue(const QVariant& value) {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Orvell", "Quintel");
-    settings.setValue("Quintel", value);
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kRecordOrganisation,
+                       kRecordApplication);
+    settings.setValue(kRecordValueName, value);
     settings.sync();
     ASSERT_EQ(settings.status(), QSettings::NoError);
 }
 
+void WriteStoreFile(const QByteArray& contents) {
+    ASSERT_TRUE(QDir().mkpath(StoreFolder()));
+    QFile file(StoreFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(contents), contents.size());
+}
+
+QByteArray StoreContents() {
+    QFile file(StoreFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QStringList StoreFolderEntries() {
     return QDir(StoreFolder())
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                   QDir::Name);
+}
+
+std::string MountPrivateTmpfs(const QString& folder, const char* options) {
+    if (::unshare(CLONE_NEWNS) != 0) {
+        const auto uid = std::to_string(::geteuid()), gid = std::to_string(::getegid());
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+            return Refused("no new mount namespace, not even in a new user namespace");
+        }
+        if (!WriteText("/proc/self/setgroups", "deny") ||
+            !WriteText("/proc/self/uid_map", "0 " + uid + " 1") ||
+            !WriteText("/proc/self/gid_map", "0 " + gid + " 1")) {
+            return Refused("no user mapping in the new user namespace");
+        }
+    }
+    // Nothing mounted here may reach the machine's own mount table.
+    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        return Refused("cannot make / private in the new mount namespace");
+    }
+    if (!QDir().mkpath(folder)) return "cannot make the folder " + folder.toStdString();
+    if (::mount("tmpfs", folder.toLocal8Bit(), "tmpfs", 0, options) != 0) {
+        return Refused("cannot mount a tmpfs in the new mount namespace");
+    }
+    return "";
+}
+
+void ExpectCopiesRaiseWithoutLoss(int copies, int raises) {
+    std::vector<std::unique_ptr<QProcess>> running;
+    for (int seed = 1; seed <= copies; ++seed) {
+        running.push_back(std::make_unique<QProcess>());
+        running.back()->start(RECORD_HELPER,
+                              {"raise", QString::number(seed), QString::number(raises)});
+    }
+    for (auto& copy : running) {
+        ASSERT_TRUE(copy->waitForStarted(kHelperTimeoutMs));
+        copy->closeWriteChannel();
+    }
+    std::int32_t highest = 0;
+    int below = 0, busy = 0;
+    for (auto& copy : running) {
+        ASSERT_TRUE(copy->waitForFinished(kHelperTimeoutMs));
+        const QByteArray warnings = copy->readAllStandardError();
+        ASSERT_EQ(copy->exitCode(), 0) << warnings.data();
+        EXPECT_EQ(warnings, "");
+        const QStringList figures = QString(copy->readAllStandardOutput()).split(' ');
+        ASSERT_EQ(figures.size(), 3);
+        highest = std::max(highest, figures[0].toInt());
+        below += figures[1].toInt();
+        busy += figures[2].toInt();
+    }
+    ::testing::Test::RecordProperty("LockFoundTaken", busy);
+    EXPECT_EQ(below, 0) << "times a copy found the store below the record it had just raised";
+    EXPECT_EQ(SettingsRecordStore().ReadRecord(), highest);
 }
 
 void StoreTest::SetUp() {

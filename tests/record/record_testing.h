@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
-// What the store's tests share: a fresh store per test, its paths, and Qt's own writer.
+// What the store's tests share: a fresh store per test, its paths, Qt's own writer, and a
+// file system of the test's own.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 #include <functional>
 #include <string>
+
+#include "record.h"
 
 namespace quintel::testing {
 
@@ -18,21 +22,35 @@ QString SystemConfig();
 QString StoreFolder();
 QString StoreFile();
 
-inline constexpr char kInvalidType[] = "Invalid data type for 'Quintel'";
-inline constexpr char kFailedSet[] = "Failed to set data for 'Quintel'";
-
 // The message of the RecordError that action throws, or "" when it throws none.
 std::string ErrorOf(const std::function<void()>& action);
 
 // Stores value under the record's name the way QSettings writes it, whatever its kind.
 void StoreValue(const QVariant& value);
+// Makes the store file hold exactly contents.
+void WriteStoreFile(const QByteArray& contents);
+// What the store file holds; empty when it cannot be read.
+QByteArray StoreContents();
 // The names in the record's folder, sorted.
 QStringList StoreFolderEntries();
+
+// Gives this process a mount table of its own (as root directly, otherwise inside a new user
+// namespace) and mounts a tmpfs of the given options on folder. Returns why not, if refused.
+std::string MountPrivateTmpfs(const QString& folder, const char* options);
+
+// How long a test waits for a copy of the game that it started.
+inline constexpr int kHelperTimeoutMs = 60000;
+
+// Starts copies of the game that raise the record raises times each, all at once, and expects
+// that no copy found the store below a record it had just raised, that the store ends at the
+// highest credit, and that no copy printed a warning.
+void ExpectCopiesRaiseWithoutLoss(int copies, int raises);
 
 // Every test starts without a store and without system settings.
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override;
+    SettingsRecordStore store;
 };
 
 }  // namespace quintel::testing

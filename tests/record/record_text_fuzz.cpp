@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// libFuzzer target for reading a record from any stored text.
+// libFuzzer target for reading a record from any stored text and from any settings file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -7,7 +7,21 @@
 #include <string_view>
 
 #include "decimal.h"
-#include "record.h"
+#include "record_text.h"
+
+namespace {
+
+// The record in a settings file, or none when reading it raises the store's error.
+bool ReadsFile(std::string_view contents, bool whole, std::int32_t* record) {
+    try {
+        *record = quintel::RecordFromText(quintel::RecordTextInFile(contents, whole));
+        return true;
+    } catch (const quintel::RecordError&) {
+        return false;
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -16,5 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // front change nothing.
     if (quintel::RecordFromText(quintel::DecimalText(record)) != record) std::abort();
     if (quintel::RecordFromText(" " + std::string(text)) != record) std::abort();
+
+    // Any file is read or refused without harm; a head that holds the value reads as the whole
+    // file does, and the file as the store writes it reads back as its record.
+    std::int32_t whole = 0, head = 0;
+    const bool read = ReadsFile(text, true, &whole);
+    if (ReadsFile(std::string(text) + "\n", false, &head) && (!read || head != whole)) {
+        std::abort();
+    }
+    const std::string written = "[General]\nQuintel=" + quintel::DecimalText(record) + "\n";
+    std::int32_t back = 0;
+    if (!ReadsFile(written, true, &back) || back != record) std::abort();
     return 0;
 }

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Stored texts and the records they read as.
+// Stored texts and the records they read as, and the record's text in a settings file.
+#include "record_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <ostream>
 #include <string_view>
 
-#include "record.h"
+#include "record_store.h"
 
 namespace quintel {
 namespace {
@@ -59,6 +61,68 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"ManyDigits", "99999999999999999999999", kMax},
         TextCase{"ManyDigitsNegative", "-99999999999999999999999", kMin},
         TextCase{"ManyZerosThenDigits", "0000000000000000000042", 42}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FileCase {
+    const char* name;
+    std::string_view contents;
+    bool whole;  // else only the file's head
+    const char* text;
+    const char* error;  // "" for none
+    friend void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class RecordTextInFileTest : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(RecordTextInFileTest, FindsTheValue) {
+    std::string text, error;
+    try {
+        text = RecordTextInFile(GetParam().contents, GetParam().whole);
+    } catch (const RecordError& raised) {
+        error = raised.what();
+    }
+    EXPECT_EQ(error, GetParam().error);
+    EXPECT_EQ(text, GetParam().text);
+}
+
+constexpr bool kWhole = true, kHead = false;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RecordTextInFileTest,
+    ::testing::Values(
+        FileCase{"AsWritten", "[General]\nQuintel=2500\n", kWhole, "2500", ""},
+        FileCase{"Empty", "", kWhole, "", ""},
+        FileCase{"OtherKeysOnly", "[General]\nOther=5\n", kWhole, "", ""},
+        FileCase{"BeforeAnySection", "Quintel=2500\n", kWhole, "2500", ""},
+        FileCase{"InAnotherSection", "[Other]\nQuintel=2500\n", kWhole, "", ""},
+        FileCase{"FirstOfTwoSections", "[General]\nQuintel=7\n[Other]\nQuintel=9\n", kWhole, "7",
+                 ""},
+        FileCase{"WindowsLineEnds", "[General]\r\nQuintel=2500\r\n", kWhole, "2500", ""},
+        FileCase{"NoLastLineEnd", "[General]\nQuintel=2500", kWhole, "2500", ""},
+        FileCase{"SpacesAroundEquals", "Quintel = 2500 \n", kWhole, "2500", ""},
+        FileCase{"CommentedOut", ";Quintel=1\nQuintel=2\n", kWhole, "2", ""},
+        FileCase{"QuotedSpaces", "Quintel=\"  300\"\n", kWhole, "  300", ""},
+        FileCase{"Comma", "Quintel=1,000\n", kWhole, "1,000", ""},
+        FileCase{"QuotedComma", "Quintel=\"1,000\"\n", kWhole, "1,000", ""},
+        FileCase{"StrayQuoteOnTheLineBefore", "[General]\nOther=\"abc\nQuintel=5000\n", kWhole,
+                 "5000", ""},
+        FileCase{"TrailingBackslashOnTheLineBefore", "[General]\nOther=abc\\\nQuintel=5000\n",
+                 kWhole, "5000", ""},
+        FileCase{"TextBeforeTheSection", "edited by hand\n[General]\nQuintel=5000\n", kWhole,
+                 "5000", ""},
+        FileCase{"EndsAtAnEscapedZero", "Quintel=12\\0\\x33\\x34\n", kWhole, "12", ""},
+        FileCase{"EscapedDigits", "Quintel=\\x31\\62\n", kWhole, "12", ""},
+        FileCase{"StringWithAZero", "Quintel=@String(12\\0\\x33\\x34)\n", kWhole, "12", ""},
+        FileCase{"EscapedAt", "Quintel=@@12\n", kWhole, "@12", ""},
+        FileCase{"NoValue", "Quintel=@Invalid()\n", kWhole, "", ""},
+        FileCase{"EmptyByteArray", "Quintel=@ByteArray()\n", kWhole, "", ""},
+        FileCase{"ByteArray", "Quintel=@ByteArray(12)\n", kWhole, "", kInvalidDataType},
+        FileCase{"SerialisedNumber", "Quintel=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n", kWhole, "",
+                 kInvalidDataType},
+        FileCase{"Point", "Quintel=@Point(1 2)\n", kWhole, "", kInvalidDataType},
+        FileCase{"HeadHoldingTheValue", "[General]\nQuintel=5\nk0=0\nk1=", kHead, "5", ""},
+        FileCase{"HeadWithoutTheValue", "[General]\nk0=0\nQuintel=5", kHead, "", kFailedToGetData},
+        FileCase{"ValueCutOffAtTheHeadsEnd", "[General]\nQuintel=12", kHead, "", kFailedToGetData}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Runs the store's tests against settings folders of their own, never the player's.
+// Runs the store's tests against settings folders of their own, never the player's, in an
+// application object whose event loop the window's steps can run in.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {
@@ -10,6 +12,7 @@ int main(int argc, char** argv) {
     if (!home.isValid()) return 1;
     qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
     qputenv("XDG_CONFIG_DIRS", home.filePath("system").toLocal8Bit());
+    QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,9 +4,9 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPainter>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -47,10 +47,7 @@ const CardPictures& Pictures() {
 // A store of its own for every test, in a folder that goes away with it.
 class TempStore {
 public:
-    TempStore() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
-    }
+    TempStore() { qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8()); }
     QString Path(const QString& name) const { return dir_.filePath(name); }
     SettingsRecordStore store;
 
@@ -271,8 +268,10 @@ TEST_F(WindowTest, FramesShowTheDealtCardsUnderTheirOutlines) {
 }
 
 TEST_F(WindowTest, AnUnwritableStoreIsReportedOnceAndRetriedQuietly) {
-    // A folder where the settings file belongs cannot be written, not even by root.
-    ASSERT_TRUE(QDir().mkpath(temp_.Path("Orvell/Quintel.conf")));
+    // A file where the settings folder belongs holds no record and cannot be written, not
+    // even by root.
+    QFile folder(temp_.Path("Orvell"));
+    ASSERT_TRUE(folder.open(QIODevice::WriteOnly));
     Open(kZeros);
 
     QTRY_VERIFY(Report() != nullptr);

@@ -1,0 +1,589 @@
+// SPDX-License-Identifier: MIT
+// The store on a hostile machine: what the first tick and a settlement do with each state that
+// the store, its links and its lock can be found in, what is left of them, and how long the
+// steps hold the event loop; and copies racing on a file system with a coarse clock.
+#include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <ostream>
+#include <sstream>
+
+#include "fakes.h"
+#include "record_testing.h"
+#include "round.h"
+
+namespace quintel::testing {
+namespace {
+
+constexpr std::int32_t kSettledCredit = 2300;
+constexpr int kProbeMs = 10;
+// A step that holds the loop this long has waited for something; the figure each row
+// measures is reported, the limit only catches a wait.
+constexpr qint64 kWaitedMs = 1000;
+constexpr uid_t kNobody = 65534;
+const dev_t kDevice = makedev(1, 3);  // the numbers of the null device, on a node of our own
+// Stands for the message of a lock file that is not a file, which names the lock file.
+constexpr char kLockIsNoFile[] = "<lock is no file>";
+
+QString Lock() { return StoreFolder() + "/Quintel.record.lock"; }
+QString Elsewhere() { return ConfigHome() + "/dotfiles/Quintel.conf"; }
+QByteArray Written(std::int32_t record) {
+    return "[General]\nQuintel=" + QByteArray::number(record) + '\n';
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// The kind of what stands at path, links not followed.
+std::string Kind(const QString& path) {
+    struct stat info {};
+    if (::lstat(path.toLocal8Bit(), &info) != 0) return "nothing";
+    if (S_ISREG(info.st_mode)) return "file";
+    if (S_ISDIR(info.st_mode)) return "folder";
+    if (S_ISFIFO(info.st_mode)) return "FIFO";
+    if (S_ISSOCK(info.st_mode)) return "socket";
+    if (S_ISLNK(info.st_mode)) return "link to " + QFile::symLinkTarget(path).toStdString();
+    if (S_ISCHR(info.st_mode)) return info.st_rdev == kDevice ? "our device" : "other device";
+    return "other";
+}
+
+void Folder(const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); }
+void Fifo(const QString& path) { ASSERT_EQ(::mkfifo(path.toLocal8Bit(), 0600), 0); }
+void Device(const QString& path) {
+    ASSERT_EQ(::mknod(path.toLocal8Bit(), S_IFCHR | 0600, kDevice), 0) << std::strerror(errno);
+}
+void Link(const QString& path, const QString& target) {
+    ASSERT_EQ(::symlink(target.toLocal8Bit(), path.toLocal8Bit()), 0);
+}
+void Socket(const QString& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = path.toLocal8Bit();
+    ASSERT_LT(name.size(), qsizetype(sizeof address.sun_path));
+    std::memcpy(address.sun_path, name.constData(), name.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+}
+void File(const QString& path, const QByteArray& contents) {
+    Folder(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(contents), contents.size());
+}
+
+// 100 MB of short keys, without the record in them: a head of real keys, then a hole.
+constexpr qint64 kHugeSize = 100 << 20;
+void Huge() {
+    QByteArray head = "[General]\n";
+    for (int k = 0; head.size() < (1 << 20); ++k) head += "k" + QByteArray::number(k) + "=1\n";
+    File(StoreFile(), head);
+    ASSERT_EQ(::truncate(StoreFile().toLocal8Bit(), kHugeSize), 0);
+}
+
+// A copy of the game stopped while it holds the lock; it ends with the returned object.
+std::shared_ptr<void> StoppedCopyHoldingTheLock() {
+    auto copy = std::make_shared<QProcess>();
+    copy->start(RECORD_HELPER, {"stop-holding-lock"});
+    EXPECT_TRUE(copy->waitForReadyRead(kHelperTimeoutMs)) << copy->readAllStandardError().data();
+    EXPECT_EQ(copy->readAllStandardOutput(), "locked\n");
+    return copy;
+}
+
+enum class Needs {
+    Nothing,
+    Root,          // as root, on a file system of the test's own (device nodes, owners)
+    Unprivileged,  // a user whom the file's mode binds, as root does not
+};
+
+struct HostileCase {
+    const char* name;
+    Needs needs = Needs::Nothing;
+    // Brings the store into its state; what it returns lives until the row's end.
+    std::function<std::shared_ptr<void>()> make;
+    const char* tickShown;
+    const char* tickError;
+    const char* settleShown;
+    const char* settleError;
+    std::function<void()> check;  // what the store, its link's target or the device holds
+    // For a store that recovers: what mends it, and what the retried first tick then shows.
+    std::function<void()> recover = nullptr;
+    const char* retickShown = "";
+    friend void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.name; }
+};
+
+// What the player saw, and the longest time the event loop stood still beyond its probe.
+struct Outcome {
+    std::string tickShown, tickError, settleShown, settleError, retickShown, retickError;
+    qint64 stallMs = 0;
+};
+
+std::string Serialised(const Outcome& o) {
+    std::ostringstream out;
+    out << o.tickShown << '\n'
+        << o.tickError << '\n'
+        << o.settleShown << '\n'
+        << o.settleError << '\n'
+        << o.retickShown << '\n'
+        << o.retickError << '\n'
+        << o.stallMs << '\n';
+    return out.str();
+}
+
+Outcome Deserialised(const std::string& text) {
+    std::istringstream in(text);
+    Outcome o;
+    std::string stall;
+    std::getline(in, o.tickShown), std::getline(in, o.tickError), std::getline(in, o.settleShown);
+    std::getline(in, o.settleError), std::getline(in, o.retickShown),
+        std::getline(in, o.retickError);
+    std::getline(in, stall);
+    o.stallMs = stall.empty() ? -1 : std::stoll(stall);
+    return o;
+}
+
+// Runs the first tick, a settlement to a higher credit and, for a store that recovers, the
+// retried tick, each from the event loop as the window runs them, while a probe timer measures
+// how long the loop stood still.
+Outcome Drive(const HostileCase& row) {
+    Outcome outcome;
+    GameState state;
+    RecordingWindow window;
+    SettingsRecordStore store;
+    QElapsedTimer clock;
+    qint64 last = 0;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        outcome.stallMs = std::max(outcome.stallMs, clock.elapsed() - last - kProbeMs);
+        last = clock.elapsed();
+    });
+    const std::vector<std::function<void()>> steps = {
+        [&] {
+            outcome.tickError = ErrorOf([&] { ShowRecordOnce(state, window, store); });
+            outcome.tickShown = window.label10;
+        },
+        [&] {
+            state.Credit = kSettledCredit;  // a hand of nothing keeps it
+            outcome.settleError = ErrorOf([&] { SettleRound(state, window, store); });
+            outcome.settleShown = window.label10;
+        },
+        [&] {
+            if (!row.recover) return;
+            row.recover();
+            outcome.retickError = ErrorOf([&] { ShowRecordOnce(state, window, store); });
+            outcome.retickShown = window.label10;
+        },
+    };
+    QEventLoop loop;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        QTimer::singleShot(3 * kProbeMs * int(i + 1), Qt::PreciseTimer, steps[i]);
+    }
+    QTimer::singleShot(3 * kProbeMs * int(steps.size() + 1), &loop, &QEventLoop::quit);
+    clock.start();
+    probe.start(kProbeMs);
+    loop.exec();
+    return outcome;
+}
+
+// Drives the row as the user nobody, in a child process that gives up root first.
+Outcome DriveUnprivileged(const HostileCase& row) {
+    int result[2];
+    if (::pipe(result) != 0) return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(result[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+            ::_exit(1);
+        }
+        const std::string text = Serialised(Drive(row));
+        const bool sent = ::write(result[1], text.data(), text.size()) == ssize_t(text.size());
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(result[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(result[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, got);
+    ::close(result[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the unprivileged copy failed";
+    return Deserialised(text);
+}
+
+class HostileStoreTest : public StoreTest, public ::testing::WithParamInterface<HostileCase> {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        if (::geteuid() == 0) {
+            refused_ = MountPrivateTmpfs(ConfigHome(), "size=16m,mode=0755");
+            mounted_ = refused_.empty();
+        } else {
+            refused_ = "not root";
+        }
+    }
+    void TearDown() override {
+        if (mounted_) ::umount2(ConfigHome().toLocal8Bit(), MNT_DETACH);
+    }
+    bool mounted_ = false;
+    std::string refused_;
+};
+
+TEST_P(HostileStoreTest, NeverHangsLowersOrWritesElsewhere) {
+    const HostileCase& row = GetParam();
+    if (row.needs == Needs::Root && !mounted_) {
+        GTEST_SKIP() << "needs root on a tmpfs of the test's own, which it cannot have: "
+                     << refused_;
+    }
+    Folder(StoreFolder());
+    const std::shared_ptr<void> held = row.make();
+    ASSERT_FALSE(HasFatalFailure());
+
+    const bool dropRoot = row.needs == Needs::Unprivileged && ::geteuid() == 0;
+    if (dropRoot) {
+        // nobody reaches the store through the test's own folders, and owns the record's.
+        ASSERT_EQ(::chmod(QFileInfo(ConfigHome()).path().toLocal8Bit(), 0711), 0);
+        ASSERT_EQ(::chmod(ConfigHome().toLocal8Bit(), 0711), 0);
+        ASSERT_EQ(::chown(StoreFolder().toLocal8Bit(), kNobody, kNobody), 0);
+        ASSERT_EQ(::chown(StoreFile().toLocal8Bit(), kNobody, kNobody), 0);
+    }
+    const Outcome outcome = dropRoot ? DriveUnprivileged(row) : Drive(row);
+
+    const std::string lockIsNoFile =
+        "Der Rekord kann nicht gesperrt werden: " + Lock().toStdString() +
+        " ist keine gewöhnliche Datei.";
+    const auto error = [&](const char* expected) {
+        return expected == std::string_view(kLockIsNoFile) ? lockIsNoFile : std::string(expected);
+    };
+    EXPECT_EQ(outcome.tickShown, row.tickShown);
+    EXPECT_EQ(outcome.tickError, error(row.tickError));
+    EXPECT_EQ(outcome.settleShown, row.settleShown);
+    EXPECT_EQ(outcome.settleError, error(row.settleError));
+    if (row.recover) {
+        EXPECT_EQ(outcome.retickShown, row.retickShown);
+        EXPECT_EQ(outcome.retickError, "");
+    }
+    row.check();
+    EXPECT_LT(outcome.stallMs, kWaitedMs);
+    RecordProperty("StallMs", std::to_string(outcome.stallMs));
+    std::printf("stall %-34s %3lld ms\n", row.name, static_cast<long long>(outcome.stallMs));
+}
+
+auto Nothing = [] { return std::shared_ptr<void>(); };
+template <typename Make>
+std::function<std::shared_ptr<void>()> Making(Make make) {
+    return [make] {
+        make();
+        return std::shared_ptr<void>();
+    };
+}
+void ExpectStore(const QByteArray& contents) {
+    EXPECT_EQ(Kind(StoreFile()), "file");
+    EXPECT_EQ(Contents(StoreFile()), contents);
+}
+void ExpectKind(const QString& path, const std::string& kind) { EXPECT_EQ(Kind(path), kind); }
+
+const HostileCase kHostileCases[] = {
+    {.name = "Missing",
+     .make = Nothing,
+     .tickShown = "1000",
+     .tickError = "",
+     .settleShown = "2300",
+     .settleError = "",
+     .check = [] { ExpectStore(Written(2300)); }},
+    {.name = "Empty",
+     .make = Making([] { File(StoreFile(), ""); }),
+     .tickShown = "1000",
+     .tickError = "",
+     .settleShown = "2300",
+     .settleError = "",
+     .check = [] { ExpectStore(Written(2300)); }},
+    {.name = "Record5000",
+     .make = Making([] { File(StoreFile(), Written(5000)); }),
+     .tickShown = "5000",
+     .tickError = "",
+     .settleShown = "5000",
+     .settleError = "",
+     .check = [] { ExpectStore(Written(5000)); }},
+    {.name = "WriteOnlyMode0200",
+     .needs = Needs::Unprivileged,
+     .make = Making([] {
+         File(StoreFile(), Written(1500));
+         ::chmod(StoreFile().toLocal8Bit(), 0200);
+     }),
+     .tickShown = "0",
+     .tickError = kFailedToGetData,
+     .settleShown = "0",
+     .settleError = kFailedToGetData,
+     .check = [] { ExpectStore(Written(1500)); }},
+    {.name = "NoAccessMode0000",
+     .needs = Needs::Unprivileged,
+     .make = Making([] {
+         File(StoreFile(), Written(1500));
+         ::chmod(StoreFile().toLocal8Bit(), 0000);
+     }),
+     .tickShown = "0",
+     .tickError = kFailedToGetData,
+     .settleShown = "0",
+     .settleError = kFailedToGetData,
+     .check = [] { ExpectStore(Written(1500)); }},
+    {.name = "FolderAtTheStore",
+     .make = Making([] { Folder(StoreFile()); }),
+     .tickShown = "0",
+     .tickError = kFailedToGetData,
+     .settleShown = "0",
+     .settleError = kFailedToGetData,
+     .check = [] { ExpectKind(StoreFile(), "folder"); }},
+    {.name = "FifoAtTheStore",
+     .make = Making([] { Fifo(StoreFile()); }),
+     .tickShown = "0",
+     .tickError = kFailedToGetData,
+     .settleShown = "0",
+     .settleError = kFailedToGetData,
+     .check = [] { ExpectKind(StoreFile(), "FIFO"); }},
+    {.name = "SocketAtTheStore",
+     .make = Making([] { Socket(StoreFile()); }),
+     .tickShown = "0",
+     .tickError = kFailedToGetData,
+     .settleShown = "0",
+     .settleError = kFailedToGetData,
+     .check = [] { ExpectKind(StoreFile(), "socket"); }},
+    {.name = "DeviceAtTheStore",
+     .needs = Needs::Root,
+     .make = Making([] { Device(StoreFile()); }),
+     .tickShown = "0",
+     .tickError = kFailedToGetData,
+     .settleShown = "0",
+     .settleError = kFailedToGetData,
+     .check = [] { ExpectKind(StoreFile(), "our device"); }},
+    {.name = "FifoAtTheLock",
+     .make = Making([] { Fifo(Lock()); }),
+     .tickShown = "0",
+     .tickError = kLockIsNoFile,
+     .settleShown = "0",
+     .settleError = kLockIsNoFile,
+     .check =
+         [] {
+             ExpectKind(Lock(), "FIFO");
+             ExpectKind(StoreFile(), "nothing");
+         }},
+    {.name = "FolderAtTheLock",
+     .make = Making([] { Folder(Lock()); }),
+     .tickShown = "0",
+     .tickError = kLockIsNoFile,
+     .settleShown = "0",
+     .settleError = kLockIsNoFile,
+     .check =
+         [] {
+             ExpectKind(Lock(), "folder");
+             ExpectKind(StoreFile(), "nothing");
+         }},
+    {.name = "LinkToAFileOfTheUsers",
+     .make = Making([] {
+         File(Elsewhere(), Written(1500));
+         Link(StoreFile(), Elsewhere());
+     }),
+     .tickShown = "1500",
+     .tickError = "",
+     .settleShown = "2300",
+     .settleError = "",
+     .check =
+         [] {
+             ExpectKind(StoreFile(), "link to " + Elsewhere().toStdString());
+             EXPECT_EQ(Contents(Elsewhere()), Written(2300));
+         }},
+    {.name = "LinkToAnotherUsersFile",
+     .needs = Needs::Root,
+     .make = Making([] {
+         File(Elsewhere(), Written(1500));
+         ASSERT_EQ(::chown(Elsewhere().toLocal8Bit(), kNobody, kNobody), 0);
+         Link(StoreFile(), Elsewhere());
+     }),
+     .tickShown = "1500",
+     .tickError = "",
+     .settleShown = "2300",
+     .settleError = kFailedToSetData,
+     .check =
+         [] {
+             ExpectKind(StoreFile(), "link to " + Elsewhere().toStdString());
+             EXPECT_EQ(Contents(Elsewhere()), Written(1500));
+         }},
+    {.name = "LinkToAFifo",
+     .make = Making([] {
+         Folder(QFileInfo(Elsewhere()).path());
+         Fifo(Elsewhere());
+         Link(StoreFile(), Elsewhere());
+     }),
+     .tickShown = "0",
+     .tickError = kFailedToGetData,
+     .settleShown = "0",
+     .settleError = kFailedToGetData,
+     .check = [] { ExpectKind(Elsewhere(), "FIFO"); }},
+    {.name = "LinkToADevice",
+     .needs = Needs::Root,
+     .make = Making([] {
+         Folder(QFileInfo(Elsewhere()).path());
+         Device(Elsewhere());
+         Link(StoreFile(), Elsewhere());
+     }),
+     .tickShown = "0",
+     .tickError = kFailedToGetData,
+     .settleShown = "0",
+     .settleError = kFailedToGetData,
+     .check = [] { ExpectKind(Elsewhere(), "our device"); }},
+    {.name = "DanglingLink",
+     .make = Making([] { Link(StoreFile(), Elsewhere()); }),
+     .tickShown = "1000",
+     .tickError = kFailedToSetData,
+     .settleShown = "2300",
+     .settleError = kFailedToSetData,
+     .check =
+         [] {
+             ExpectKind(Elsewhere(), "nothing");
+             ExpectKind(StoreFile(), "link to " + Elsewhere().toStdString());
+         }},
+    {.name = "LinkLoop",
+     .make = Making([] {
+         Link(StoreFile(), StoreFile() + ".other");
+         Link(StoreFile() + ".other", StoreFile());
+     }),
+     .tickShown = "0",
+     .tickError = kFailedToGetData,
+     .settleShown = "0",
+     .settleError = kFailedToGetData,
+     .check = [] { ExpectKind(StoreFile(), "link to " + (StoreFile() + ".other").toStdString()); }},
+    {.name = "Comma",
+     .make = Making([] { File(StoreFile(), "[General]\nQuintel=1,000\n"); }),
+     .tickShown = "1",
+     .tickError = "",
+     .settleShown = "2300",
+     .settleError = "",
+     .check = [] { ExpectStore(Written(2300)); }},
+    {.name = "QuotedComma",
+     .make = Making([] { File(StoreFile(), "[General]\nQuintel=\"1,000\"\n"); }),
+     .tickShown = "1",
+     .tickError = "",
+     .settleShown = "2300",
+     .settleError = "",
+     .check = [] { ExpectStore(Written(2300)); }},
+    {.name = "StrayQuoteOnTheLineBefore",
+     .make = Making([] { File(StoreFile(), "[General]\nOther=\"abc\nQuintel=5000\n"); }),
+     .tickShown = "5000",
+     .tickError = "",
+     .settleShown = "5000",
+     .settleError = "",
+     .check = [] { ExpectStore("[General]\nOther=\"abc\nQuintel=5000\n"); }},
+    {.name = "TrailingBackslashOnTheLineBefore",
+     .make = Making([] { File(StoreFile(), "[General]\nOther=abc\\\nQuintel=5000\n"); }),
+     .tickShown = "5000",
+     .tickError = "",
+     .settleShown = "5000",
+     .settleError = "",
+     .check = [] { ExpectStore("[General]\nOther=abc\\\nQuintel=5000\n"); }},
+    {.name = "TextBeforeTheSection",
+     .make = Making([] { File(StoreFile(), "edited\n[General]\nQuintel=5000\n"); }),
+     .tickShown = "5000",
+     .tickError = "",
+     .settleShown = "5000",
+     .settleError = "",
+     .check = [] { ExpectStore("edited\n[General]\nQuintel=5000\n"); }},
+    {.name = "HundredMegabytesOfOtherKeys",
+     .make = Making(Huge),
+     .tickShown = "0",
+     .tickError = kFailedToGetData,
+     .settleShown = "0",
+     .settleError = kFailedToGetData,
+     .check = [] { EXPECT_EQ(QFileInfo(StoreFile()).size(), kHugeSize); }},
+    {.name = "LockHeldByAStoppedCopy",
+     .make = StoppedCopyHoldingTheLock,
+     .tickShown = "0",
+     .tickError = kRecordLockedByOther,
+     .settleShown = "0",
+     .settleError = kRecordLockedByOther,
+     .check = [] { ExpectKind(StoreFile(), "nothing"); }},
+    {.name = "LockHeldByAStoppedCopyOverARecord",
+     .make =
+         [] {
+             File(StoreFile(), Written(5000));
+             return StoppedCopyHoldingTheLock();
+         },
+     .tickShown = "5000",
+     .tickError = "",
+     .settleShown = "5000",
+     .settleError = kRecordLockedByOther,
+     .check = [] { ExpectStore(Written(5000)); }},
+    {.name = "FailsAndRecovers",
+     .make = Making([] {
+         QDir(StoreFolder()).removeRecursively();
+         File(StoreFolder(), "");  // a file where the store's folder belongs
+     }),
+     .tickShown = "1000",
+     .tickError = kFailedToSetData,
+     .settleShown = "2300",
+     .settleError = kFailedToSetData,
+     .check = [] { ExpectStore(Written(2300)); },
+     .recover = [] { QFile::remove(StoreFolder()); },
+     .retickShown = "2300"},
+    {.name = "ModifiedAtTheLatestTime",
+     .make = Making([] {
+         File(StoreFile(), Written(2200));
+         const timespec latest[2] = {{0, UTIME_OMIT}, {std::numeric_limits<time_t>::max(), 0}};
+         ::utimensat(AT_FDCWD, StoreFile().toLocal8Bit(), latest, 0);
+     }),
+     .tickShown = "2200",
+     .tickError = "",
+     .settleShown = "2300",
+     .settleError = "",
+     .check = [] { ExpectStore(Written(2300)); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(States, HostileStoreTest, ::testing::ValuesIn(kHostileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Copies racing on ext4 with 128-byte inodes, whose timestamps have whole seconds: neither a
+// record that one copy reads nor its lock may depend on the file system's clock.
+TEST_F(StoreTest, CopiesRacingOnACoarseClockLoseNoRecord) {
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting a loop device needs root";
+    const QString mkfs = QStandardPaths::findExecutable("mkfs.ext4", {"/usr/sbin", "/sbin"});
+    if (mkfs.isEmpty()) GTEST_SKIP() << "mkfs.ext4 is not installed";
+    const QString images = QFileInfo(ConfigHome()).path() + "/images";
+    const std::string refused = MountPrivateTmpfs(images, "size=80m");
+    if (!refused.empty()) GTEST_SKIP() << "no tmpfs of the test's own for the image: " << refused;
+    const QString image = images + "/store.ext4";
+    ASSERT_EQ(QProcess::execute(mkfs, {"-q", "-F", "-I", "128", image, "32M"}), 0);
+    ASSERT_TRUE(QDir().mkpath(StoreFolder()));
+    if (QProcess::execute("mount", {"-o", "loop,nodev,nosuid", image, StoreFolder()}) != 0) {
+        ::umount2(images.toLocal8Bit(), MNT_DETACH);
+        GTEST_SKIP() << "the ext4 image cannot be loop-mounted here";
+    }
+    ExpectCopiesRaiseWithoutLoss(8, 200);
+    EXPECT_EQ(::umount2(StoreFolder().toLocal8Bit(), 0), 0) << std::strerror(errno);
+    ::umount2(images.toLocal8Bit(), MNT_DETACH);
+}
+
+}  // namespace
+}  // namespace quintel::testing
