@@ -43,7 +43,7 @@ for name in "${names[@]}"; do
     field first_frame_ms "$work/$name.txt" | median >"$work/$name.ms"
     field peak_rss_kib "$work/$name.txt" | median >"$work/$name.rss"
     # Killed at its first frame, callgrind still writes what it counted up to there.
-    "$measure" valgrind --tool=callgrind --separate-threads=yes \
+    "$measure" --at-frame valgrind --tool=callgrind --separate-threads=yes \
         --callgrind-out-file="$work/$name.callgrind" ${program[$name]} >/dev/null 2>&1
     sed -n 's/^summary: *//p' "$work/$name.callgrind-01" >"$work/$name.ir-main"
     cat "$work/$name.callgrind"-* | sed -n 's/^summary: *//p' | awk '{ s += $1 } END { print s }' \
