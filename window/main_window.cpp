@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QImageReader>
-#include <QScreen>
 #include <QMessageBox>
+#include <QScreen>  // the screen-change signal's argument
 #include <QTimer>
 #include <QWindow>
 #include <cstdlib>
@@ -106,7 +106,9 @@ void TForm1::paintEvent(QPaintEvent* event) {
     if (!drawn_ && windowHandle() != nullptr && windowHandle()->isExposed()) {
         drawn_ = true;
         Timer1->start();
-        QTimer::singleShot(0, this, &TForm1::LoadPictures);
+        // A timer, unlike a posted call, fires in a later pass of the event loop, after the
+        // frame has been sent to the window system.
+        QTimer::singleShot(1, this, &TForm1::LoadPictures);
         connect(windowHandle(), &QWindow::screenChanged, this, &TForm1::LoadPictures);
     }
 }
