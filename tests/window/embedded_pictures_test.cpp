@@ -10,6 +10,9 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <memory>
+#include <ostream>
 #include <vector>
 
 #include "card_pictures.h"
@@ -25,6 +28,8 @@ struct Ratio {
     qreal ratio;
     int scale;  // of the drawing the window gets
 };
+
+void PrintTo(const Ratio& ratio, std::ostream* out) { *out << ratio.name; }
 
 class EveryRatio : public ::testing::TestWithParam<Ratio> {};
 
@@ -109,6 +114,8 @@ struct BadStream {
     QByteArray (*data)();  // made when the test runs: the resources are there by then
     const char* says;      // part of the message
 };
+
+void PrintTo(const BadStream& stream, std::ostream* out) { *out << stream.name; }
 
 QByteArray Face() { return EmbeddedFace(7, 1).toByteArray(); }
 
