@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Decoding the embedded card faces, and the cards' German names.
+// Decoding the embedded card faces at the screen's scale, and the cards' German names.
 #include "card_pictures.h"
 
 #include <QResource>
@@ -18,7 +18,16 @@ QString CardName(int n) {
            QString::fromUtf8(kRanks[CardRank(n) - 1]);
 }
 
-QImage DecodeCardFace(int n, QByteArrayView jpeg) {
+int PictureScale(qreal devicePixelRatio) { return devicePixelRatio > 1 ? 2 : 1; }
+
+QByteArrayView EmbeddedFace(int n, int scale) {
+    const QString folder = scale == 1 ? QStringLiteral(":/cards/") : QStringLiteral(":/cards/2x/");
+    // Stored uncompressed, so the resource's bytes are the JPEG stream itself.
+    const QResource file(folder + QStringLiteral("%1.jpg").arg(n, 2, 10, QLatin1Char('0')));
+    return QByteArrayView(file.data(), file.isValid() ? file.size() : 0);
+}
+
+QImage DecodeCardFace(int n, int scale, QByteArrayView jpeg) {
     const QString what = QStringLiteral("Das Kartenbild %1 (%2)").arg(n).arg(CardName(n));
     RgbImage rgb;
     try {
@@ -27,13 +36,13 @@ QImage DecodeCardFace(int n, QByteArrayView jpeg) {
     } catch (const JpegError& error) {
         throw JpegError((what + QStringLiteral(" ist beschädigt: ")).toStdString() + error.what());
     }
-    if (rgb.width != kPictureWidth || rgb.height != kPictureHeight) {
+    if (rgb.width != kPictureWidth * scale || rgb.height != kPictureHeight * scale) {
         throw JpegError(QStringLiteral("%1 ist %2 × %3 Pixel groß statt %4 × %5.")
                             .arg(what)
                             .arg(rgb.width)
                             .arg(rgb.height)
-                            .arg(kPictureWidth)
-                            .arg(kPictureHeight)
+                            .arg(kPictureWidth * scale)
+                            .arg(kPictureHeight * scale)
                             .toStdString());
     }
     // The window's own pixel format: the pixmap then takes the pixels over as they are.
@@ -41,24 +50,20 @@ QImage DecodeCardFace(int n, QByteArrayView jpeg) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
-CardFaces DecodeCardFaces() {
-    CardFaces faces;
-    for (int n = 1; n <= 52; ++n) {
-        // Stored uncompressed, so the resource's bytes are the JPEG stream itself; a missing
-        // one has no bytes and fails to decode.
-        const QResource file(QStringLiteral(":/cards/%1.jpg").arg(n, 2, 10, QLatin1Char('0')));
-        faces[n - 1] =
-            DecodeCardFace(n, QByteArrayView(file.data(), file.isValid() ? file.size() : 0));
-    }
-    return faces;
+CardPictures::CardPictures(Source source) : source_(std::move(source)) {}
+
+void CardPictures::Check(qreal devicePixelRatio) {
+    const int scale = PictureScale(devicePixelRatio);
+    if (checked_.contains(scale)) return;
+    for (int n = 1; n <= 52; ++n) DecodeCardFace(n, scale, source_(n, scale));
+    checked_.insert(scale);
 }
 
-CardPictures ToPictures(CardFaces faces) {
-    CardPictures pictures;
-    for (std::size_t i = 0; i < faces.size(); ++i) {
-        pictures[i] = QPixmap::fromImage(std::move(faces[i]));
-    }
-    return pictures;
+QPixmap CardPictures::Picture(int n, qreal devicePixelRatio) const {
+    const int scale = PictureScale(devicePixelRatio);
+    QPixmap picture = QPixmap::fromImage(DecodeCardFace(n, scale, source_(n, scale)));
+    picture.setDevicePixelRatio(scale);
+    return picture;
 }
 
 }  // namespace quintel

@@ -1,34 +1,55 @@
 // SPDX-License-Identifier: MIT
-// The 52 card faces carried inside the program, decoded once, and the cards' German names.
+// The 52 card faces carried inside the program at two sizes, decoded when the window needs
+// them, and the cards' German names.
 #pragma once
 
 #include <QByteArrayView>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
-#include <array>
+#include <functional>
+#include <set>
 
 namespace quintel {
 
 inline constexpr int kPictureWidth = 71;
 inline constexpr int kPictureHeight = 96;
 
-// Face n (1..52) is at index n - 1. Images need no application object, so the faces can be
-// decoded on a second thread while the application starts; pixmaps need one.
-using CardFaces = std::array<QImage, 52>;
-using CardPictures = std::array<QPixmap, 52>;
-
 // The German name of card n (1..52), suit before rank: "Herz Zwei" .. "Kreuz Ass".
 QString CardName(int n);
 
-// Decodes the picture of card n. Throws JpegError naming the card when the stream is
-// damaged or the picture is not 71 x 96 pixels.
-QImage DecodeCardFace(int n, QByteArrayView jpeg);
+// Each face is carried drawn at 1 and at 2 screen pixels to a picture pixel; a screen of
+// device pixel ratio above 1 gets the larger drawing.
+int PictureScale(qreal devicePixelRatio);
 
-// Decodes all 52 faces from the program's resources. Throws JpegError like DecodeCardFace.
-CardFaces DecodeCardFaces();
+// The JPEG stream of face n (1..52) drawn at scale 1 or 2, as embedded in the program; empty
+// when it is missing.
+QByteArrayView EmbeddedFace(int n, int scale);
 
-// The faces as pixmaps for the window; needs the application object.
-CardPictures ToPictures(CardFaces faces);
+// Decodes the picture of card n drawn at `scale`. Throws JpegError naming the card when the
+// stream is damaged or the picture is not 71 x 96 pixels times the scale.
+QImage DecodeCardFace(int n, int scale, QByteArrayView jpeg);
+
+// The faces for the window. Nothing is decoded before it is asked for, and only at the
+// scale asked for: the first frame, which shows no card, waits for no decoding.
+class CardPictures {
+public:
+    // Where the streams come from: face n at a scale.
+    using Source = std::function<QByteArrayView(int n, int scale)>;
+
+    explicit CardPictures(Source source = EmbeddedFace);
+
+    // Decodes every face at the scale for this ratio once, so that a damaged one is found
+    // before a deal can need it. Throws JpegError like DecodeCardFace.
+    void Check(qreal devicePixelRatio);
+
+    // Face n (1..52) for a screen of this ratio, at its logical size of 71 x 96. Decoded anew
+    // on each call, so the window holds only the faces it shows.
+    QPixmap Picture(int n, qreal devicePixelRatio) const;
+
+private:
+    Source source_;
+    std::set<int> checked_;  // the scales whose faces all decoded
+};
 
 }  // namespace quintel

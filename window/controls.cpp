@@ -22,12 +22,10 @@ TBevel::TBevel(QWidget* parent, const QString& name, Bounds bounds, const QStrin
     setAccessibleName(accessibleName);
 }
 
-TImage::TImage(QWidget* parent, const QString& name, Bounds bounds, const QPixmap& picture,
-               const QString& accessibleName)
+TImage::TImage(QWidget* parent, const QString& name, Bounds bounds, const QString& accessibleName)
     : QLabel(parent) {
     Place(*this, name, bounds);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setPixmap(picture);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAccessibleName(accessibleName);
 }

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QString>
 #include <QTimer>
@@ -27,11 +26,10 @@ public:
 };
 
 // A picture drawn at its own size at the control's top-left corner; the rest of the
-// control shows the window's background.
+// control shows the window's background. It starts without a picture.
 class TImage : public QLabel {
 public:
-    TImage(QWidget* parent, const QString& name, Bounds bounds, const QPixmap& picture,
-           const QString& accessibleName);
+    TImage(QWidget* parent, const QString& name, Bounds bounds, const QString& accessibleName);
 };
 
 // One line of left-aligned text, 13 pixels high, whose width follows its text: a new caption

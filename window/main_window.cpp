@@ -6,8 +6,11 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QScreen>  // the screen-change signal's argument
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 
 #include "application.h"
@@ -30,8 +33,8 @@ constexpr int kLastRetryMs = 60'000;
 
 }  // namespace
 
-TForm1::TForm1(RandomSource& random, RecordStore& record, const CardPictures& pictures)
-    : random_(random), record_(record) {
+TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures)
+    : random_(random), record_(record), pictures_(pictures) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quintel"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -49,9 +52,9 @@ TForm1::TForm1(RandomSource& random, RecordStore& record, const CardPictures& pi
     // frames' outlines lie over the card pictures. Every picture starts hidden: the four
     // that could be shown below the client area would otherwise reach screen readers.
     for (int n = 1; n <= 52; ++n) {
-        images_[n - 1] = new TImage(this, QStringLiteral("Image%1").arg(n),
-                                    {kStartLeft, kStartTop, kImageWidth, kImageHeight},
-                                    pictures[n - 1], CardName(n));
+        images_[n - 1] =
+            new TImage(this, QStringLiteral("Image%1").arg(n),
+                       {kStartLeft, kStartTop, kImageWidth, kImageHeight}, CardName(n));
         images_[n - 1]->hide();
     }
     Bevel1 = new TBevel(this, "Bevel1", {24, 8, 71, 96}, "Karte 1");
@@ -98,13 +101,35 @@ TForm1::TForm1(RandomSource& random, RecordStore& record, const CardPictures& pi
 }
 
 // Timer1 counts from the window's first frame on the screen: its first tick does disk work
-// (the record store syncs its lock file), which would otherwise hold that frame back. A paint
-// of a window that is not shown, or not yet exposed, puts nothing on the screen.
+// (the record store syncs its lock file), which would otherwise hold that frame back. The
+// card faces are checked just after that frame, which shows none. A paint of a window that is
+// not shown, or not yet exposed, puts nothing on the screen.
 void TForm1::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     if (!drawn_ && windowHandle() != nullptr && windowHandle()->isExposed()) {
         drawn_ = true;
         Timer1->start();
+        // A timer, unlike a posted call, fires in a later pass of the event loop, after the
+        // frame has been sent to the window system.
+        QTimer::singleShot(1, this, &TForm1::LoadPictures);
+        connect(windowHandle(), &QWindow::screenChanged, this, &TForm1::LoadPictures);
+    }
+}
+
+// Checks the faces at the scale of the window's screen and draws the cards in view anew at
+// it. A damaged face ends the program with its report: the game never deals with it.
+void TForm1::LoadPictures() {
+    const qreal ratio = devicePixelRatioF();
+    try {
+        pictures_.Check(ratio);
+    } catch (const std::exception& error) {
+        report_ = ErrorReport(this, QString::fromUtf8(error.what()));
+        connect(report_, &QDialog::finished, qApp, [] { QCoreApplication::exit(EXIT_FAILURE); });
+        report_->open();
+        return;
+    }
+    for (int n = 1; n <= 52; ++n) {
+        if (Image(n)->isVisibleTo(this)) Image(n)->setPixmap(pictures_.Picture(n, ratio));
     }
 }
 
@@ -147,7 +172,10 @@ void TForm1::ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t
     if (n < 1 || n > 52) return;
     TImage* image = Image(n);
     image->move(left, top);
+    // A picture is decoded only while it is in view.
+    if (visible) image->setPixmap(pictures_.Picture(n, devicePixelRatioF()));
     image->setVisible(visible);
+    if (!visible) image->clear();
 }
 
 void TForm1::SetCaption(Caption label, std::string_view text) {

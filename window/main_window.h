@@ -21,7 +21,7 @@ namespace quintel {
 
 class TForm1 final : public QWidget, public GameWindow {
 public:
-    TForm1(RandomSource& random, RecordStore& record, const CardPictures& pictures);
+    TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures);
 
     void ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t n,
                          bool visible) override;
@@ -70,10 +70,12 @@ private:
     void Timer1Timer();
     void Dispatch(void (TForm1::*handler)(), QString* lastReport);
     TCheckBox* CheckBox(int box) const;
+    void LoadPictures();
 
     GameState state_;
     RandomSource& random_;
     RecordStore& record_;
+    CardPictures& pictures_;
     std::array<TImage*, 52> images_;
     QPointer<QMessageBox> report_;  // the error report while it is open
     QString timerReport_;           // the first-tick failure last reported

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Starts a program on the X display and measures it from outside: the time from its start to
 // the first drawing into one of its mapped windows (X damage), its peak memory, and the CPU
-// time and context switches it spends while idle.
-// Usage: first_frame [--idle SECONDS] PROGRAM [ARGS...]
-// Prints one line: first_frame_ms=... peak_rss_kib=... [idle_cpu_ms=... idle_switches=...]
+// time and context switches it spends while idle. With --at-frame the program is ended at its
+// first frame, so that a profiler running it counts the start-up and nothing after it.
+// Usage: first_frame [--idle SECONDS | --at-frame] PROGRAM [ARGS...]
+// Prints one line: first_frame_ms=... [peak_rss_kib=... [idle_cpu_ms=... idle_switches=...]]
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <dirent.h>
@@ -72,13 +73,21 @@ double CpuMs(pid_t pid) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    constexpr const char* kUsage =
+        "usage: first_frame [--idle SECONDS | --at-frame] PROGRAM [ARGS...]";
     int first = 1;
     int idleSeconds = 0;
-    if (argc > 2 && std::strcmp(argv[1], "--idle") == 0) {
-        idleSeconds = std::atoi(argv[2]);
-        first = 3;
+    bool atFrame = false;
+    for (; first < argc && argv[first][0] == '-'; ++first) {
+        if (std::strcmp(argv[first], "--idle") == 0 && first + 1 < argc) {
+            idleSeconds = std::atoi(argv[++first]);
+        } else if (std::strcmp(argv[first], "--at-frame") == 0) {
+            atFrame = true;
+        } else {
+            Die(kUsage);
+        }
     }
-    if (first >= argc) Die("usage: first_frame [--idle SECONDS] PROGRAM [ARGS...]");
+    if (first >= argc) Die(kUsage);
 
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) Die("cannot open the X display");
@@ -123,19 +132,22 @@ int main(int argc, char* argv[]) {
     const double ms = std::chrono::duration<double, std::milli>(frame - start).count();
     std::printf("first_frame_ms=%.1f", ms);
 
-    if (idleSeconds > 0) {
-        // The first second belongs to start-up; what follows is the idle game.
-        std::this_thread::sleep_until(frame + std::chrono::seconds(1));
-        const double cpu = CpuMs(pid);
-        const long switches = Switches(pid);
-        std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
-        std::printf(" idle_cpu_ms=%.0f idle_switches=%ld", CpuMs(pid) - cpu,
-                    Switches(pid) - switches);
-    } else {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    if (!atFrame) {
+        if (idleSeconds > 0) {
+            // The first second belongs to start-up; what follows is the idle game.
+            std::this_thread::sleep_until(frame + std::chrono::seconds(1));
+            const double cpu = CpuMs(pid);
+            const long switches = Switches(pid);
+            std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
+            std::printf(" idle_cpu_ms=%.0f idle_switches=%ld", CpuMs(pid) - cpu,
+                        Switches(pid) - switches);
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        std::printf(" peak_rss_kib=%ld",
+                    StatusField("/proc/" + std::to_string(pid) + "/status", "VmHWM:"));
     }
-    std::printf(" peak_rss_kib=%ld\n",
-                StatusField("/proc/" + std::to_string(pid) + "/status", "VmHWM:"));
+    std::printf("\n");
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     XCloseDisplay(display);

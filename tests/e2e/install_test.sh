@@ -14,7 +14,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "install_test: $*" >&2; exit 1; }
 for file in bin/quintel share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-    share/icons/hicolor/32x32/apps/$id.png share/icons/hicolor/scalable/apps/$id.svg; do
+    share/icons/hicolor/scalable/apps/$id.svg; do
     [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 [ -x "$prefix/bin/quintel" ] || fail "bin/quintel is not executable"
@@ -29,6 +29,10 @@ metainfo=$prefix/share/metainfo/$id.metainfo.xml
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo launches another entry"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo lacks release $version"
-[ "$(identify -format '%wx%h' "$prefix/share/icons/hicolor/32x32/apps/$id.png")" = 32x32 ] ||
-    fail "the 32x32 icon has another size"
+for size in 32 64 128 256; do
+    icon=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
+    [ -f "$icon" ] || fail "the ${size}x$size icon is not installed"
+    [ "$(identify -format '%wx%h' "$icon")" = "${size}x$size" ] ||
+        fail "the ${size}x$size icon has another size"
+done
 echo "install_test: installed and valid"

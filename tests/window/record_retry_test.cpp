@@ -30,7 +30,8 @@ TEST(RecordRetry, BacksOffToAMinuteAndTouchesNothingWhileItOnlyReads) {
 
     testing::ScriptedRandom random({0});
     SettingsRecordStore store;
-    TForm1 form(random, store, ToPictures(DecodeCardFaces()));
+    CardPictures pictures;
+    TForm1 form(random, store, pictures);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QTRY_VERIFY(form.findChild<QMessageBox*>() != nullptr);

@@ -39,8 +39,8 @@ std::vector<std::uint32_t> NothingHands() {
     return draws;
 }
 
-const CardPictures& Pictures() {
-    static const CardPictures pictures = ToPictures(DecodeCardFaces());
+CardPictures& Pictures() {
+    static CardPictures pictures;
     return pictures;
 }
 

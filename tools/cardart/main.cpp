@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// quintel-cardart ASSETS: draws the card pictures, the contact sheet and the icon into ASSETS.
+// quintel-cardart ASSETS: draws the card pictures at two scales, their contact sheets and the
+// icon into ASSETS.
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -23,16 +24,18 @@ constexpr int kQuality = 94;
 // Shapes are drawn this many times larger, then averaged down: exact coverage anti-aliasing.
 constexpr int kSupersample = 16;
 
-QImage Render(int width, int height, QImage::Format format,
+// A drawing of width x height units, `scale` pixels to the unit.
+QImage Render(int width, int height, int scale, QImage::Format format,
               const std::function<void(QPainter&)>& draw) {
-    QImage large(width * kSupersample, height * kSupersample, format);
+    QImage large(width * scale * kSupersample, height * scale * kSupersample, format);
     large.fill(Qt::transparent);  // what the drawing leaves out stays clear in the icon
     QPainter painter(&large);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(kSupersample, kSupersample);
+    painter.scale(scale * kSupersample, scale * kSupersample);
     draw(painter);
     painter.end();
-    return large.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return large.scaled(width * scale, height * scale, Qt::IgnoreAspectRatio,
+                        Qt::SmoothTransformation);
 }
 
 void Write(const QString& path, const QByteArray& bytes) {
@@ -59,10 +62,10 @@ QImage Decoded(const std::vector<unsigned char>& stream) {
 }
 
 // Rows two .. ace, columns hearts, diamonds, spades, clubs; the back beside the twos.
-QImage ContactSheet(const std::vector<QImage>& faces, const QImage& back) {
-    constexpr int kGap = 6;
-    auto cell = [](int index) { return kGap + index * (kGap + kCardWidth); };
-    auto row = [](int index) { return kGap + index * (kGap + kCardHeight); };
+QImage ContactSheet(const std::vector<QImage>& faces, const QImage& back, int scale) {
+    const int gap = 6 * scale;
+    auto cell = [&](int index) { return gap + index * (gap + back.width()); };
+    auto row = [&](int index) { return gap + index * (gap + back.height()); };
     QImage sheet(cell(5), row(13), QImage::Format_RGB32);
     sheet.fill(QColor(24, 104, 64));
     QPainter painter(&sheet);
@@ -81,27 +84,36 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir assets(QString::fromLocal8Bit(argv[1]));
-    if (!assets.mkpath("cards") || !assets.mkpath("icon")) {
+    if (!assets.mkpath("cards/2x") || !assets.mkpath("icon")) {
         std::fprintf(stderr, "quintel-cardart: cannot create folders in %s\n", argv[1]);
         return 1;
     }
-    auto card = [&](const QString& name, const std::function<void(QPainter&)>& draw) {
-        const std::vector<unsigned char> stream =
-            EncodeJpeg(Render(kCardWidth, kCardHeight, QImage::Format_RGB32, draw), kQuality);
-        Write(assets.filePath("cards/" + name + ".jpg"),
-              QByteArray(reinterpret_cast<const char*>(stream.data()),
-                         static_cast<qsizetype>(stream.size())));
-        return Decoded(stream);
-    };
-    std::vector<QImage> faces;
-    for (int n = 1; n <= 52; ++n) {
-        faces.push_back(card(QString("%1").arg(n, 2, 10, QChar('0')),
-                             [n](QPainter& painter) { DrawFace(painter, n); }));
+    // Each picture at its own size and at twice it, for screens of two device pixels to one.
+    for (int scale : {1, 2}) {
+        const QString folder = scale == 1 ? "cards/" : "cards/2x/";
+        auto card = [&](const QString& name, const std::function<void(QPainter&)>& draw) {
+            const std::vector<unsigned char> stream = EncodeJpeg(
+                Render(kCardWidth, kCardHeight, scale, QImage::Format_RGB32, draw), kQuality);
+            Write(assets.filePath(folder + name + ".jpg"),
+                  QByteArray(reinterpret_cast<const char*>(stream.data()),
+                             static_cast<qsizetype>(stream.size())));
+            return Decoded(stream);
+        };
+        std::vector<QImage> faces;
+        for (int n = 1; n <= 52; ++n) {
+            faces.push_back(card(QString("%1").arg(n, 2, 10, QChar('0')),
+                                 [n](QPainter& painter) { DrawFace(painter, n); }));
+        }
+        const QImage back = card("back", DrawBack);
+        Write(assets.filePath(folder + "sheet.png"), Png(ContactSheet(faces, back, scale)));
     }
-    const QImage back = card("back", DrawBack);
-    Write(assets.filePath("cards/sheet.png"), Png(ContactSheet(faces, back)));
-    Write(assets.filePath("icon/quintel.png"),
-          Png(Render(32, 32, QImage::Format_ARGB32_Premultiplied, DrawIcon)));
+    // 32 px for the window, the larger ones for the desktop's icon theme.
+    for (int size : {32, 64, 128, 256}) {
+        const QString name =
+            size == 32 ? "icon/quintel.png" : QString("icon/quintel-%1.png").arg(size);
+        Write(assets.filePath(name),
+              Png(Render(32, 32, size / 32, QImage::Format_ARGB32_Premultiplied, DrawIcon)));
+    }
     Write(assets.filePath("icon/quintel.svg"), IconSvg());
     return 0;
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The committed card pictures: their stream layout, their content, and that the generator
-// still makes exactly them.
+// The committed card pictures at both sizes: their stream layout, their content, and that the
+// generator still makes exactly them.
 #include <gtest/gtest.h>
 #include <stdlib.h>  // mkdtemp
 
@@ -23,22 +23,52 @@ using quintel::test::ReadBytes;
 
 constexpr int kFaces = 52;
 
+// One committed picture: the faces 0..51 and the back at index 52, drawn at `scale` pixels
+// to a picture pixel.
+struct Picture {
+    int scale;
+    int index;
+};
+
 // "01".."52" for the faces, then "back".
 std::string PictureName(int index) {
     if (index == kFaces) return "back";
     return (index < 9 ? "0" : "") + std::to_string(index + 1);
 }
 
-std::vector<int> AllPictures() {
-    std::vector<int> indexes(kFaces + 1);
-    for (int i = 0; i <= kFaces; ++i) indexes[i] = i;
-    return indexes;
+std::string Folder(int scale) {
+    return scale == 1 ? "cards/" : "cards/" + std::to_string(scale) + "x/";
 }
 
-Bytes ReadPicture(int index) { return ReadAsset("cards/" + PictureName(index) + ".jpg"); }
+std::string PrintName(const Picture& picture) {
+    return (picture.scale == 1 ? "" : std::to_string(picture.scale) + "x/") +
+           PictureName(picture.index);
+}
 
-quintel::RgbImage DecodePicture(int index) {
-    const Bytes stream = ReadPicture(index);
+void PrintTo(const Picture& picture, std::ostream* out) { *out << PrintName(picture); }
+
+constexpr int kScales[] = {1, 2};
+
+std::vector<Picture> AllPictures(int scale) {
+    std::vector<Picture> pictures;
+    for (int i = 0; i <= kFaces; ++i) pictures.push_back({scale, i});
+    return pictures;
+}
+
+std::vector<Picture> AllPictures() {
+    std::vector<Picture> pictures;
+    for (int scale : kScales) {
+        for (const Picture& picture : AllPictures(scale)) pictures.push_back(picture);
+    }
+    return pictures;
+}
+
+Bytes ReadPicture(const Picture& picture) {
+    return ReadAsset(Folder(picture.scale) + PictureName(picture.index) + ".jpg");
+}
+
+quintel::RgbImage DecodePicture(const Picture& picture) {
+    const Bytes stream = ReadPicture(picture);
     return quintel::DecodeJpeg(stream.data(), stream.size());
 }
 
@@ -112,18 +142,21 @@ Markers ReadMarkers(const Bytes& stream) {
     return markers;
 }
 
-class CardPicture : public testing::TestWithParam<int> {};
+class CardPicture : public testing::TestWithParam<Picture> {};
 
 INSTANTIATE_TEST_SUITE_P(All, CardPicture, testing::ValuesIn(AllPictures()),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return "picture_" + PictureName(info.param);
+                         [](const testing::TestParamInfo<Picture>& info) {
+                             const Picture& p = info.param;
+                             return (p.scale == 1 ? "" : "x" + std::to_string(p.scale) + "_") +
+                                    "picture_" + PictureName(p.index);
                          });
 
-TEST_P(CardPicture, DecodesTo71By96Rgb) {
+TEST_P(CardPicture, DecodesTo71By96RgbTimesItsScale) {
     const quintel::RgbImage image = DecodePicture(GetParam());
-    EXPECT_EQ(image.width, 71);
-    EXPECT_EQ(image.height, 96);
-    EXPECT_EQ(image.pixels.size(), 71u * 96u * 3u);
+    const int scale = GetParam().scale;
+    EXPECT_EQ(image.width, 71 * scale);
+    EXPECT_EQ(image.height, 96 * scale);
+    EXPECT_EQ(image.pixels.size(), 71u * 96u * 3u * scale * scale);
 }
 
 // The four Huffman tables of the JPEG standard's Annex K, by class and id.
@@ -158,9 +191,11 @@ TEST_P(CardPicture, StreamHasTheAgreedLayout) {
     const Markers markers = ReadMarkers(ReadPicture(GetParam()));
     // JFIF, version 1.01, dots per inch, 300 x 300, no thumbnail.
     EXPECT_EQ(markers.app0, std::vector<Bytes>{Hex("4a46494600 0101 01 012c 012c 00 00")});
-    // Baseline: 8-bit, 96 lines of 71; Y 2x2 with table 0, Cb and Cr 1x1 with table 1.
+    // Baseline: 8-bit, 96 lines of 71 (192 of 142 at twice the size); Y 2x2 with table 0,
+    // Cb and Cr 1x1 with table 1.
+    const std::string_view size = GetParam().scale == 1 ? "0060 0047" : "00c0 008e";
     EXPECT_EQ(markers.frames,
-              std::vector<Bytes>{Hex("08 0060 0047 03 01 22 00 02 11 01 03 11 01")});
+              std::vector<Bytes>{Hex("08" + std::string(size) + "03 01 22 00 02 11 01 03 11 01")});
     // One scan of all three, Y with Huffman tables 0, Cb and Cr with 1; whole spectrum.
     EXPECT_EQ(markers.scans, std::vector<Bytes>{Hex("03 01 00 02 11 03 11 00 3f 00")});
     EXPECT_EQ(markers.quantTables, (std::vector{0x00, 0x01}));
@@ -174,27 +209,38 @@ bool IsRed(const unsigned char* rgb) {
     return rgb[0] >= 128 && rgb[0] > 2 * std::max(rgb[1], rgb[2]);
 }
 
-TEST(CardFaces, RedOnlyInHeartsAndDiamonds) {
-    constexpr int kRedAtLeast = 50;  // about what the two small index signs alone cover
-    for (int index = 0; index < kFaces; ++index) {
-        const quintel::RgbImage image = DecodePicture(index);
+class EveryScale : public testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(All, EveryScale, testing::ValuesIn(kScales),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "x" + std::to_string(info.param);
+                         });
+
+TEST_P(EveryScale, RedOnlyInHeartsAndDiamonds) {
+    const int scale = GetParam();
+    // About what the two small index signs alone cover.
+    const int redAtLeast = 50 * scale * scale;
+    for (const Picture& picture : AllPictures(scale)) {
+        if (picture.index == kFaces) continue;
+        const quintel::RgbImage image = DecodePicture(picture);
         int red = 0;
         for (std::size_t at = 0; at < image.pixels.size(); at += 3) red += IsRed(&image.pixels[at]);
-        if (index % 4 < 2) {
-            EXPECT_GE(red, kRedAtLeast) << PictureName(index);
+        if (picture.index % 4 < 2) {
+            EXPECT_GE(red, redAtLeast) << PrintName(picture);
         } else {
-            EXPECT_EQ(red, 0) << PictureName(index);
+            EXPECT_EQ(red, 0) << PrintName(picture);
         }
     }
 }
 
-TEST(CardPictures, AreClearlyDifferentFromEachOther) {
+TEST_P(EveryScale, PicturesAreClearlyDifferentFromEachOther) {
+    const int scale = GetParam();
     // Counts pixels whose colour differs strongly. The closest pairs, the spade and the club
-    // of one court, differ only in four suit signs, some 35 pixels; a lost sign or a copied
-    // picture falls far below the bound.
-    constexpr int kAtLeast = 24;
+    // of one court, differ only in four suit signs, some 35 pixels at the smaller size; a lost
+    // sign or a copied picture falls far below the bound.
+    const int atLeast = 24 * scale * scale;
     std::vector<quintel::RgbImage> images;
-    for (int index : AllPictures()) images.push_back(DecodePicture(index));
+    for (const Picture& picture : AllPictures(scale)) images.push_back(DecodePicture(picture));
     int fewest = static_cast<int>(images[0].pixels.size());
     std::string closest;
     for (std::size_t a = 0; a < images.size(); ++a) {
@@ -210,11 +256,44 @@ TEST(CardPictures, AreClearlyDifferentFromEachOther) {
             }
             if (differing < fewest) {
                 fewest = differing;
-                closest = PictureName(a) + " and " + PictureName(b);
+                closest =
+                    PictureName(static_cast<int>(a)) + " and " + PictureName(static_cast<int>(b));
             }
         }
     }
-    EXPECT_GE(fewest, kAtLeast) << closest;
+    EXPECT_GE(fewest, atLeast) << closest;
+}
+
+// How many pixels of a 1x picture differ strongly in colour from a 2x one averaged down over
+// 2 x 2 pixels.
+int StronglyDiffering(const quintel::RgbImage& small, const quintel::RgbImage& large) {
+    int differing = 0;
+    for (int y = 0; y < small.height; ++y) {
+        for (int x = 0; x < small.width; ++x) {
+            for (int c = 0; c < 3; ++c) {
+                int total = 0;
+                for (int dy = 0; dy < 2; ++dy) {
+                    for (int dx = 0; dx < 2; ++dx) {
+                        total += large.pixels[((2 * y + dy) * large.width + 2 * x + dx) * 3 + c];
+                    }
+                }
+                if (std::abs(total / 4 - small.pixels[(y * small.width + x) * 3 + c]) > 96) {
+                    ++differing;
+                    break;
+                }
+            }
+        }
+    }
+    return differing;
+}
+
+TEST(CardPictures, TwiceTheSizeShowsTheSameDrawing) {
+    // Averaged down, a 2x picture matches its 1x one everywhere (0 pixels today), while any
+    // two different pictures differ in 35 pixels or more.
+    for (int index = 0; index <= kFaces; ++index) {
+        EXPECT_LE(StronglyDiffering(DecodePicture({1, index}), DecodePicture({2, index})), 2)
+            << PictureName(index);
+    }
 }
 
 TEST(CardArtGenerator, ReproducesTheCommittedFiles) {
@@ -234,7 +313,8 @@ TEST(CardArtGenerator, ReproducesTheCommittedFiles) {
         const fs::path relative = fs::relative(entry.path(), folder);
         EXPECT_TRUE(ReadBytes(entry.path()) == ReadAsset(relative)) << relative << " differs";
     }
-    EXPECT_EQ(files, kFaces + 1 + 3);  // the pictures, the sheet and the icon in two forms
+    // At each scale the pictures and their sheet; the icon as SVG and at four sizes.
+    EXPECT_EQ(files, 2 * (kFaces + 2) + 5);
     fs::remove_all(folder);
 #endif
 }
