@@ -96,6 +96,8 @@ QDateTime NewModificationTime(const QString& path) {
 
 }  // namespace
 
+QString RecordPlace() { return StorePath(); }
+
 std::int32_t ReadRecord() { return RecordFromText(StoredText(StoreSettings().value(kValueName))); }
 
 #ifdef Q_OS_WIN

@@ -2,6 +2,7 @@
 // The stored record: the best credit, one text value in the player's own settings file.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <stdexcept>
 #include <string_view>
@@ -26,6 +27,10 @@ void WriteRecord(std::int32_t value);
 // sign, then the decimal digits up to the first other character, signed, clamped to 32 bits.
 // No digits give 0.
 std::int32_t RecordFromText(std::string_view text);
+
+// Where the record is kept, as the player may look for it: the settings file, or on Windows the
+// registry key.
+QString RecordPlace();
 
 // The store as the game sees it: ReadRecord/WriteRecord, and a lock shared by all running
 // copies around each read-compare-write.
