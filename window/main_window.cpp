@@ -228,11 +228,11 @@ void TForm1::ShowRules() {
     rules->open();
 }
 
-// Whether every text the window can show, in this font, lies inside its place: within the
+// Whether every text the window can show, in its font, lies inside its place: within the
 // window, or the inside of the frame around it, and clear of every other control. Labels that
 // are never shown together (the two notices) may share their place.
-bool TForm1::TextsFit(const QFont& font) const {
-    const QFontMetrics metrics(font);
+bool TForm1::TextsFit() const {
+    const QFontMetrics metrics = fontMetrics();
     QList<QWidget*> controls;
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (dynamic_cast<TImage*>(child) == nullptr) controls.append(child);
@@ -282,11 +282,9 @@ void TForm1::FitFont() {
     QFont fitted = font();
     for (int pixels = 11; pixels >= 8; --pixels) {
         fitted.setPixelSize(pixels);
-        if (TextsFit(fitted)) break;
-    }
-    setFont(fitted);
-    for (TLabel* label : Labels()) {
-        label->SetCaption(label->text());
+        setFont(fitted);
+        for (TLabel* label : Labels()) label->SetCaption(label->text());
+        if (TextsFit()) break;
     }
     qWarning(
         "Quintel: neither MS Sans Serif nor FreeSans is installed; the texts are set in %s "

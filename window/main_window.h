@@ -79,7 +79,7 @@ private:
     void ShowRules();
     int SlotAt(QPoint point) const;
     void DescribeCard(TImage* image);
-    bool TextsFit(const QFont& font) const;
+    bool TextsFit() const;
     void FitFont();
 
     GameState state_;

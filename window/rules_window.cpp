@@ -3,6 +3,7 @@
 #include "rules_window.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -51,6 +52,21 @@ QLabel* Heading(const QString& text) {
     return label;
 }
 
+// A heading and what follows it, kept together.
+QVBoxLayout* Section(const QString& heading) {
+    auto* section = new QVBoxLayout;
+    section->setSpacing(2);
+    section->addWidget(Heading(heading));
+    return section;
+}
+
+QGridLayout* Table() {
+    auto* table = new QGridLayout;
+    table->setHorizontalSpacing(16);
+    table->setVerticalSpacing(2);
+    return table;
+}
+
 }  // namespace
 
 RulesWindow::RulesWindow(QWidget* parent, const QString& recordPlace) : QDialog(parent) {
@@ -58,9 +74,10 @@ RulesWindow::RulesWindow(QWidget* parent, const QString& recordPlace) : QDialog(
     setWindowTitle(QStringLiteral("Spielregeln"));
     auto* page = new QVBoxLayout(this);
     page->setSizeConstraint(QLayout::SetFixedSize);
+    page->setSpacing(12);
 
-    page->addWidget(Heading(QStringLiteral("So geht eine Runde")));
-    page->addWidget(Text(
+    QVBoxLayout* round = Section(QStringLiteral("So geht eine Runde"));
+    round->addWidget(Text(
         QStringLiteral("Jedes Spiel beginnt mit einem Guthaben von %1.\n"
                        "1. Start setzt %2 ein und gibt fünf Karten aus einem frisch gemischten "
                        "Spiel.\n"
@@ -72,10 +89,10 @@ RulesWindow::RulesWindow(QWidget* parent, const QString& recordPlace) : QDialog(
                        "Das Spiel ist verloren.\n"
                        "Erst ein neuer Start des Programms beginnt wieder mit %1.")
             .arg(Decimal(kStartCredit), Decimal(kStake))));
+    page->addLayout(round);
 
-    page->addWidget(Heading(QStringLiteral("Gewinne")));
-    payTable_ = new QGridLayout;
-    payTable_->setHorizontalSpacing(24);
+    QVBoxLayout* pays = Section(QStringLiteral("Gewinne"));
+    payTable_ = Table();
     payTable_->addWidget(Heading(QStringLiteral("Blatt")), 0, kHandColumn);
     payTable_->addWidget(Heading(QStringLiteral("Gewinn")), 0, kWinColumn, Qt::AlignRight);
     for (int category = 0; category < static_cast<int>(kPayTable.size()); ++category) {
@@ -83,23 +100,33 @@ RulesWindow::RulesWindow(QWidget* parent, const QString& recordPlace) : QDialog(
         payTable_->addWidget(Text(QString::fromUtf8(payout.text)), category + 1, kHandColumn);
         payTable_->addWidget(Text(Decimal(payout.win)), category + 1, kWinColumn, Qt::AlignRight);
     }
-    page->addLayout(payTable_);
-    page->addWidget(
-        Text(QStringLiteral("Das Ass zählt nur hoch: Ass, 2, 3, 4, 5 ist keine Straße.\n"
-                            "Ein Flach zahlt weniger als eine Straße.")));
+    pays->addLayout(payTable_);
+    pays->addWidget(
+        Text(QStringLiteral("Das Ass zählt nur hoch:\nAss, 2, 3, 4, 5 ist keine Straße.\n"
+                            "Ein Flach zahlt weniger\nals eine Straße.")));
+    pays->addStretch();
 
-    page->addWidget(Heading(QStringLiteral("Tasten")));
-    auto* keys = new QGridLayout;
-    keys->setHorizontalSpacing(24);
+    QVBoxLayout* keys = Section(QStringLiteral("Tasten"));
+    QGridLayout* keyTable = Table();
     for (int row = 0; row < static_cast<int>(std::size(kKeys)); ++row) {
-        keys->addWidget(Text(QString::fromUtf8(kKeys[row].key)), row, 0);
-        keys->addWidget(Text(QString::fromUtf8(kKeys[row].what)), row, 1);
+        keyTable->addWidget(Text(QString::fromUtf8(kKeys[row].key)), row, 0);
+        keyTable->addWidget(Text(QString::fromUtf8(kKeys[row].what)), row, 1);
     }
-    page->addLayout(keys);
+    keys->addLayout(keyTable);
+    keys->addStretch();
 
-    page->addWidget(Heading(QStringLiteral("Rekord")));
-    page->addWidget(Text(QStringLiteral("Das beste je erreichte Guthaben wird gespeichert in:\n%1")
-                             .arg(recordPlace)));
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(32);
+    columns->addLayout(pays);
+    columns->addLayout(keys);
+    columns->addStretch();
+    page->addLayout(columns);
+
+    QVBoxLayout* record = Section(QStringLiteral("Rekord"));
+    record->addWidget(
+        Text(QStringLiteral("Das beste je erreichte Guthaben wird gespeichert in:\n%1")
+                 .arg(recordPlace)));
+    page->addLayout(record);
 
     auto* close = new QPushButton(QStringLiteral("Schließen"));
     close->setDefault(true);
