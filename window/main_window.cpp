@@ -256,10 +256,11 @@ bool TForm1::TextsFit() const {
             const QRect ink = metrics.tightBoundingRect(text).translated(
                 label->x(), label->y() + metrics.ascent());
             if (!place.contains(ink) || !rows.contains(ink)) return false;
+            const QRect apart = ink.marginsAdded({1, 1, 1, 1});  // touching is too close
             for (const QWidget* other : controls) {
                 const bool twins = !label->isVisibleTo(this) && !other->isVisibleTo(this);
                 if (other != label && other != frame && !twins &&
-                    ink.intersects(other->geometry())) {
+                    apart.intersects(other->geometry())) {
                     return false;
                 }
             }
