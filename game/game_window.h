@@ -7,6 +7,8 @@
 
 namespace quintel {
 
+// The window keeps a lookup of its controls for each of these enums, in the enumerators' order.
+
 // Labels whose caption the logic sets.
 enum class Caption {
     Label2,   // the credit

@@ -31,8 +31,10 @@ void SetUpApplication() {
 }
 
 bool HasLayoutFont() {
-    return QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")) ||
-           QFontDatabase::hasFamily(QStringLiteral("FreeSans"));
+    // Asked at start-up and by the window: looked up once.
+    static const bool installed = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")) ||
+                                  QFontDatabase::hasFamily(QStringLiteral("FreeSans"));
+    return installed;
 }
 
 QMessageBox* ErrorReport(QWidget* parent, const QString& message) {
