@@ -7,12 +7,30 @@
 
 namespace quintel {
 
+// The window keeps a lookup of its controls for each of these enums, in the enumerators' order.
+
 // Labels whose caption the logic sets.
-enum class Caption { Label2, Label4, Label6, Label10 };
+enum class Caption {
+    Label2,   // the credit
+    Label4,   // the result of the last hand
+    Label6,   // the win of the last hand
+    Label10,  // the record
+};
 // Controls whose enabled state the logic sets; the check boxes are consecutive.
-enum class Control { Button1, Button2, CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5 };
+enum class Control {
+    Button1,    // Start: deals
+    Button2,    // Tauschen: exchanges and settles
+    CheckBox1,  // marks the card in hand slot 1 for the exchange
+    CheckBox2,  // ... slot 2
+    CheckBox3,  // ... slot 3
+    CheckBox4,  // ... slot 4
+    CheckBox5,  // ... slot 5
+};
 // Labels the logic shows or hides.
-enum class Notice { Label3, Label8 };
+enum class Notice {
+    Label3,  // the prompt while the exchange is awaited
+    Label8,  // that the game is lost
+};
 
 // Check box k (1..5) of the hand slot k.
 constexpr Control CheckBox(int k) {

@@ -242,6 +242,8 @@ std::string RecordFilePath() {
     return config + '/' + kRecordOrganisation + '/' + kRecordApplication + ".conf";
 }
 
+std::string RecordPlace() { return RecordFilePath(); }
+
 std::int32_t SettingsRecordStore::ReadRecord() { return ReadStore(RecordFilePath()); }
 
 void SettingsRecordStore::WriteRecord(std::int32_t value) { WriteStore(RecordFilePath(), value); }

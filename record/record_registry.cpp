@@ -33,6 +33,8 @@ std::string StoredText(const QVariant& value) {
 
 }  // namespace
 
+std::string RecordPlace() { return StoreSettings().fileName().toStdString(); }
+
 std::int32_t SettingsRecordStore::ReadRecord() {
     StoreSettings settings;
     const QVariant value = settings.value(kRecordValueName);

@@ -21,13 +21,20 @@ void SetUpApplication() {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("FreeSans"));
     // Looking the fonts up also loads the font database now, while the card faces are still
     // being decoded on the other core, instead of after them when the first label is measured.
-    if (!QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")) &&
-        !QFontDatabase::hasFamily(QStringLiteral("FreeSans"))) {
-        qWarning("Quintel: neither MS Sans Serif nor FreeSans is installed; texts may not fit.");
-    }
     QFont font(QStringLiteral("MS Sans Serif"));
+    if (!HasLayoutFont()) {
+        font.setFamily(QStringLiteral("sans-serif"));
+        font.setStyleHint(QFont::SansSerif);
+    }
     font.setPixelSize(11);
     QApplication::setFont(font);
+}
+
+bool HasLayoutFont() {
+    // Asked at start-up and by the window: looked up once.
+    static const bool installed = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")) ||
+                                  QFontDatabase::hasFamily(QStringLiteral("FreeSans"));
+    return installed;
 }
 
 QMessageBox* ErrorReport(QWidget* parent, const QString& message) {

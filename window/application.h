@@ -9,8 +9,12 @@ class QWidget;
 
 namespace quintel {
 
-// Names (which also place the stored record) and the font.
+// Names and the font.
 void SetUpApplication();
+
+// Whether the face the layout was drawn for is installed: MS Sans Serif, or FreeSans with the
+// same widths. Without it the window fits the system's sans-serif face to its places.
+bool HasLayoutFont();
 
 // The error report: message, the application's title, an error icon and OK. It deletes
 // itself when closed; the caller shows it.

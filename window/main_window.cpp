@@ -3,18 +3,27 @@
 #include "main_window.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>  // the screen-change signal's argument
 #include <QTimer>
+#include <QMouseEvent>
+#include <QStyle>
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
 
 #include "application.h"
+#include "decimal.h"
+#include "pay_table.h"
+#include "record.h"
 #include "round.h"
+#include "rules_window.h"
 
 namespace quintel {
 
@@ -30,6 +39,9 @@ constexpr int kStartTop = 288;
 // twice the pause before, up to a minute, instead of at every tick.
 constexpr int kFirstRetryMs = 500;
 constexpr int kLastRetryMs = 60'000;
+// Credits as long as this are measured when the texts are fitted: six digits lie far beyond
+// what a run reaches.
+constexpr std::int32_t kWidestCredit = 999999;
 
 }  // namespace
 
@@ -87,8 +99,14 @@ TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures
     CheckBox4 = new TCheckBox(this, "CheckBox4", {344, 112, 41, 17}, "Karte 4 tauschen");
     CheckBox5 = new TCheckBox(this, "CheckBox5", {440, 112, 41, 17}, "Karte 5 tauschen");
     Button2 = new TButton(this, "Button2", {256, 184, 75, 25}, "&Tauschen");
-    for (int box = 1; box <= 5; ++box) CheckBox(box)->setEnabled(false);
+    for (int box = 1; box <= 5; ++box) ExchangeBox(box)->setEnabled(false);
     Button2->setEnabled(false);
+
+    captions_ = {Label2, Label4, Label6, Label10};
+    controls_ = {Button1, Button2, CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5};
+    notices_ = {Label3, Label8};
+    frames_ = {Bevel1, Bevel2, Bevel3, Bevel4, Bevel5};
+    if (!HasLayoutFont()) FitFont();
 
     Timer1 = new TTimer(this, "Timer1", 1);
 
@@ -164,8 +182,146 @@ void TForm1::Dispatch(void (TForm1::*handler)(), QString* lastReport) {
     }
 }
 
-TCheckBox* TForm1::CheckBox(int box) const {
+TCheckBox* TForm1::ExchangeBox(int box) const {
     return std::array{CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5}.at(box - 1);
+}
+
+std::array<TLabel*, 10> TForm1::Labels() const {
+    return {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10};
+}
+
+// A click on a card, a digit key: what a click on the box does, and only while it could be
+// clicked.
+void TForm1::Toggle(int box) {
+    if (ExchangeBox(box)->isEnabled()) ExchangeBox(box)->click();
+}
+
+// Return and Enter press the focused button; on a box they press Tauschen, so that a round
+// goes Return, digits, Return.
+void TForm1::PressFocused() {
+    QWidget* focused = focusWidget();
+    if (dynamic_cast<TCheckBox*>(focused) != nullptr) focused = Button2;
+    if (auto* button = dynamic_cast<TButton*>(focused); button != nullptr && button->isEnabled()) {
+        button->click();
+    }
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::HelpContents)) return ShowRules();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    // A held key clicks once, as a held space bar does.
+    if (plain && !event->isAutoRepeat()) {
+        if (event->key() >= Qt::Key_1 && event->key() <= Qt::Key_5) {
+            return Toggle(event->key() - Qt::Key_1 + 1);
+        }
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return PressFocused();
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// The pictures and frames let the mouse through to the window; a press and a release on the
+// same card make a click on it, as they would on a box.
+void TForm1::mousePressEvent(QMouseEvent* event) {
+    pressedSlot_ = event->button() == Qt::LeftButton ? SlotAt(event->position().toPoint()) : 0;
+    QWidget::mousePressEvent(event);
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+    const int slot = pressedSlot_;
+    pressedSlot_ = 0;
+    if (slot != 0 && event->button() == Qt::LeftButton &&
+        SlotAt(event->position().toPoint()) == slot) {
+        Toggle(slot);
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+// The hand slot whose frame holds the point; 0 for none.
+int TForm1::SlotAt(QPoint point) const {
+    for (int k = 1; k <= 5; ++k) {
+        if (frames_[k - 1]->geometry().contains(point)) return k;
+    }
+    return 0;
+}
+
+// A card in a slot whose box can be ticked tells a screen reader that a click ticks it.
+void TForm1::DescribeCard(TImage* image) {
+    const int slot = image->isVisibleTo(this) ? SlotAt(image->pos()) : 0;
+    image->setAccessibleDescription(slot != 0 && ExchangeBox(slot)->isEnabled()
+                                        ? QStringLiteral("Ein Klick kreuzt „%1“ an oder ab")
+                                              .arg(ExchangeBox(slot)->accessibleName())
+                                        : QString());
+}
+
+void TForm1::ShowRules() {
+    auto* rules = new RulesWindow(this, QString::fromStdString(RecordPlace()));
+    rules->setAttribute(Qt::WA_DeleteOnClose);
+    rules->open();
+}
+
+// Whether every text the window can show, in its font, lies inside its place: within the
+// window, or the inside of the frame around it, and clear of every other control. Labels that
+// are never shown together (the two notices) may share their place.
+bool TForm1::TextsFit() const {
+    const QFontMetrics metrics = fontMetrics();
+    QList<QWidget*> controls;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (dynamic_cast<TImage*>(child) == nullptr) controls.append(child);
+    }
+    for (const TLabel* label : Labels()) {
+        QStringList texts{label->text()};
+        if (label == Label2 || label == Label10)
+            texts.append(QString::fromStdString(DecimalText(kWidestCredit)));
+        for (const Payout& payout : kPayTable) {
+            if (label == Label4) texts.append(QString::fromUtf8(payout.text));
+            if (label == Label6) texts.append(QString::fromStdString(DecimalText(payout.win)));
+        }
+        const QWidget* frame = nullptr;
+        for (const TBevel* bevel : {Bevel1, Bevel2, Bevel3, Bevel4, Bevel5, Bevel6, Bevel7}) {
+            if (bevel->geometry().contains(label->pos())) frame = bevel;
+        }
+        const QRect place =
+            frame != nullptr ? frame->contentsRect().translated(frame->pos()) : rect();
+        const QRect rows(0, label->y(), width(), label->height());
+        for (const QString& text : texts) {
+            const QRect ink = metrics.tightBoundingRect(text).translated(
+                label->x(), label->y() + metrics.ascent());
+            if (!place.contains(ink) || !rows.contains(ink)) return false;
+            const QRect apart = ink.marginsAdded({1, 1, 1, 1});  // touching is too close
+            for (const QWidget* other : controls) {
+                const bool twins = !label->isVisibleTo(this) && !other->isVisibleTo(this);
+                if (other != label && other != frame && !twins &&
+                    apart.intersects(other->geometry())) {
+                    return false;
+                }
+            }
+        }
+    }
+    const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin);
+    for (const TButton* button : {Button1, Button2}) {
+        const QString caption = QString(button->text()).remove(u'&');
+        if (metrics.horizontalAdvance(caption) + 2 * margin > button->width() ||
+            metrics.height() + margin > button->height()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The layout was drawn for a face that is missing here: the texts are set in the system's
+// sans-serif face at the largest size, down to 8 pixels, at which they all fit.
+void TForm1::FitFont() {
+    QFont fitted = font();
+    for (int pixels = 11; pixels >= 8; --pixels) {
+        fitted.setPixelSize(pixels);
+        setFont(fitted);
+        for (TLabel* label : Labels()) label->SetCaption(label->text());
+        if (TextsFit()) break;
+    }
+    qWarning(
+        "Quintel: neither MS Sans Serif nor FreeSans is installed; the texts are set in %s "
+        "at %d pixels.",
+        qPrintable(QFontInfo(fitted).family()), fitted.pixelSize());
 }
 
 void TForm1::ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t n, bool visible) {
@@ -176,52 +332,27 @@ void TForm1::ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t
     if (visible) image->setPixmap(pictures_.Picture(n, devicePixelRatioF()));
     image->setVisible(visible);
     if (!visible) image->clear();
+    DescribeCard(image);
 }
 
 void TForm1::SetCaption(Caption label, std::string_view text) {
-    const QString caption = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    switch (label) {
-        case Caption::Label2:
-            return Label2->SetCaption(caption);
-        case Caption::Label4:
-            return Label4->SetCaption(caption);
-        case Caption::Label6:
-            return Label6->SetCaption(caption);
-        case Caption::Label10:
-            return Label10->SetCaption(caption);
-    }
+    captions_[static_cast<std::size_t>(label)]->SetCaption(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void TForm1::SetEnabled(Control control, bool enabled) {
-    switch (control) {
-        case Control::Button1:
-            return Button1->setEnabled(enabled);
-        case Control::Button2:
-            return Button2->setEnabled(enabled);
-        case Control::CheckBox1:
-            return CheckBox1->setEnabled(enabled);
-        case Control::CheckBox2:
-            return CheckBox2->setEnabled(enabled);
-        case Control::CheckBox3:
-            return CheckBox3->setEnabled(enabled);
-        case Control::CheckBox4:
-            return CheckBox4->setEnabled(enabled);
-        case Control::CheckBox5:
-            return CheckBox5->setEnabled(enabled);
+    controls_[static_cast<std::size_t>(control)]->setEnabled(enabled);
+    if (control >= Control::CheckBox1) {
+        for (TImage* image : images_) DescribeCard(image);
     }
 }
 
 void TForm1::SetVisible(Notice label, bool visible) {
-    switch (label) {
-        case Notice::Label3:
-            return Label3->setVisible(visible);
-        case Notice::Label8:
-            return Label8->setVisible(visible);
-    }
+    notices_[static_cast<std::size_t>(label)]->setVisible(visible);
 }
 
-bool TForm1::IsChecked(int box) const { return CheckBox(box)->isChecked(); }
+bool TForm1::IsChecked(int box) const { return ExchangeBox(box)->isChecked(); }
 
-void TForm1::Uncheck(int box) { CheckBox(box)->setChecked(false); }
+void TForm1::Uncheck(int box) { ExchangeBox(box)->setChecked(false); }
 
 }  // namespace quintel

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// TForm1, the program's one window: its controls, its three handlers, and the window
-// operations the game logic uses.
+// TForm1, the program's one window: its controls, its three handlers, the window operations
+// the game logic uses, and the mouse and keys that stand in for a click on a control.
 #pragma once
 
 #include <QPointer>
@@ -63,13 +63,24 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void Button1Click();
     void Button2Click();
     void Timer1Timer();
     void Dispatch(void (TForm1::*handler)(), QString* lastReport);
-    TCheckBox* CheckBox(int box) const;
+    TCheckBox* ExchangeBox(int box) const;
+    std::array<TLabel*, 10> Labels() const;
+    void Toggle(int box);
+    void PressFocused();
+    void ShowRules();
+    int SlotAt(QPoint point) const;
+    void DescribeCard(TImage* image);
+    bool TextsFit() const;
+    void FitFont();
     void LoadPictures();
 
     GameState state_;
@@ -77,9 +88,15 @@ private:
     RecordStore& record_;
     CardPictures& pictures_;
     std::array<TImage*, 52> images_;
-    QPointer<QMessageBox> report_;  // the error report while it is open
-    QString timerReport_;           // the first-tick failure last reported
-    bool drawn_ = false;            // the window's first frame is on the screen
+    // The controls the window operations reach, in the order of their enumerators.
+    std::array<TLabel*, 4> captions_;
+    std::array<QWidget*, 7> controls_;
+    std::array<TLabel*, 2> notices_;
+    std::array<TBevel*, 5> frames_;  // the card frames of hand slots 1..5
+    int pressedSlot_ = 0;            // the hand slot a mouse press began on; 0: none
+    QPointer<QMessageBox> report_;   // the error report while it is open
+    QString timerReport_;            // the first-tick failure last reported
+    bool drawn_ = false;             // the window's first frame is on the screen
 };
 
 }  // namespace quintel

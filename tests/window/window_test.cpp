@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The main window driven as a player drives it: layout, states, pictures, errors.
+// The main window driven as a player drives it: layout, states, pictures, keys, rules, errors.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -15,7 +17,9 @@
 
 #include "fakes.h"
 #include "main_window.h"
+#include "pay_table.h"
 #include "record.h"
+#include "rules_window.h"
 #include "table.h"
 
 QT_BEGIN_NAMESPACE
@@ -69,6 +73,12 @@ struct Expected {
     std::vector<int> cards;  // picture in hand slots 1..5; empty: none in view
 };
 
+// With every draw 0: the deal, and its settlement after the card in slot 2 was exchanged.
+const Expected kDealtZeros{false, true, true, true,   false,
+                           "900", "-",  "0",  "1000", {49, 48, 47, 46, 45}};
+const Expected kThreeKings{true,   false,      false, false,  false,
+                           "1100", "Drilling", "200", "1100", {49, 43, 47, 46, 45}};
+
 class WindowTest : public ::testing::Test {
 protected:
     void Create(std::vector<std::uint32_t> draws) {
@@ -118,6 +128,35 @@ protected:
     void Press(Qt::Key key) { QTest::keyClick(form_.get(), key, Qt::AltModifier); }
 
     QMessageBox* Report() const { return form_->findChild<QMessageBox*>(); }
+    RulesWindow* Rules() const { return form_->findChild<RulesWindow*>(); }
+
+    // A click in the middle of the card frame of hand slot k.
+    void ClickCard(int k) {
+        QTest::mouseClick(form_.get(), Qt::LeftButton, {}, QPoint(SlotLeft(k) + 35, kSlotTop + 48));
+    }
+
+    std::vector<bool> Ticks() const {
+        std::vector<bool> ticks;
+        for (const TCheckBox* box : Boxes()) ticks.push_back(box->isChecked());
+        return ticks;
+    }
+
+    std::vector<TCheckBox*> Boxes() const {
+        return {form_->CheckBox1, form_->CheckBox2, form_->CheckBox3, form_->CheckBox4,
+                form_->CheckBox5};
+    }
+
+    // The accessible description of the card shown in hand slot k; empty when none is shown.
+    QString CardDescription(int k) const {
+        for (int n = 1; n <= 52; ++n) {
+            const TImage* image = form_->Image(n);
+            if (image->isVisibleTo(form_.get()) && image->pos() == QPoint(SlotLeft(k), kSlotTop)) {
+                return QAccessible::queryAccessibleInterface(form_->Image(n))
+                    ->text(QAccessible::Description);
+            }
+        }
+        return {};
+    }
 
     void Open(std::vector<std::uint32_t> draws) {
         Create(std::move(draws));
@@ -220,6 +259,233 @@ TEST_F(WindowTest, IsLostWhenTheCreditIsUsedUp) {
     QTest::qWait(200);
     EXPECT_EQ(random_->seeds, seeds);
     Check({false, false, false, false, true, "0", "Sie haben nichts", "0", "1000", {}});
+}
+
+TEST_F(WindowTest, AClickOnACardTicksItsBoxOnlyWhileTheExchangeIsAwaited) {
+    Open(kZeros);
+    const std::vector<bool> none(5, false);
+    for (int k = 1; k <= 5; ++k) ClickCard(k);  // at start-up
+    EXPECT_EQ(Ticks(), none);
+    EXPECT_TRUE(form_->Button1->isEnabled());
+
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    int clicks = 0;
+    for (TCheckBox* box : Boxes()) {
+        QObject::connect(box, &QCheckBox::clicked, box, [&clicks] { ++clicks; });
+    }
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_EQ(CardDescription(k),
+                  QString("Ein Klick kreuzt „Karte %1 tauschen“ an oder ab").arg(k));
+        ClickCard(k);
+        std::vector<bool> want = none;
+        want[k - 1] = true;
+        EXPECT_EQ(Ticks(), want) << k;
+        const QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Boxes()[k - 1]);
+        EXPECT_TRUE(box->state().checked) << k;
+        ClickCard(k);
+        EXPECT_EQ(Ticks(), none) << k;
+    }
+    EXPECT_EQ(clicks, 10);  // each went through the box's own click
+
+    // A press on one card and a release on another is no click; the space between cards none.
+    QTest::mousePress(form_.get(), Qt::LeftButton, {}, QPoint(SlotLeft(1) + 35, 50));
+    QTest::mouseRelease(form_.get(), Qt::LeftButton, {}, QPoint(SlotLeft(2) + 35, 50));
+    QTest::mouseClick(form_.get(), Qt::LeftButton, {}, QPoint(SlotLeft(2) - 10, 50));
+    QTest::mouseClick(form_.get(), Qt::RightButton, {}, QPoint(SlotLeft(3) + 35, 50));
+    EXPECT_EQ(Ticks(), none);
+
+    ClickCard(2);
+    QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    Check(kThreeKings);
+    for (int k = 1; k <= 5; ++k) {
+        ClickCard(k);  // after the settlement
+        EXPECT_TRUE(CardDescription(k).isEmpty()) << k;
+    }
+    EXPECT_EQ(Ticks(), none);
+    EXPECT_EQ(clicks, 11);
+}
+
+// Keys 1 to 5, on the main row and on the keypad.
+struct DigitKey {
+    const char* name;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class DigitKeyTest : public WindowTest, public ::testing::WithParamInterface<DigitKey> {};
+
+TEST_P(DigitKeyTest, TogglesTheBoxOfItsSlotWhileTheBoxesAreEnabled) {
+    const Qt::KeyboardModifiers modifiers = GetParam().modifiers;
+    Open(kZeros);
+    for (int k = 1; k <= 5; ++k) QTest::keyClick(form_.get(), Qt::Key(Qt::Key_0 + k), modifiers);
+    EXPECT_EQ(Ticks(), std::vector<bool>(5, false));  // the boxes are disabled
+
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    for (int k = 1; k <= 5; ++k) {
+        // Wherever the focus is: the digits reach the window from every control.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_0 + k), modifiers);
+        std::vector<bool> want(5, false);
+        for (int i = 1; i <= k; ++i) want[i - 1] = true;
+        EXPECT_EQ(Ticks(), want) << k;
+    }
+    QTest::keyClick(form_.get(), Qt::Key_3, modifiers);
+    EXPECT_EQ(Ticks(), std::vector<bool>({true, true, false, true, true}));
+    QTest::keyClick(form_.get(), Qt::Key_6, modifiers);
+    QTest::keyClick(form_.get(), Qt::Key_1, modifiers | Qt::ControlModifier);
+    EXPECT_EQ(Ticks(), std::vector<bool>({true, true, false, true, true}));
+}
+
+INSTANTIATE_TEST_SUITE_P(MainRowAndKeypad, DigitKeyTest,
+                         ::testing::Values(DigitKey{"MainRow", Qt::NoModifier},
+                                           DigitKey{"Keypad", Qt::KeypadModifier}),
+                         [](const ::testing::TestParamInfo<DigitKey>& info) {
+                             return std::string(info.param.name);
+                         });
+
+class ReturnKeyTest : public WindowTest, public ::testing::WithParamInterface<Qt::Key> {};
+
+TEST_P(ReturnKeyTest, PressesTheFocusedButtonAndTauschenFromABox) {
+    const Qt::Key key = GetParam();
+    Open(kZeros);
+    QTRY_VERIFY(!form_->Timer1->isActive());
+    ASSERT_EQ(QApplication::focusWidget(), form_->Button1);
+    QTest::keyClick(form_->Button1, key);  // Start
+    Check(kDealtZeros);
+
+    // The focus went on to the first box: a digit ticks, Return presses Tauschen.
+    ASSERT_EQ(QApplication::focusWidget(), form_->CheckBox1);
+    QTest::keyClick(form_->CheckBox1, Qt::Key_2);
+    QTest::keyClick(form_->CheckBox1, key);
+    Check(kThreeKings);
+
+    // Back on Start, the next round starts the same way; Tauschen with the focus on it too.
+    ASSERT_EQ(QApplication::focusWidget(), form_->Button1);
+    QTest::keyClick(form_->Button1, key);
+    form_->Button2->setFocus();
+    QTest::keyClick(form_->Button2, key);
+    EXPECT_EQ(form_->Label2->text(), QString("2300"));  // four kings pay 1300
+    EXPECT_EQ(form_->Label4->text(), QString("4 Gleiche"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ReturnAndEnter, ReturnKeyTest,
+                         ::testing::Values(Qt::Key_Return, Qt::Key_Enter),
+                         [](const ::testing::TestParamInfo<Qt::Key>& info) {
+                             return std::string(info.param == Qt::Key_Return ? "Return" : "Enter");
+                         });
+
+TEST_F(WindowTest, ReturnDoesNothingOnceEveryButtonIsDisabled) {
+    Open(NothingHands());
+    QTRY_COMPARE(form_->Label10->text(), QString("1000"));
+    for (int round = 1; round <= 11; ++round) {
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        if (round <= 10) QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    }
+    const int seeds = random_->seeds;
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_1}) {
+        QTest::keyClick(form_.get(), key);
+    }
+    for (int k = 1; k <= 5; ++k) ClickCard(k);
+    EXPECT_EQ(random_->seeds, seeds);
+    Check({false, false, false, false, true, "0", "Sie haben nichts", "0", "1000", {}});
+}
+
+TEST_F(WindowTest, F1ShowsTheRulesOverTheGameAndEscClosesThem) {
+    Open(kZeros);
+    QTRY_VERIFY(!form_->Timer1->isActive());
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QTest::keyClick(form_.get(), Qt::Key_3);
+    const Expected dealt{false, true, true, true,   false,
+                         "900", "-",  "0",  "1000", {49, 48, 47, 46, 45}};
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    RulesWindow* rules = Rules();
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(rules->windowTitle(), QString("Spielregeln"));
+    EXPECT_NE(rules->windowModality(), Qt::NonModal);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rules));
+
+    // The pay table is the settlement's, row for row.
+    const QGridLayout* table = rules->PayTable();
+    const auto cell = [table](int row, int column) {
+        return static_cast<QLabel*>(table->itemAtPosition(row, column)->widget())->text();
+    };
+    ASSERT_EQ(table->rowCount(), static_cast<int>(kPayTable.size()) + 1);
+    for (std::size_t c = 0; c < kPayTable.size(); ++c) {
+        const int row = static_cast<int>(c) + 1;
+        EXPECT_EQ(cell(row, RulesWindow::kHandColumn), QString::fromUtf8(kPayTable[c].text));
+        EXPECT_EQ(cell(row, RulesWindow::kWinColumn), QString::number(kPayTable[c].win));
+    }
+
+    // Every text can be read by a screen reader and is shown whole.
+    QString all;
+    for (const QLabel* label : rules->findChildren<QLabel*>()) {
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label))
+                         ->text(QAccessible::Name)
+                         .isEmpty());
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        EXPECT_GE(label->height(), label->sizeHint().height()) << label->text().toStdString();
+        all += label->text() + u'\n';
+    }
+    for (const char* fact : {"Guthaben von 1000", "setzt 100 ein", "0 oder weniger", "nur hoch",
+                             "weniger\nals eine Straße", "F1", "1 bis 5", "Eingabe"}) {
+        EXPECT_TRUE(all.contains(QString::fromUtf8(fact))) << fact;
+    }
+    EXPECT_TRUE(all.contains(QString::fromStdString(RecordPlace())));
+
+    QTest::keyClick(rules, Qt::Key_Escape);
+    QTRY_VERIFY(Rules() == nullptr);
+    EXPECT_EQ(Ticks(), std::vector<bool>({false, false, true, false, false}));
+    QTest::keyClick(form_.get(), Qt::Key_3);
+    Check(kDealtZeros);
+}
+
+TEST_F(WindowTest, TheRulesCloseWithTheirButton) {
+    Open(kZeros);
+    QTest::keyClick(form_.get(), Qt::Key_F1);
+    ASSERT_NE(Rules(), nullptr);
+    auto* close = Rules()->findChild<QPushButton*>();
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->text(), QString("Schließen"));
+    close->click();
+    QTRY_VERIFY(Rules() == nullptr);
+    Check({true, false, false, false, false, "1000", "-", "0", "1000", {}});
+}
+
+TEST_F(WindowTest, EachWindowOperationReachesTheControlItNames) {
+    Open(kZeros);
+    const auto control = [this](const char* name) { return form_->findChild<QWidget*>(name); };
+    const std::pair<Caption, const char*> captions[] = {{Caption::Label2, "Label2"},
+                                                        {Caption::Label4, "Label4"},
+                                                        {Caption::Label6, "Label6"},
+                                                        {Caption::Label10, "Label10"}};
+    for (const auto& [label, name] : captions) {
+        form_->SetCaption(label, name);
+        EXPECT_EQ(static_cast<QLabel*>(control(name))->text(), QString(name));
+    }
+    const std::pair<Control, const char*> controls[] = {
+        {Control::Button1, "Button1"},     {Control::Button2, "Button2"},
+        {Control::CheckBox1, "CheckBox1"}, {Control::CheckBox2, "CheckBox2"},
+        {Control::CheckBox3, "CheckBox3"}, {Control::CheckBox4, "CheckBox4"},
+        {Control::CheckBox5, "CheckBox5"}};
+    const auto states = [&] {
+        std::vector<bool> enabled;
+        for (const auto& [which, name] : controls) enabled.push_back(control(name)->isEnabled());
+        return enabled;
+    };
+    for (std::size_t i = 0; i < std::size(controls); ++i) {
+        std::vector<bool> want = states();
+        want[i] = !want[i];
+        form_->SetEnabled(controls[i].first, want[i]);
+        EXPECT_EQ(states(), want) << controls[i].second;  // that control and no other
+        form_->SetEnabled(controls[i].first, !want[i]);
+    }
+    const std::pair<Notice, const char*> notices[] = {{Notice::Label3, "Label3"},
+                                                      {Notice::Label8, "Label8"}};
+    for (const auto& [label, name] : notices) {
+        form_->SetVisible(label, true);
+        EXPECT_TRUE(control(name)->isVisibleTo(form_.get())) << name;
+        form_->SetVisible(label, false);
+        EXPECT_FALSE(control(name)->isVisibleTo(form_.get())) << name;
+    }
 }
 
 TEST_F(WindowTest, ShowCardPictureMovesThenShowsOnlyCards1To52) {
