@@ -9,16 +9,17 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QScreen>  // the screen-change signal's argument
-#include <QTimer>
 #include <QMouseEvent>
+#include <QScreen>  // the screen-change signal's argument
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
 
 #include "application.h"
+#include "best_hold.h"
 #include "decimal.h"
 #include "pay_table.h"
 #include "record.h"
@@ -196,6 +197,17 @@ void TForm1::Toggle(int box) {
     if (ExchangeBox(box)->isEnabled()) ExchangeBox(box)->click();
 }
 
+// Ticks exactly the boxes of the cards that the best hold replaces, through the same clicks a
+// player would make; the boxes are enabled only while the exchange is awaited.
+void TForm1::Hint() {
+    if (!ExchangeBox(1)->isEnabled()) return;
+    const int keep = BestHold(state_);
+    for (int k = 1; k <= kHandSize; ++k) {
+        const bool replace = (keep & (1 << (k - 1))) == 0;
+        if (ExchangeBox(k)->isChecked() != replace) ExchangeBox(k)->click();
+    }
+}
+
 // Return and Enter press the focused button; on a box they press Tauschen, so that a round
 // goes Return, digits, Return.
 void TForm1::PressFocused() {
@@ -215,6 +227,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
             return Toggle(event->key() - Qt::Key_1 + 1);
         }
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return PressFocused();
+        if (event->key() == Qt::Key_H) return Hint();
     }
     QWidget::keyPressEvent(event);
 }

@@ -75,6 +75,7 @@ private:
     TCheckBox* ExchangeBox(int box) const;
     std::array<TLabel*, 10> Labels() const;
     void Toggle(int box);
+    void Hint();
     void PressFocused();
     void ShowRules();
     int SlotAt(QPoint point) const;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "best_play_figures.h"
 #include "decimal.h"
 #include "game_state.h"
 #include "pay_table.h"
@@ -28,6 +29,7 @@ struct KeyHelp {
 constexpr KeyHelp kKeys[] = {
     {"Eingabe", "klickt den Knopf mit dem Fokus; auf einem Kästchen: Tauschen"},
     {"1 bis 5", "kreuzt Karte 1 bis 5 zum Tauschen an oder ab"},
+    {"H", "Hinweis: kreuzt die Karten an, die beim besten Halten getauscht werden"},
     {"Leertaste", "klickt den Knopf oder das Kästchen mit dem Fokus"},
     {"Tab", "geht zum nächsten Knopf oder Kästchen"},
     {"Alt+S", "Start"},
@@ -95,10 +97,15 @@ RulesWindow::RulesWindow(QWidget* parent, const QString& recordPlace) : QDialog(
     payTable_ = Table();
     payTable_->addWidget(Heading(QStringLiteral("Blatt")), 0, kHandColumn);
     payTable_->addWidget(Heading(QStringLiteral("Gewinn")), 0, kWinColumn, Qt::AlignRight);
+    payTable_->addWidget(Heading(QStringLiteral("Bei bestem Spiel")), 0, kBestPlayColumn,
+                         Qt::AlignRight);
     for (int category = 0; category < static_cast<int>(kPayTable.size()); ++category) {
         const Payout& payout = kPayTable[static_cast<std::size_t>(category)];
         payTable_->addWidget(Text(QString::fromUtf8(payout.text)), category + 1, kHandColumn);
         payTable_->addWidget(Text(Decimal(payout.win)), category + 1, kWinColumn, Qt::AlignRight);
+        payTable_->addWidget(
+            Text(QString::fromUtf8(kBestPlayFinals[static_cast<std::size_t>(category)].percent)),
+            category + 1, kBestPlayColumn, Qt::AlignRight);
     }
     pays->addLayout(payTable_);
     pays->addWidget(
@@ -121,6 +128,17 @@ RulesWindow::RulesWindow(QWidget* parent, const QString& recordPlace) : QDialog(
     columns->addLayout(keys);
     columns->addStretch();
     page->addLayout(columns);
+
+    QVBoxLayout* hint = Section(QStringLiteral("Hinweis und bestes Spiel"));
+    hint->addWidget(Text(
+        QStringLiteral("H kreuzt die Karten an, die beim besten Halten getauscht werden: Es hält "
+                       "die Karten mit dem höchsten zu erwartenden Gewinn\n"
+                       "und nimmt dabei an, dass jede der 47 ungesehenen Karten gleich "
+                       "wahrscheinlich ist. So gespielt zahlt Quintel im Mittel\n"
+                       "%1 der Einsätze zurück; die Spalte „Bei bestem Spiel“ sagt, wie oft eine "
+                       "Runde mit welchem Blatt endet.")
+            .arg(QString::fromUtf8(kBestPlayReturn.percent))));
+    page->addLayout(hint);
 
     QVBoxLayout* record = Section(QStringLiteral("Rekord"));
     record->addWidget(

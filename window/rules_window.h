@@ -13,6 +13,7 @@ public:
     // Columns of the pay table; row 0 holds the headings, row c + 1 the hand category c.
     static constexpr int kHandColumn = 0;
     static constexpr int kWinColumn = 1;
+    static constexpr int kBestPlayColumn = 2;  // how often the hand ends a round under best play
 
     RulesWindow(QWidget* parent, const QString& recordPlace);
 

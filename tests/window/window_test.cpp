@@ -15,6 +15,7 @@
 #include <set>
 #include <vector>
 
+#include "best_play_figures.h"
 #include "fakes.h"
 #include "main_window.h"
 #include "pay_table.h"
@@ -341,6 +342,35 @@ INSTANTIATE_TEST_SUITE_P(MainRowAndKeypad, DigitKeyTest,
                              return std::string(info.param.name);
                          });
 
+// H ticks the cards that the best hold replaces; here a pair of tens beside three odd cards.
+TEST_F(WindowTest, HintTicksTheCardsTheBestHoldReplaces) {
+    std::vector<std::uint32_t> draws;
+    for (std::uint32_t i = 0; i < 3 * 52; ++i) draws.push_back(2 * i);
+    Open(draws);
+    QTest::keyClick(form_.get(), Qt::Key_H);
+    EXPECT_EQ(Ticks(), std::vector<bool>(5, false));  // no hand yet
+
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    const int dealt[] = {3, 37, 21, 26, 38};  // 2S TH 7H 8D TD
+    for (int k = 1; k <= 5; ++k) {
+        ASSERT_EQ(form_->Image(dealt[k - 1])->pos(), QPoint(SlotLeft(k), kSlotTop)) << k;
+    }
+    QTest::keyClick(form_.get(), Qt::Key_2);  // a ten the player ticked is cleared again
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+    const std::vector<bool> hint{true, false, true, true, false};
+    EXPECT_EQ(Ticks(), hint);
+    QTest::keyClick(form_.get(), Qt::Key_H);
+    EXPECT_EQ(Ticks(), hint);
+    QTest::keyClick(form_.get(), Qt::Key_1);  // every box stays the player's to change
+    EXPECT_EQ(Ticks(), std::vector<bool>({false, false, true, true, false}));
+
+    QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    const QString credit = form_->Label2->text();
+    QTest::keyClick(form_.get(), Qt::Key_H);
+    EXPECT_EQ(Ticks(), std::vector<bool>(5, false));
+    EXPECT_EQ(form_->Label2->text(), credit);
+}
+
 class ReturnKeyTest : public WindowTest, public ::testing::WithParamInterface<Qt::Key> {};
 
 TEST_P(ReturnKeyTest, PressesTheFocusedButtonAndTauschenFromABox) {
@@ -413,6 +443,8 @@ TEST_F(WindowTest, F1ShowsTheRulesOverTheGameAndEscClosesThem) {
         const int row = static_cast<int>(c) + 1;
         EXPECT_EQ(cell(row, RulesWindow::kHandColumn), QString::fromUtf8(kPayTable[c].text));
         EXPECT_EQ(cell(row, RulesWindow::kWinColumn), QString::number(kPayTable[c].win));
+        EXPECT_EQ(cell(row, RulesWindow::kBestPlayColumn),
+                  QString::fromUtf8(kBestPlayFinals[c].percent));
     }
 
     // Every text can be read by a screen reader and is shown whole.
@@ -426,7 +458,8 @@ TEST_F(WindowTest, F1ShowsTheRulesOverTheGameAndEscClosesThem) {
         all += label->text() + u'\n';
     }
     for (const char* fact : {"Guthaben von 1000", "setzt 100 ein", "0 oder weniger", "nur hoch",
-                             "weniger\nals eine Straße", "F1", "1 bis 5", "Eingabe"}) {
+                             "weniger\nals eine Straße", "F1", "1 bis 5", "Eingabe", "H",
+                             "80,3094 %", "ungesehenen Karten gleich"}) {
         EXPECT_TRUE(all.contains(QString::fromUtf8(fact))) << fact;
     }
     EXPECT_TRUE(all.contains(QString::fromStdString(RecordPlace())));
