@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 
 #include "card.h"
 #include "fakes.h"
@@ -42,6 +43,7 @@ struct HandCase {
     const char* name;
     const char* cards;
     int category;
+    friend void PrintTo(const HandCase& c, std::ostream* out) { *out << c.cards; }
 };
 
 class Classify : public ::testing::TestWithParam<HandCase> {};

@@ -2,6 +2,8 @@
 // The exchange: ticked slots get the next deck cards, from position 46 down, in slot order.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "card.h"
 #include "fakes.h"
 #include "round.h"
@@ -16,6 +18,7 @@ struct ExchangeCase {
     const char* name;
     std::vector<int> ticked;
     std::array<int, 5> positions;  // deck position each slot ends with; 53 - k when kept
+    friend void PrintTo(const ExchangeCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Exchange : public ::testing::TestWithParam<ExchangeCase> {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 
 #include "fakes.h"
 #include "pay_table.h"
@@ -19,6 +20,7 @@ struct PayCase {
     const char* text;
     const char* win;
     std::int32_t credit;  // after a deal that left 900
+    friend void PrintTo(const PayCase& c, std::ostream* out) { *out << c.text << ", " << c.win; }
 };
 
 class Settle : public ::testing::TestWithParam<PayCase> {};
@@ -52,7 +54,21 @@ INSTANTIATE_TEST_SUITE_P(
                       PayCase{8,
                               "Farbstra\xc3\x9f"
                               "e",
-                              "5000", 5900}));
+                              "5000", 5900}),
+    // The result text names the row: without its spaces, and with ss for the one letter a
+    // test name cannot hold.
+    [](const auto& info) {
+        std::string name;
+        for (std::string_view text = info.param.text; !text.empty(); text.remove_prefix(1)) {
+            if (text.starts_with("\xc3\x9f")) {
+                name += "ss";
+                text.remove_prefix(1);
+            } else if (text.front() != ' ') {
+                name += text.front();
+            }
+        }
+        return name;
+    });
 
 TEST(SettleRecord, RaisedOnlyWhenTheCreditBeatsIt) {
     struct Row {
