@@ -7,6 +7,7 @@
 namespace quintel {
 
 inline constexpr std::uint16_t kSlotTop = 8;
+// Where hidden pictures wait: where the window puts them at start and the deal takes them back.
 inline constexpr std::uint16_t kParkLeft = 8;
 inline constexpr std::uint16_t kParkTop = 128;
 

@@ -25,6 +25,7 @@
 #include "record.h"
 #include "round.h"
 #include "rules_window.h"
+#include "table.h"
 
 namespace quintel {
 
@@ -33,9 +34,6 @@ namespace {
 // The frame a picture control reserves is a column and a row wider than its picture.
 constexpr int kImageWidth = 73;
 constexpr int kImageHeight = 97;
-// Off the client area: where the pictures wait until the first deal.
-constexpr int kStartLeft = 8;
-constexpr int kStartTop = 288;
 // After a failed first-tick step the record is tried again after half a second, then after
 // twice the pause before, up to a minute, instead of at every tick.
 constexpr int kFirstRetryMs = 500;
@@ -43,6 +41,9 @@ constexpr int kLastRetryMs = 60'000;
 // Credits as long as this are measured when the texts are fitted: six digits lie far beyond
 // what a run reaches.
 constexpr std::int32_t kWidestCredit = 999999;
+
+// The frame of hand slot k, where the deal puts its card.
+Bounds CardFrame(int k) { return {SlotLeft(k), kSlotTop, kPictureWidth, kPictureHeight}; }
 
 }  // namespace
 
@@ -67,14 +68,14 @@ TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures
     for (int n = 1; n <= 52; ++n) {
         images_[n - 1] =
             new TImage(this, QStringLiteral("Image%1").arg(n),
-                       {kStartLeft, kStartTop, kImageWidth, kImageHeight}, CardName(n));
+                       {kParkLeft, kParkTop, kImageWidth, kImageHeight}, CardName(n));
         images_[n - 1]->hide();
     }
-    Bevel1 = new TBevel(this, "Bevel1", {24, 8, 71, 96}, "Karte 1");
-    Bevel2 = new TBevel(this, "Bevel2", {120, 8, 71, 96}, "Karte 2");
-    Bevel3 = new TBevel(this, "Bevel3", {216, 8, 71, 96}, "Karte 3");
-    Bevel4 = new TBevel(this, "Bevel4", {312, 8, 71, 96}, "Karte 4");
-    Bevel5 = new TBevel(this, "Bevel5", {408, 8, 71, 96}, "Karte 5");
+    Bevel1 = new TBevel(this, "Bevel1", CardFrame(1), "Karte 1");
+    Bevel2 = new TBevel(this, "Bevel2", CardFrame(2), "Karte 2");
+    Bevel3 = new TBevel(this, "Bevel3", CardFrame(3), "Karte 3");
+    Bevel4 = new TBevel(this, "Bevel4", CardFrame(4), "Karte 4");
+    Bevel5 = new TBevel(this, "Bevel5", CardFrame(5), "Karte 5");
     Bevel6 = new TBevel(this, "Bevel6", {8, 184, 129, 26}, "Guthaben");
     Label1 = new TLabel(this, "Label1", 18, 192, "Guthaben");
     Label2 = new TLabel(this, "Label2", 88, 192, "1000");

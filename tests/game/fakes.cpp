@@ -56,8 +56,9 @@ std::array<int, 5> RecordingWindow::VisibleHand() const {
     for (int n = 1; n <= 52; ++n) {
         const Picture& p = pictures[n];
         if (!p.visible) continue;
-        const int slot = (p.left - 24) / 96;
-        if (p.top == 8 && (p.left - 24) % 96 == 0 && slot >= 0 && slot < 5) hand[slot] = n;
+        for (int k = 1; k <= kHandSize; ++k) {
+            if (p.left == SlotLeft(k) && p.top == kSlotTop) hand[k - 1] = n;
+        }
     }
     return hand;
 }

@@ -13,6 +13,7 @@
 #include "game_window.h"
 #include "random_source.h"
 #include "record_store.h"
+#include "table.h"
 
 namespace quintel::testing {
 
@@ -26,7 +27,7 @@ public:
     bool label8 = false;
     std::string label2 = "1000", label4 = "-", label6 = "0", label10 = "0";
     struct Picture {
-        int left = 8, top = 288;
+        int left = kParkLeft, top = kParkTop;
         bool visible = false;
     };
     std::array<Picture, 53> pictures{};  // index 1..52
