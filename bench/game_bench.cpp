@@ -28,7 +28,7 @@ private:
 };
 
 void ClassifyAllHands(benchmark::State& bench) {
-    for (auto _ : bench) benchmark::DoNotOptimize(testing::CountEveryHand());
+    for (auto _ : bench) benchmark::DoNotOptimize(testkit::CountEveryHand());
     bench.counters["hands/s"] =
         benchmark::Counter(2'598'960.0 * bench.iterations(), benchmark::Counter::kIsRate);
 }
@@ -39,7 +39,7 @@ void WholeRounds(benchmark::State& bench) {
     ClockRandom random([&reading] { return reading++; });
     std::mt19937 ticks(7);
     SilentWindow window(ticks);
-    testing::MemoryRecord record;
+    testkit::MemoryRecord record;
     GameState state;
     for (auto _ : bench) {
         if (state.Credit <= 0) state.Credit = kStartCredit;

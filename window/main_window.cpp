@@ -63,12 +63,11 @@ TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures
     setWindowIcon(QPixmap::fromImage(icon.read()));
 
     // Children are drawn in the order they are created, each over the ones before, so the
-    // frames' outlines lie over the card pictures. Every picture starts hidden: the four
-    // that could be shown below the client area would otherwise reach screen readers.
+    // frames' outlines lie over the card pictures. Every picture starts hidden in the parking
+    // place, where the deal takes them back.
     for (int n = 1; n <= 52; ++n) {
-        images_[n - 1] =
-            new TImage(this, QStringLiteral("Image%1").arg(n),
-                       {kParkLeft, kParkTop, kImageWidth, kImageHeight}, CardName(n));
+        images_[n - 1] = new TImage(this, QStringLiteral("Image%1").arg(n),
+                                    {kParkLeft, kParkTop, kImageWidth, kImageHeight}, CardName(n));
         images_[n - 1]->hide();
     }
     Bevel1 = new TBevel(this, "Bevel1", CardFrame(1), "Karte 1");

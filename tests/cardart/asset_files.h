@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-namespace quintel::test {
+namespace quintel::testkit {
 
 inline std::vector<unsigned char> ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -18,4 +18,4 @@ inline std::vector<unsigned char> ReadAsset(const std::filesystem::path& relativ
     return ReadBytes(std::filesystem::path(QUINTEL_ASSETS) / relative);
 }
 
-}  // namespace quintel::test
+}  // namespace quintel::testkit

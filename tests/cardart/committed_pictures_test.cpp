@@ -18,8 +18,8 @@
 namespace {
 
 using Bytes = std::vector<unsigned char>;
-using quintel::test::ReadAsset;
-using quintel::test::ReadBytes;
+using quintel::testkit::ReadAsset;
+using quintel::testkit::ReadBytes;
 
 constexpr int kFaces = 52;
 

@@ -19,7 +19,7 @@
 namespace quintel {
 namespace {
 
-using testing::Cards;
+using testkit::Cards;
 
 DealtHand Hand(const char* text) {
     const std::vector<int> cards = Cards(text);
@@ -138,14 +138,14 @@ TEST(BestHold, BothExactMethodsAgreeOnRandomHands) {
 
 TEST(BestHold, FollowsTheSlotsAsDealt) {
     // The pair of nines in slots 2 and 5, then in slots 3 and 4.
-    EXPECT_EQ(BestHold(testing::WithHand(Cards("2D 9H KC 5H 9S"))), 0b10010);
-    EXPECT_EQ(BestHold(testing::WithHand(Cards("KC 2D 9S 9H 5H"))), 0b01100);
+    EXPECT_EQ(BestHold(testkit::WithHand(Cards("2D 9H KC 5H 9S"))), 0b10010);
+    EXPECT_EQ(BestHold(testkit::WithHand(Cards("KC 2D 9S 9H 5H"))), 0b01100);
 }
 
 TEST(BestHold, RefusesSlotsThatAreNotFiveCards) {
-    EXPECT_THROW(BestHold(testing::WithHand({1, 2, 3, 4, 4})), std::invalid_argument);
-    EXPECT_THROW(BestHold(testing::WithHand({0, 2, 3, 4, 5})), std::invalid_argument);
-    EXPECT_THROW(BestHold(testing::WithHand({1, 2, 3, 4, 53})), std::invalid_argument);
+    EXPECT_THROW(BestHold(testkit::WithHand({1, 2, 3, 4, 4})), std::invalid_argument);
+    EXPECT_THROW(BestHold(testkit::WithHand({0, 2, 3, 4, 5})), std::invalid_argument);
+    EXPECT_THROW(BestHold(testkit::WithHand({1, 2, 3, 4, 53})), std::invalid_argument);
 }
 
 TEST(SuitClasses, CoverEveryDealOnce) {

@@ -33,12 +33,12 @@ TEST(CardModel, PictureNumberStripsSuitOffsetsWithStrictTests) {
 }
 
 TEST(CardText, NamesRankThenSuitAndRefusesAnythingElse) {
-    EXPECT_EQ(testing::Card("2H"), 1);
-    EXPECT_EQ(testing::Card("TS"), 35);
-    EXPECT_EQ(testing::Card("AC"), 52);
+    EXPECT_EQ(testkit::Card("2H"), 1);
+    EXPECT_EQ(testkit::Card("TS"), 35);
+    EXPECT_EQ(testkit::Card("AC"), 52);
     for (const char* text : {"", "2", "2X", "1H", "2HH"}) {
         try {
-            testing::Card(text);
+            testkit::Card(text);
             ADD_FAILURE() << "accepted '" << text << "'";
         } catch (const std::invalid_argument& error) {
             EXPECT_EQ(error.what(), "not a card: " + std::string(text));

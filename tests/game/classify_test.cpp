@@ -13,8 +13,8 @@
 namespace quintel {
 namespace {
 
-using testing::Cards;
-using testing::WithHand;
+using testkit::Cards;
+using testkit::WithHand;
 
 TEST(OrderHand, SortsByCardNumberAndMovesSuitsAlong) {
     GameState state = WithHand({40, 3, 51, 2, 10});
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(Classify, EveryHandOfTheDeckCountsAsExpected) {
-    EXPECT_EQ(testing::CountEveryHand(), (std::array<long, 9>{1'303'560, 1'098'240, 123'552, 54'912,
+    EXPECT_EQ(testkit::CountEveryHand(), (std::array<long, 9>{1'303'560, 1'098'240, 123'552, 54'912,
                                                               5'112, 9'180, 3'744, 624, 36}));
 }
 

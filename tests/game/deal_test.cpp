@@ -12,8 +12,8 @@
 namespace quintel {
 namespace {
 
-using testing::RecordingWindow;
-using testing::ScriptedRandom;
+using testkit::LoggingWindow;
+using testkit::ScriptedRandom;
 
 TEST(Deal, StartUpStateHoldsOnlyZerosAndTheStartCredit) {
     const GameState state;
@@ -29,7 +29,7 @@ TEST(Deal, StartUpStateHoldsOnlyZerosAndTheStartCredit) {
 
 TEST(Deal, AllZeroDrawsMoveEveryCardUpAndDeal49To45) {
     GameState state;
-    RecordingWindow window;
+    LoggingWindow window;
     ScriptedRandom random({0});
     DealRound(state, window, random);
 
@@ -67,7 +67,7 @@ TEST(Deal, CreditBeforeAndAfterTheStake) {
     for (const Row& row : {Row{1000, 900, "900"}, Row{100, 0, "0"}, Row{50, -50, "-50"}}) {
         GameState state;
         state.Credit = row.before;
-        RecordingWindow window;
+        LoggingWindow window;
         ScriptedRandom random({7});
         DealRound(state, window, random);
         EXPECT_EQ(state.Credit, row.after) << row.before;
@@ -79,7 +79,7 @@ TEST(Deal, CreditBeforeAndAfterTheStake) {
 TEST(Deal, RefusedAtNoCreditClearsTheTableAndLosesTheGame) {
     for (const std::int32_t credit : {0, -50}) {
         GameState state;
-        RecordingWindow window;
+        LoggingWindow window;
         ScriptedRandom random({3});
         DealRound(state, window, random);  // a hand on the table from an earlier round
         state.Credit = credit;
@@ -113,7 +113,7 @@ TEST(Deal, SameClockReadingDealsTheSameDeckAndADeckIsAPermutation) {
     std::uint32_t reading = 12'345'678;
     ClockRandom random([&reading] { return reading; });
     GameState first, second;
-    RecordingWindow window;
+    LoggingWindow window;
     DealRound(first, window, random);
     DealRound(second, window, random);
     EXPECT_EQ(first.DeckCards, second.DeckCards);

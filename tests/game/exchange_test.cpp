@@ -11,8 +11,8 @@
 namespace quintel {
 namespace {
 
-using testing::RecordingWindow;
-using testing::ScriptedRandom;
+using testkit::LoggingWindow;
+using testkit::ScriptedRandom;
 
 struct ExchangeCase {
     const char* name;
@@ -25,7 +25,7 @@ class Exchange : public ::testing::TestWithParam<ExchangeCase> {};
 
 TEST_P(Exchange, ReplacesTickedSlotsFromPosition46Down) {
     GameState state;
-    RecordingWindow window;
+    LoggingWindow window;
     ScriptedRandom random({11, 4, 29, 0, 50});
     DealRound(state, window, random);
     const GameState dealt = state;
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Ticks, Exchange,
 
 TEST(ExchangeAllZero, AllFiveTickedGive43To39) {
     GameState state;
-    RecordingWindow window;
+    LoggingWindow window;
     ScriptedRandom random({0});
     DealRound(state, window, random);
     window.ticked = {false, true, true, true, true, true};

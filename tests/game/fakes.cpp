@@ -8,7 +8,7 @@
 #include "card.h"
 #include "round.h"
 
-namespace quintel::testing {
+namespace quintel::testkit {
 
 namespace {
 
@@ -19,8 +19,8 @@ constexpr const char* kNoticeNames[] = {"Label3", "Label8"};
 
 }  // namespace
 
-void RecordingWindow::ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t n,
-                                      bool visible) {
+void LoggingWindow::ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t n,
+                                    bool visible) {
     std::ostringstream line;
     line << "picture " << int{n} << ' ' << left << ' ' << top << ' '
          << (visible ? "shown" : "hidden");
@@ -28,30 +28,30 @@ void RecordingWindow::ShowCardPicture(std::uint16_t left, std::uint16_t top, std
     if (n >= 1 && n <= 52) pictures[n] = {left, top, visible};
 }
 
-void RecordingWindow::SetCaption(Caption label, std::string_view text) {
+void LoggingWindow::SetCaption(Caption label, std::string_view text) {
     log.push_back(std::string(kCaptionNames[static_cast<int>(label)]) + " = " + std::string(text));
     std::string* target[] = {&label2, &label4, &label6, &label10};
     *target[static_cast<int>(label)] = text;
 }
 
-void RecordingWindow::SetEnabled(Control control, bool on) {
+void LoggingWindow::SetEnabled(Control control, bool on) {
     log.push_back(std::string(kControlNames[static_cast<int>(control)]) +
                   (on ? " enabled" : " disabled"));
     enabled[static_cast<int>(control)] = on;
 }
 
-void RecordingWindow::SetVisible(Notice label, bool visible) {
+void LoggingWindow::SetVisible(Notice label, bool visible) {
     log.push_back(std::string(kNoticeNames[static_cast<int>(label)]) +
                   (visible ? " shown" : " hidden"));
     (label == Notice::Label3 ? label3 : label8) = visible;
 }
 
-void RecordingWindow::Uncheck(int box) {
+void LoggingWindow::Uncheck(int box) {
     log.push_back("CheckBox" + std::to_string(box) + " unchecked");
     ticked.at(box) = false;
 }
 
-std::array<int, 5> RecordingWindow::VisibleHand() const {
+std::array<int, 5> LoggingWindow::VisibleHand() const {
     std::array<int, 5> hand{};
     for (int n = 1; n <= 52; ++n) {
         const Picture& p = pictures[n];
@@ -144,4 +144,4 @@ std::array<long, 9> CountEveryHand() {
     return counts;
 }
 
-}  // namespace quintel::testing
+}  // namespace quintel::testkit

@@ -15,10 +15,10 @@
 #include "record_store.h"
 #include "table.h"
 
-namespace quintel::testing {
+namespace quintel::testkit {
 
 // Remembers every operation as one line of text, and the state the window would show.
-class RecordingWindow final : public GameWindow {
+class LoggingWindow final : public GameWindow {
 public:
     std::vector<std::string> log;
     std::array<bool, 6> ticked{};       // index 1..5
@@ -90,4 +90,4 @@ GameState WithHand(const std::vector<int>& cards);
 // that the ordering works on every one; returns how often each category code came out.
 std::array<long, 9> CountEveryHand();
 
-}  // namespace quintel::testing
+}  // namespace quintel::testkit

@@ -15,13 +15,13 @@
 namespace quintel {
 namespace {
 
-using testing::MemoryRecord;
-using testing::RecordingWindow;
-using testing::ScriptedRandom;
+using testkit::LoggingWindow;
+using testkit::MemoryRecord;
+using testkit::ScriptedRandom;
 
 TEST(Round, OneWholeRoundTouchesTheWindowInThisOrder) {
     GameState state;
-    RecordingWindow window;
+    LoggingWindow window;
     ScriptedRandom random({0});
     MemoryRecord record;
     record.stored = 1000;
@@ -65,7 +65,7 @@ TEST(FirstTick, ShowsTheStoredRecordOrStartsOneAtTheCredit) {
                           Row{0, 1000, "1000", 1000}, Row{0, 900, "900", 900}}) {
         GameState state;
         state.Credit = row.credit;
-        RecordingWindow window;
+        LoggingWindow window;
         MemoryRecord record;
         record.stored = row.stored;
         ShowRecordOnce(state, window, record);
@@ -84,7 +84,7 @@ TEST(FirstTick, ShowsTheStoredRecordOrStartsOneAtTheCredit) {
 
 TEST(FirstTick, StaysUndoneWhileTheStoreFails) {
     GameState state;
-    RecordingWindow window;
+    LoggingWindow window;
     MemoryRecord record;
     record.failWrites = true;
     EXPECT_THROW(ShowRecordOnce(state, window, record), std::runtime_error);
@@ -99,7 +99,7 @@ TEST(FirstTick, StaysUndoneWhileTheStoreFails) {
 
 TEST(FirstTick, RetryOfAFailingReadLocksAndWritesNothing) {
     GameState state;
-    RecordingWindow window;
+    LoggingWindow window;
     MemoryRecord record;
     record.failReads = true;
     for (int tick = 0; tick < 3; ++tick) {
@@ -115,7 +115,7 @@ TEST(FirstTick, RetryOfAFailingReadLocksAndWritesNothing) {
 // the tick shows what it now stores, the credit of that moment.
 TEST(FirstTick, RetriedAfterRoundsShowsTheCreditItStores) {
     GameState state;
-    RecordingWindow window;
+    LoggingWindow window;
     MemoryRecord record;
     record.failWrites = true;
     EXPECT_THROW(ShowRecordOnce(state, window, record), std::runtime_error);
@@ -136,7 +136,7 @@ TEST(Soak, TenThousandRoundsKeepEveryInvariant) {
     ClockRandom random([&reading] { return reading++; });
     std::mt19937 ticks(2024);
     GameState state;
-    RecordingWindow window;
+    LoggingWindow window;
     MemoryRecord record;
     ShowRecordOnce(state, window, record);
 

@@ -12,8 +12,8 @@
 namespace quintel {
 namespace {
 
-using testing::MemoryRecord;
-using testing::RecordingWindow;
+using testkit::LoggingWindow;
+using testkit::MemoryRecord;
 
 struct PayCase {
     int category;
@@ -30,7 +30,7 @@ TEST_P(Settle, ShowsTheTextAndThePaidWin) {
     GameState state;
     state.Credit = 900;
     state.HandCategory = static_cast<HandCategoryCode>(GetParam().category);
-    RecordingWindow window;
+    LoggingWindow window;
     MemoryRecord record;
     record.stored = 100'000;
     SettleRound(state, window, record);
@@ -79,7 +79,7 @@ TEST(SettleRecord, RaisedOnlyWhenTheCreditBeatsIt) {
                           Row{0, -50, false}, Row{-150, -50, true}}) {
         GameState state;
         state.Credit = row.credit;  // category 0 adds nothing
-        RecordingWindow window;
+        LoggingWindow window;
         MemoryRecord record;
         record.stored = row.stored;
         SettleRound(state, window, record);
@@ -95,7 +95,7 @@ TEST(SettleRecord, StoreErrorsLeaveThePayoutInPlace) {
     GameState state;
     state.Credit = 900;
     state.HandCategory = kOnePair;
-    RecordingWindow window;
+    LoggingWindow window;
     MemoryRecord record;
     record.failWrites = true;
     EXPECT_THROW(SettleRound(state, window, record), std::runtime_error);
@@ -119,7 +119,7 @@ TEST(SettleRecord, CreditStopsAtTheLargest32BitValue) {
         GameState state;
         state.Credit = credit;
         state.HandCategory = kStraightFlush;
-        RecordingWindow window;
+        LoggingWindow window;
         MemoryRecord record;
         SettleRound(state, window, record);
         EXPECT_EQ(state.Credit, kMax) << credit;

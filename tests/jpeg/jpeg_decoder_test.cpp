@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(All, DamagedStream, testing::ValuesIn(kDamages),
                          });
 
 TEST_P(DamagedStream, ThrowsJpegError) {
-    Bytes stream = quintel::test::ReadAsset("cards/01.jpg");
+    Bytes stream = quintel::testkit::ReadAsset("cards/01.jpg");
     GetParam().apply(stream);
     try {
         quintel::DecodeJpeg(stream.data(), stream.size());

@@ -17,10 +17,10 @@
 #include "record.h"
 #include "round.h"
 
-namespace quintel::testing {
+namespace quintel::testkit {
 namespace {
 
-bool Raised(const GameState& state, RecordingWindow& window, RecordStore& store) {
+bool Raised(const GameState& state, LoggingWindow& window, RecordStore& store) {
     try {
         RaiseRecord(state, window, store);
         return true;
@@ -37,7 +37,7 @@ int Raise(unsigned seed, int count) {
     }
     std::mt19937 random(seed);
     GameState state;
-    RecordingWindow window;
+    LoggingWindow window;
     SettingsRecordStore store;
     std::int32_t highest = std::numeric_limits<std::int32_t>::min();
     int below = 0, busy = 0;
@@ -86,11 +86,11 @@ int Run(int argc, char** argv) {
 }
 
 }  // namespace
-}  // namespace quintel::testing
+}  // namespace quintel::testkit
 
 int main(int argc, char** argv) {
     try {
-        return quintel::testing::Run(argc, argv);
+        return quintel::testkit::Run(argc, argv);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -33,7 +33,7 @@
 #include "record_testing.h"
 #include "round.h"
 
-namespace quintel::testing {
+namespace quintel::testkit {
 namespace {
 
 constexpr std::int32_t kSettledCredit = 2300;
@@ -171,7 +171,7 @@ Outcome Deserialised(const std::string& text) {
 Outcome Drive(const HostileCase& row) {
     Outcome outcome;
     GameState state;
-    RecordingWindow window;
+    LoggingWindow window;
     SettingsRecordStore store;
     QElapsedTimer clock;
     qint64 last = 0;
@@ -586,4 +586,4 @@ TEST_F(StoreTest, CopiesRacingOnACoarseClockLoseNoRecord) {
 }
 
 }  // namespace
-}  // namespace quintel::testing
+}  // namespace quintel::testkit

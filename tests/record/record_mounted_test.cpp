@@ -12,7 +12,7 @@
 #include "record_testing.h"
 #include "round.h"
 
-namespace quintel::testing {
+namespace quintel::testkit {
 namespace {
 
 constexpr int kPage = 4096;
@@ -40,7 +40,7 @@ TEST_F(MountedStoreTest, ReadOnlyStoreStillShowsTheRecord) {
         << std::strerror(errno);
 
     GameState state;
-    RecordingWindow window;
+    LoggingWindow window;
     ShowRecordOnce(state, window, store);
     EXPECT_EQ(window.label10, "2500");
     EXPECT_TRUE(state.RecordShown);
@@ -84,4 +84,4 @@ INSTANTIATE_TEST_SUITE_P(FreePages, FullDiskTest, ::testing::Values(0, 1, 2),
                          [](const auto& info) { return std::to_string(info.param) + "Free"; });
 
 }  // namespace
-}  // namespace quintel::testing
+}  // namespace quintel::testkit

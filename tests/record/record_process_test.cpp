@@ -15,7 +15,7 @@
 #include "decimal.h"
 #include "record_testing.h"
 
-namespace quintel::testing {
+namespace quintel::testkit {
 namespace {
 
 TEST_F(StoreTest, CopiesRaisingAtOnceLoseNoRecord) { ExpectCopiesRaiseWithoutLoss(8, 200); }
@@ -62,4 +62,4 @@ TEST_F(StoreTest, WriterKilledMidWriteLeavesAValidRecordAndNoLitter) {
 }
 
 }  // namespace
-}  // namespace quintel::testing
+}  // namespace quintel::testkit

@@ -22,10 +22,10 @@
 
 #include "decimal.h"
 #include "fakes.h"
-#include "round.h"
 #include "record_testing.h"
+#include "round.h"
 
-namespace quintel::testing {
+namespace quintel::testkit {
 namespace {
 
 QDateTime StoreModified() { return QFileInfo(StoreFile()).lastModified(); }
@@ -155,7 +155,7 @@ TEST_P(UnwritableStoreTest, FirstTickReportsTheFailureAndStaysUndone) {
     EXPECT_EQ(ErrorOf([&] { store.WriteRecord(2500); }), kFailedToSetData);
 
     GameState state;
-    RecordingWindow window;
+    LoggingWindow window;
     EXPECT_EQ(ErrorOf([&] { ShowRecordOnce(state, window, store); }), GetParam().tickError);
     EXPECT_EQ(window.label10, GetParam().shown);
     EXPECT_FALSE(state.RecordShown);
@@ -186,7 +186,7 @@ TEST_P(FirstTickTest, ShowsTheRecordOrStartsIt) {
     const QByteArray before = StoreContents();
     GameState state;
     state.Credit = GetParam().credit;
-    RecordingWindow window;
+    LoggingWindow window;
 
     ShowRecordOnce(state, window, store);
     EXPECT_EQ(window.label10, GetParam().shown);
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StoreTest, FirstTickRaisesOnAValueOfTheWrongKindAndTriesAgainLater) {
     StoreValue(QByteArray("12"));
     GameState state;
-    RecordingWindow window;
+    LoggingWindow window;
     EXPECT_EQ(ErrorOf([&] { ShowRecordOnce(state, window, store); }), kInvalidDataType);
     EXPECT_FALSE(state.RecordShown);
     EXPECT_TRUE(window.log.empty());
@@ -229,7 +229,7 @@ TEST_F(StoreTest, FirstTickRaisesOnAValueOfTheWrongKindAndTriesAgainLater) {
 
 TEST_F(StoreTest, SettlementRaisesTheRecordOnlyWhenPassed) {
     GameState state;
-    RecordingWindow window;
+    LoggingWindow window;
     store.WriteRecord(2500);
 
     state.Credit = 2500;
@@ -248,7 +248,7 @@ TEST_F(StoreTest, SettlementLeavesAValueOfTheWrongKindAlone) {
     StoreValue(QByteArray("12"));
     GameState state;
     state.Credit = 2550;
-    RecordingWindow window;
+    LoggingWindow window;
     EXPECT_EQ(ErrorOf([&] { RaiseRecord(state, window, store); }), kInvalidDataType);
     EXPECT_TRUE(window.log.empty());
     EXPECT_EQ(QtReads(), QByteArray("12"));
@@ -280,7 +280,7 @@ TEST_P(LeftLockTest, DoesNotStopTheRecord) {
 
     GameState state;
     state.Credit = 2550;
-    RecordingWindow window;
+    LoggingWindow window;
     RaiseRecord(state, window, store);
     EXPECT_EQ(store.ReadRecord(), 2550);
     // The lock file stays for the next copy; what another program left is left alone.
@@ -371,4 +371,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace quintel::testing
+}  // namespace quintel::testkit

@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-namespace quintel::testing {
+namespace quintel::testkit {
 
 namespace {
 
@@ -129,4 +129,4 @@ void StoreTest::SetUp() {
     }
 }
 
-}  // namespace quintel::testing
+}  // namespace quintel::testkit

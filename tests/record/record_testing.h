@@ -13,7 +13,7 @@
 
 #include "record.h"
 
-namespace quintel::testing {
+namespace quintel::testkit {
 
 // The test's own XDG_CONFIG_HOME and XDG_CONFIG_DIRS, set by main before any QSettings exists.
 QString ConfigHome();
@@ -53,4 +53,4 @@ protected:
     SettingsRecordStore store;
 };
 
-}  // namespace quintel::testing
+}  // namespace quintel::testkit

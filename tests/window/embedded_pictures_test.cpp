@@ -65,8 +65,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
     }
 
-    testing::ScriptedRandom random_{{0}};  // deals 49, 48, 47, 46, 45
-    testing::MemoryRecord record_;
+    testkit::ScriptedRandom random_{{0}};  // deals 49, 48, 47, 46, 45
+    testkit::MemoryRecord record_;
     std::unique_ptr<TForm1> form_;
 };
 

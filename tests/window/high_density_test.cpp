@@ -45,8 +45,8 @@ protected:
         }
     }
 
-    testing::ScriptedRandom random_{{0}};
-    testing::MemoryRecord record_;
+    testkit::ScriptedRandom random_{{0}};
+    testkit::MemoryRecord record_;
     CardPictures pictures_;
     std::unique_ptr<TForm1> form_;
 };

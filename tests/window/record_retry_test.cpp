@@ -28,7 +28,7 @@ TEST(RecordRetry, BacksOffToAMinuteAndTouchesNothingWhileItOnlyReads) {
     ASSERT_EQ(file.write(contents), contents.size());
     file.close();
 
-    testing::ScriptedRandom random({0});
+    testkit::ScriptedRandom random({0});
     SettingsRecordStore store;
     CardPictures pictures;
     TForm1 form(random, store, pictures);

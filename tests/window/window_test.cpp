@@ -32,7 +32,7 @@ QT_END_NAMESPACE
 namespace quintel {
 namespace {
 
-using quintel::testing::ScriptedRandom;
+using quintel::testkit::ScriptedRandom;
 
 // Every draw 0: each pass rotates the deck by one, and the deal is 49, 48, 47, 46, 45
 // (ace of hearts, four kings). Ticking slots 1..4 brings 43, 42, 41, 40: three queens.
