@@ -24,8 +24,8 @@ declare -A program=(
 )
 names=(reference reference_495x225 quintel)
 
-# shellcheck source=tests/e2e/virtual_display.sh
-source tests/e2e/virtual_display.sh
+# shellcheck source=scripts/virtual_display.sh
+source scripts/virtual_display.sh
 
 field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2"; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }

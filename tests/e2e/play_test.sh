@@ -7,8 +7,8 @@
 set -euo pipefail
 program=$1
 
-# shellcheck source-path=SCRIPTDIR source=virtual_display.sh
-source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
+# shellcheck source-path=SCRIPTDIR source=../../scripts/virtual_display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/virtual_display.sh"
 
 fail() {
     echo "play_test: $*" >&2
