@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <vector>
 
@@ -311,6 +312,8 @@ struct DigitKey {
     const char* name;
     Qt::KeyboardModifiers modifiers;
 };
+
+void PrintTo(const DigitKey& key, std::ostream* out) { *out << key.name; }
 
 class DigitKeyTest : public WindowTest, public ::testing::WithParamInterface<DigitKey> {};
 
