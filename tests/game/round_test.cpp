@@ -82,12 +82,19 @@ TEST(FirstTick, ShowsTheStoredRecordOrStartsOneAtTheCredit) {
     }
 }
 
-TEST(FirstTick, StaysUndoneWhileTheStoreFails) {
+// A first tick whose write failed: the store could be read but not written.
+class FirstTickAfterAFailedWrite : public ::testing::Test {
+protected:
+    void SetUp() override {
+        record.failWrites = true;
+        EXPECT_THROW(ShowRecordOnce(state, window, record), std::runtime_error);
+    }
     GameState state;
     LoggingWindow window;
     MemoryRecord record;
-    record.failWrites = true;
-    EXPECT_THROW(ShowRecordOnce(state, window, record), std::runtime_error);
+};
+
+TEST_F(FirstTickAfterAFailedWrite, StaysUndoneUntilTheStoreRecovers) {
     EXPECT_FALSE(state.RecordShown);
     EXPECT_EQ(window.label10, "1000");
 
@@ -113,12 +120,7 @@ TEST(FirstTick, RetryOfAFailingReadLocksAndWritesNothing) {
 
 // The tick failed, rounds were played while the store could not be written, then it recovered:
 // the tick shows what it now stores, the credit of that moment.
-TEST(FirstTick, RetriedAfterRoundsShowsTheCreditItStores) {
-    GameState state;
-    LoggingWindow window;
-    MemoryRecord record;
-    record.failWrites = true;
-    EXPECT_THROW(ShowRecordOnce(state, window, record), std::runtime_error);
+TEST_F(FirstTickAfterAFailedWrite, RetriedAfterRoundsShowsTheCreditItStores) {
     state.Credit = 2200;
     EXPECT_THROW(SettleRound(state, window, record), std::runtime_error);
     EXPECT_EQ(window.label10, "2200");
