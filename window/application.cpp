@@ -19,8 +19,7 @@ void SetUpApplication() {
     // The layout is measured in MS Sans Serif at 11 pixels. Where it is missing, FreeSans
     // has the same widths; fontconfig's own choice (DejaVu, Noto) is wider and cuts texts off.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("FreeSans"));
-    // Looking the fonts up also loads the font database now, while the card faces are still
-    // being decoded on the other core, instead of after them when the first label is measured.
+    // Without either face the window is fitted to the system's sans-serif face instead.
     QFont font(QStringLiteral("MS Sans Serif"));
     if (!HasLayoutFont()) {
         font.setFamily(QStringLiteral("sans-serif"));
