@@ -30,9 +30,10 @@ void SetUpApplication() {
 }
 
 bool HasLayoutFont() {
-    // Asked at start-up and by the window: looked up once.
-    static const bool installed = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")) ||
-                                  QFontDatabase::hasFamily(QStringLiteral("FreeSans"));
+    // Asked at start-up and by the window: looked up once. FreeSans first, since every look-up
+    // asks fontconfig anew and a Linux machine is far more likely to have it.
+    static const bool installed = QFontDatabase::hasFamily(QStringLiteral("FreeSans")) ||
+                                  QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"));
     return installed;
 }
 

@@ -57,11 +57,6 @@ TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures
     move(254, 148);
     setFixedSize(495, 225);
     setBackgroundRole(QPalette::Button);
-    // Read as the PNG it is: left to guess the format, Qt loads every image plugin to ask it.
-    QImageReader icon(QStringLiteral(":/icon/quintel.png"), "png");
-    icon.setAutoDetectImageFormat(false);
-    setWindowIcon(QPixmap::fromImage(icon.read()));
-
     // Children are drawn in the order they are created, each over the ones before, so the
     // frames' outlines lie over the card pictures. Every picture starts hidden in the parking
     // place, where the deal takes them back.
@@ -130,7 +125,14 @@ void TForm1::paintEvent(QPaintEvent* event) {
         Timer1->start();
         // A timer, unlike a posted call, fires in a later pass of the event loop, after the
         // frame has been sent to the window system.
-        QTimer::singleShot(1, this, &TForm1::LoadPictures);
+        QTimer::singleShot(1, this, [this] {
+            // The icon is not part of the first frame either. Read as the PNG it is: left to
+            // guess the format, Qt loads every image plugin to ask it.
+            QImageReader icon(QStringLiteral(":/icon/quintel.png"), "png");
+            icon.setAutoDetectImageFormat(false);
+            setWindowIcon(QPixmap::fromImage(icon.read()));
+            LoadPictures();
+        });
         connect(windowHandle(), &QWindow::screenChanged, this, &TForm1::LoadPictures);
     }
 }

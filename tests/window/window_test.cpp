@@ -617,7 +617,7 @@ TEST_F(WindowTest, WindowHasItsCaptionPlaceAndFixedSize) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
     EXPECT_EQ(form_->backgroundRole(), QPalette::Button);
-    EXPECT_FALSE(form_->windowIcon().isNull());
+    QTRY_VERIFY(!form_->windowIcon().isNull());  // set once the first frame is out
 }
 
 struct Placed {
