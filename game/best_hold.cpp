@@ -24,9 +24,6 @@ std::int64_t HoldOutcome::WinSum() const {
 
 namespace {
 
-constexpr int kChoose[5][5] = {
-    {1, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {1, 2, 1, 0, 0}, {1, 3, 3, 1, 0}, {1, 4, 6, 4, 1}};
-
 // One hold: the held ranks and the unseen cards of each rank. Walking the ranks upwards,
 // each step draws m of the rank's unseen cards in C(unseen, m) ways and appends the held
 // and drawn cards of the rank to the key of the final ranks.

@@ -18,7 +18,7 @@ inline constexpr int kHolds = 1 << kHandSize;
 // Of all sets of replacements from the 47 cards not dealt, each equally likely, how many
 // end in each category code.
 struct HoldOutcome {
-    std::array<std::int64_t, 9> finals{};
+    std::array<std::int64_t, kCategories> finals{};
 
     std::int64_t Sets() const;
     std::int64_t WinSum() const;  // sum of the payouts over all sets

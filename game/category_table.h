@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "card.h"
+#include "game_state.h"
 
 namespace quintel {
 
@@ -20,6 +21,16 @@ constexpr int CardOf(int rank, int suit) { return rank * kSuits + suit + 1; }
 
 // Ranks ascending, the key is the base-13 number they spell; appending a rank r t times
 // multiplies the key by kPow13[t] and adds r * kRepeat[t].
+// kChoose[n][t] = C(n, t), for n up to a deck and t up to a hand.
+inline constexpr auto kChoose = [] {
+    std::array<std::array<int, kHandSize + 1>, kDeckSize + 1> c{};
+    for (int n = 0; n <= kDeckSize; ++n) {
+        c[n][0] = 1;
+        for (int t = 1; t <= kHandSize && t <= n; ++t) c[n][t] = c[n - 1][t - 1] + c[n - 1][t];
+    }
+    return c;
+}();
+
 inline constexpr int kPow13[] = {1, 13, 169, 2197, 28561, 371293};
 inline constexpr int kRepeat[] = {0, 1, 14, 183, 2380, 30941};
 

@@ -12,22 +12,12 @@ namespace quintel {
 
 namespace {
 
-// kChoose52[n][t] = C(n, t); a set of cards c1 < .. < ct (0-based) has the index
-// C(c1, 1) + .. + C(ct, t) among the sets of its size.
-constexpr auto kChoose52 = [] {
-    std::array<std::array<int, kHandSize + 1>, kDeckSize + 1> c{};
-    for (int n = 0; n <= kDeckSize; ++n) {
-        c[n][0] = 1;
-        for (int t = 1; t <= kHandSize && t <= n; ++t) c[n][t] = c[n - 1][t - 1] + c[n - 1][t];
-    }
-    return c;
-}();
-
-// The subset of the ascending cards chosen by the bits of subset, and its index.
+// The subset of the ascending cards chosen by the bits of subset, and its index: a set of cards
+// c1 < .. < ct (0-based) has the index C(c1, 1) + .. + C(ct, t) among the sets of its size.
 int SubsetIndex(const std::array<int, kHandSize>& ascending, unsigned subset) {
     int index = 0, t = 0;
     for (int i = 0; i < kHandSize; ++i) {
-        if (subset >> i & 1) index += kChoose52[ascending[i]][++t];
+        if (subset >> i & 1) index += kChoose[ascending[i]][++t];
     }
     return index;
 }
@@ -63,7 +53,7 @@ void EverySet(int t, Visit visit) {
 }  // namespace
 
 DeckOdds::DeckOdds() {
-    for (int t = 0; t < kHandSize; ++t) containing_[t].resize(kChoose52[kDeckSize][t]);
+    for (int t = 0; t < kHandSize; ++t) containing_[t].resize(kChoose[kDeckSize][t]);
     const CategoryTable& categories = CategoryTable::Get();
     EverySet(kHandSize, [&](const std::array<int, kHandSize>& c) {
         const std::uint8_t category = CategoryOf(categories, c);
@@ -110,7 +100,7 @@ HoldTable DeckOdds::HoldOutcomes(const DealtHand& hand) const {
     for (int k = 0; k < kHandSize; ++k) {
         for (int mask = 0; mask < kHolds; ++mask) {
             if (mask >> k & 1) continue;
-            for (std::size_t c = 0; c < 9; ++c) {
+            for (std::size_t c = 0; c < kCategories; ++c) {
                 holds[mask].finals[c] -= holds[mask | 1 << k].finals[c];
             }
         }

@@ -19,7 +19,7 @@ public:
     HoldTable HoldOutcomes(const DealtHand& hand) const;
 
 private:
-    using Counts = std::array<std::int32_t, 9>;
+    using Counts = std::array<std::int32_t, kCategories>;
     std::array<std::vector<Counts>, kHandSize> containing_;  // by the set's size 0..4
 };
 

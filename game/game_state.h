@@ -2,6 +2,7 @@
 // GameState: everything one run of the game knows. One instance per run, owned by the window.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "slots.h"
@@ -25,6 +26,7 @@ enum HandCategoryCode : std::uint8_t {
     kFourOfAKind = 7,
     kStraightFlush = 8,
 };
+inline constexpr std::size_t kCategories = kStraightFlush + 1;
 
 // The member initialisers are the start-up values. Invariant after every deal:
 // DeckSuits[p] == SuitCode(DeckCards[p]) and HandSuits[k] == SuitCode(HandCards[k]).

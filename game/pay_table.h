@@ -15,7 +15,7 @@ struct Payout {
     std::int32_t win;       // added to the credit, and shown as the win
 };
 
-inline constexpr std::array<Payout, 9> kPayTable{{
+inline constexpr std::array<Payout, kCategories> kPayTable{{
     {"Sie haben nichts", 0},
     {"1 Paar", 50},
     {"2 Paar", 100},

@@ -26,15 +26,10 @@ public:
     void Exclusively(const std::function<void()>& step) override;
 };
 
-// Where the record is kept, as a player may look for it: the settings file, or on Windows the
-// registry key.
+// Where the record is kept, as a player may look for it. On Windows the registry key; elsewhere
+// the settings file Orvell/Quintel.conf in $XDG_CONFIG_HOME when that is an absolute path, else in
+// ~/.config, the home being $HOME when absolute, else the user's in the password database; empty
+// when there is no home.
 std::string RecordPlace();
-
-#ifndef _WIN32
-// The settings file: Orvell/Quintel.conf in $XDG_CONFIG_HOME when that is an absolute path,
-// else in ~/.config, the home being $HOME when absolute, else the user's in the password
-// database. Empty when there is no home.
-std::string RecordFilePath();
-#endif
 
 }  // namespace quintel

@@ -17,7 +17,6 @@
 #include <memory>
 #include <string_view>
 
-#include "decimal.h"
 #include "record.h"
 
 namespace quintel {
@@ -157,7 +156,7 @@ void RemoveLitter(const std::string& target) {
 }
 
 // The file is written whole beside its target and renamed over it, so that the store holds the
-// old record or the new one. The text is what QSettings writes for this value.
+// old record or the new one.
 void WriteStore(const std::string& path, std::int32_t value) {
     if (path.empty()) throw RecordError(kFailedToSetData);
     MakeFolders(FolderOf(path));
@@ -166,8 +165,7 @@ void WriteStore(const std::string& path, std::int32_t value) {
     std::string temporary = target + ".XXXXXX";
     const File file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!file.ok()) throw RecordError(kFailedToSetData);
-    const std::string contents =
-        std::string("[General]\n") + kRecordValueName + '=' + DecimalText(value) + '\n';
+    const std::string contents = RecordFileText(value);
     struct stat old {};
     // Every step is checked before the rename: a failed one leaves the old file in place.
     const bool saved =
@@ -236,20 +234,18 @@ int TakeLock(const std::string& folder) {
 
 }  // namespace
 
-std::string RecordFilePath() {
+std::string RecordPlace() {
     const std::string config = ConfigFolder();
     if (config.empty()) return "";
     return config + '/' + kRecordOrganisation + '/' + kRecordApplication + ".conf";
 }
 
-std::string RecordPlace() { return RecordFilePath(); }
+std::int32_t SettingsRecordStore::ReadRecord() { return ReadStore(RecordPlace()); }
 
-std::int32_t SettingsRecordStore::ReadRecord() { return ReadStore(RecordFilePath()); }
-
-void SettingsRecordStore::WriteRecord(std::int32_t value) { WriteStore(RecordFilePath(), value); }
+void SettingsRecordStore::WriteRecord(std::int32_t value) { WriteStore(RecordPlace(), value); }
 
 void SettingsRecordStore::Exclusively(const std::function<void()>& step) {
-    const std::string path = RecordFilePath();
+    const std::string path = RecordPlace();
     const File lock(path.empty() ? -1 : TakeLock(FolderOf(path)));
     step();
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "decimal.h"
 #include "record_store.h"
 
 namespace quintel {
@@ -108,6 +109,10 @@ std::string RecordTextInFile(std::string_view head, bool whole) {
     }
     if (!whole) throw RecordError(kFailedToGetData);
     return {};
+}
+
+std::string RecordFileText(std::int32_t record) {
+    return std::string("[General]\n") + kRecordValueName + '=' + DecimalText(record) + '\n';
 }
 
 }  // namespace quintel

@@ -27,4 +27,7 @@ std::int32_t RecordFromText(std::string_view text);
 // (a byte array, a serialised variant) raises "Invalid data type".
 std::string RecordTextInFile(std::string_view head, bool whole);
 
+// The settings file as the store writes it, which is also how QSettings writes this value.
+std::string RecordFileText(std::int32_t record);
+
 }  // namespace quintel

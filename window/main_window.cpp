@@ -259,13 +259,15 @@ int TForm1::SlotAt(QPoint point) const {
     return 0;
 }
 
-// A card in a slot whose box can be ticked tells a screen reader that a click ticks it.
+// A card in a slot whose box can be ticked tells a screen reader that a click ticks it. Set only
+// when it changes: every change is an event for the screen reader, and most cards keep none.
 void TForm1::DescribeCard(TImage* image) {
     const int slot = image->isVisibleTo(this) ? SlotAt(image->pos()) : 0;
-    image->setAccessibleDescription(slot != 0 && ExchangeBox(slot)->isEnabled()
-                                        ? QStringLiteral("Ein Klick kreuzt „%1“ an oder ab")
-                                              .arg(ExchangeBox(slot)->accessibleName())
-                                        : QString());
+    const QString description = slot != 0 && ExchangeBox(slot)->isEnabled()
+                                    ? QStringLiteral("Ein Klick kreuzt „%1“ an oder ab")
+                                          .arg(ExchangeBox(slot)->accessibleName())
+                                    : QString();
+    if (image->accessibleDescription() != description) image->setAccessibleDescription(description);
 }
 
 void TForm1::ShowRules() {

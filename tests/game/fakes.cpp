@@ -124,8 +124,8 @@ GameState WithHand(const std::vector<int>& cards) {
     return state;
 }
 
-std::array<long, 9> CountEveryHand() {
-    std::array<long, 9> counts{};
+std::array<long, kCategories> CountEveryHand() {
+    std::array<long, kCategories> counts{};
     GameState state;
     for (int a = 1; a <= 52; ++a)
         for (int b = a + 1; b <= 52; ++b)

@@ -88,6 +88,6 @@ GameState WithHand(const std::vector<int>& cards);
 
 // Orders and classifies each of the 2,598,960 hands of the deck, given in descending order so
 // that the ordering works on every one; returns how often each category code came out.
-std::array<long, 9> CountEveryHand();
+std::array<long, kCategories> CountEveryHand();
 
 }  // namespace quintel::testkit

@@ -357,7 +357,7 @@ TEST_P(StorePlaceTest, FollowsOnlyAbsoluteFolders) {
     ASSERT_NE(user, nullptr);
     const std::string folder =
         GetParam().folder ? GetParam().folder : std::string(user->pw_dir) + "/.config";
-    EXPECT_EQ(RecordFilePath(), folder + "/Orvell/Quintel.conf");
+    EXPECT_EQ(RecordPlace(), folder + "/Orvell/Quintel.conf");
 }
 
 INSTANTIATE_TEST_SUITE_P(

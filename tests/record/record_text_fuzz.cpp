@@ -38,8 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ReadsFile(std::string(text) + "\n", false, &head) && (!read || head != whole)) {
         std::abort();
     }
-    const std::string written = "[General]\nQuintel=" + quintel::DecimalText(record) + "\n";
     std::int32_t back = 0;
-    if (!ReadsFile(written, true, &back) || back != record) std::abort();
+    if (!ReadsFile(quintel::RecordFileText(record), true, &back) || back != record) std::abort();
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "category_table.h"
 #include "deck_odds.h"
 #include "game_state.h"
 
@@ -41,12 +42,11 @@ std::string FiguresHeader() {
     const DeckOdds odds;
     // Every hold's count of replacement sets, C(47, 5 - k), divides this one number.
     std::int64_t common = 1;
-    for (std::int64_t sets = 1, d = 1; d <= kHandSize; ++d) {
-        sets = sets * (kDeckSize - kHandSize - d + 1) / d;
-        common = std::lcm(common, sets);
+    for (int drawn = 1; drawn <= kHandSize; ++drawn) {
+        common = std::lcm(common, std::int64_t{kChoose[kDeckSize - kHandSize][drawn]});
     }
     std::int64_t wins = 0;
-    std::array<std::int64_t, 9> finals{};
+    std::array<std::int64_t, kCategories> finals{};
     std::int64_t deals = 0;
     for (const SuitClass& suitClass : SuitClasses()) {
         const HoldTable holds = odds.HoldOutcomes(suitClass.hand);
@@ -75,7 +75,8 @@ std::string FiguresHeader() {
         << back.numerator << ", " << back.denominator << ", \"" << PercentText(back)
         << "\"};\n\n"
            "// How often a round ends in each category code, under the same play.\n"
-           "inline constexpr std::array<ExactShare, 9> kBestPlayFinals{{\n";
+           "inline constexpr std::array<ExactShare, "
+        << kCategories << "> kBestPlayFinals{{\n";
     for (const std::int64_t n : finals) {
         const Fraction f = Reduced(n, deals * common);
         out << "    {" << f.numerator << ", " << f.denominator << ", \"" << PercentText(f)
