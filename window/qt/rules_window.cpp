@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The rules window, its texts in German; the amounts come from the game's own constants.
+// The rules window on Qt, laid out from its texts.
 #include "rules_window.h"
 
 #include <QGridLayout>
@@ -8,45 +8,20 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "best_play_figures.h"
-#include "decimal.h"
-#include "game_state.h"
-#include "pay_table.h"
+#include "controls.h"
+#include "rules_text.h"
 
 namespace quintel {
 
 namespace {
 
-static_assert(kPayTable[kFlush].win < kPayTable[kStraight].win,
-              "the rules say that a flush pays less than a straight");
-
-struct KeyHelp {
-    const char* key;
-    const char* what;
-};
-
-// One row per key, in the order a player meets them.
-constexpr KeyHelp kKeys[] = {
-    {"Eingabe", "klickt den Knopf mit dem Fokus; auf einem Kästchen: Tauschen"},
-    {"1 bis 5", "kreuzt Karte 1 bis 5 zum Tauschen an oder ab"},
-    {"H", "Hinweis: kreuzt die Karten an, die beim besten Halten getauscht werden"},
-    {"Leertaste", "klickt den Knopf oder das Kästchen mit dem Fokus"},
-    {"Tab", "geht zum nächsten Knopf oder Kästchen"},
-    {"Alt+S", "Start"},
-    {"Alt+T", "Tauschen"},
-    {"F1", "zeigt diese Spielregeln"},
-    {"Esc", "schließt sie wieder"},
-};
-
-QString Decimal(std::int32_t value) { return QString::fromStdString(DecimalText(value)); }
-
-QLabel* Text(const QString& text) {
-    auto* label = new QLabel(text);
+QLabel* Text(const std::string& text) {
+    auto* label = new QLabel(Utf8(text));
     label->setTextFormat(Qt::PlainText);
     return label;
 }
 
-QLabel* Heading(const QString& text) {
+QLabel* Heading(const std::string& text) {
     QLabel* label = Text(text);
     QFont bold = label->font();
     bold.setBold(true);
@@ -55,10 +30,16 @@ QLabel* Heading(const QString& text) {
 }
 
 // A heading and what follows it, kept together.
-QVBoxLayout* Section(const QString& heading) {
+QVBoxLayout* Section(const std::string& heading) {
     auto* section = new QVBoxLayout;
     section->setSpacing(2);
     section->addWidget(Heading(heading));
+    return section;
+}
+
+QVBoxLayout* Section(const RulesText::Section& text) {
+    QVBoxLayout* section = Section(text.heading);
+    section->addWidget(Text(text.body));
     return section;
 }
 
@@ -72,52 +53,34 @@ QGridLayout* Table() {
 }  // namespace
 
 RulesWindow::RulesWindow(QWidget* parent, const QString& recordPlace) : QDialog(parent) {
+    const RulesText text = Rules(recordPlace.toStdString());
     setObjectName(QStringLiteral("RulesWindow"));
-    setWindowTitle(QStringLiteral("Spielregeln"));
+    setWindowTitle(Utf8(text.title));
     auto* page = new QVBoxLayout(this);
     page->setSizeConstraint(QLayout::SetFixedSize);
     page->setSpacing(12);
+    page->addLayout(Section(text.round));
 
-    QVBoxLayout* round = Section(QStringLiteral("So geht eine Runde"));
-    round->addWidget(Text(
-        QStringLiteral("Jedes Spiel beginnt mit einem Guthaben von %1.\n"
-                       "1. Start setzt %2 ein und gibt fünf Karten aus einem frisch gemischten "
-                       "Spiel.\n"
-                       "2. Kreuzen Sie das Kästchen unter jeder Karte an, die Sie tauschen wollen, "
-                       "oder klicken Sie auf die Karte.\n"
-                       "3. Tauschen ersetzt die angekreuzten Karten einmal; dann wird das Blatt "
-                       "bewertet und der Gewinn gutgeschrieben.\n"
-                       "Bei einem Guthaben von 0 oder weniger nimmt Start keine Runde mehr an: "
-                       "Das Spiel ist verloren.\n"
-                       "Erst ein neuer Start des Programms beginnt wieder mit %1.")
-            .arg(Decimal(kStartCredit), Decimal(kStake))));
-    page->addLayout(round);
-
-    QVBoxLayout* pays = Section(QStringLiteral("Gewinne"));
+    QVBoxLayout* pays = Section(text.paysHeading);
     payTable_ = Table();
-    payTable_->addWidget(Heading(QStringLiteral("Blatt")), 0, kHandColumn);
-    payTable_->addWidget(Heading(QStringLiteral("Gewinn")), 0, kWinColumn, Qt::AlignRight);
-    payTable_->addWidget(Heading(QStringLiteral("Bei bestem Spiel")), 0, kBestPlayColumn,
-                         Qt::AlignRight);
-    for (int category = 0; category < static_cast<int>(kPayTable.size()); ++category) {
-        const Payout& payout = kPayTable[static_cast<std::size_t>(category)];
-        payTable_->addWidget(Text(QString::fromUtf8(payout.text)), category + 1, kHandColumn);
-        payTable_->addWidget(Text(Decimal(payout.win)), category + 1, kWinColumn, Qt::AlignRight);
-        payTable_->addWidget(
-            Text(QString::fromUtf8(kBestPlayFinals[static_cast<std::size_t>(category)].percent)),
-            category + 1, kBestPlayColumn, Qt::AlignRight);
+    const Qt::Alignment align[] = {Qt::Alignment(), Qt::AlignRight, Qt::AlignRight};
+    for (int column = 0; column < 3; ++column) {
+        payTable_->addWidget(Heading(text.payColumns[column]), 0, column, align[column]);
+    }
+    for (int row = 0; row < static_cast<int>(text.payRows.size()); ++row) {
+        for (int column = 0; column < 3; ++column) {
+            payTable_->addWidget(Text(text.payRows[row][column]), row + 1, column, align[column]);
+        }
     }
     pays->addLayout(payTable_);
-    pays->addWidget(
-        Text(QStringLiteral("Das Ass zählt nur hoch:\nAss, 2, 3, 4, 5 ist keine Straße.\n"
-                            "Ein Flach zahlt weniger\nals eine Straße.")));
+    pays->addWidget(Text(text.paysNote));
     pays->addStretch();
 
-    QVBoxLayout* keys = Section(QStringLiteral("Tasten"));
+    QVBoxLayout* keys = Section(text.keysHeading);
     QGridLayout* keyTable = Table();
-    for (int row = 0; row < static_cast<int>(std::size(kKeys)); ++row) {
-        keyTable->addWidget(Text(QString::fromUtf8(kKeys[row].key)), row, 0);
-        keyTable->addWidget(Text(QString::fromUtf8(kKeys[row].what)), row, 1);
+    for (int row = 0; row < static_cast<int>(text.keys.size()); ++row) {
+        keyTable->addWidget(Text(text.keys[row].key), row, 0);
+        keyTable->addWidget(Text(text.keys[row].what), row, 1);
     }
     keys->addLayout(keyTable);
     keys->addStretch();
@@ -128,25 +91,10 @@ RulesWindow::RulesWindow(QWidget* parent, const QString& recordPlace) : QDialog(
     columns->addLayout(keys);
     columns->addStretch();
     page->addLayout(columns);
+    page->addLayout(Section(text.hint));
+    page->addLayout(Section(text.record));
 
-    QVBoxLayout* hint = Section(QStringLiteral("Hinweis und bestes Spiel"));
-    hint->addWidget(Text(
-        QStringLiteral("H kreuzt die Karten an, die beim besten Halten getauscht werden: Es hält "
-                       "die Karten mit dem höchsten zu erwartenden Gewinn\n"
-                       "und nimmt dabei an, dass jede der 47 ungesehenen Karten gleich "
-                       "wahrscheinlich ist. So gespielt zahlt Quintel im Mittel\n"
-                       "%1 der Einsätze zurück; die Spalte „Bei bestem Spiel“ sagt, wie oft eine "
-                       "Runde mit welchem Blatt endet.")
-            .arg(QString::fromUtf8(kBestPlayReturn.percent))));
-    page->addLayout(hint);
-
-    QVBoxLayout* record = Section(QStringLiteral("Rekord"));
-    record->addWidget(
-        Text(QStringLiteral("Das beste je erreichte Guthaben wird gespeichert in:\n%1")
-                 .arg(recordPlace)));
-    page->addLayout(record);
-
-    auto* close = new QPushButton(QStringLiteral("Schließen"));
+    auto* close = new QPushButton(Utf8(text.close));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     page->addWidget(close, 0, Qt::AlignRight);
