@@ -340,8 +340,9 @@ TEST(CardArtGenerator, ReproducesTheCommittedFiles) {
         const fs::path relative = fs::relative(entry.path(), folder);
         EXPECT_TRUE(ReadBytes(entry.path()) == ReadAsset(relative)) << relative << " differs";
     }
-    // At each scale the pictures and their sheet; the icon as SVG and at four sizes.
-    EXPECT_EQ(files, 2 * (kFaces + 2) + 5);
+    // At each scale the pictures and their sheet; the icon as SVG, at four sizes and as the
+    // Windows icon file.
+    EXPECT_EQ(files, 2 * (kFaces + 2) + 6);
     fs::remove_all(folder);
 #endif
 }
