@@ -153,13 +153,11 @@ void SettingsRecordStore::WriteRecord(std::int32_t value) {
 // it abandoned, and the registry then holds what the holder's last write left, whole. Tried
 // once: the caller decides whether to wait. A name taken by an object this user may not open
 // counts as a lock another copy holds.
-void SettingsRecordStore::Exclusively(const std::function<void()>& step) {
+bool SettingsRecordStore::Exclusively(const std::function<void()>& step) {
     const Handle mutex(::CreateMutexW(nullptr, FALSE, LockName().c_str()));
     if (mutex.get() == nullptr) {
         const DWORD error = ::GetLastError();
-        if (error == ERROR_ACCESS_DENIED || error == ERROR_INVALID_HANDLE) {
-            throw RecordError(kRecordLockedByOther);
-        }
+        if (error == ERROR_ACCESS_DENIED || error == ERROR_INVALID_HANDLE) return false;
         throw LockError(error);
     }
     switch (::WaitForSingleObject(mutex.get(), 0)) {
@@ -167,12 +165,13 @@ void SettingsRecordStore::Exclusively(const std::function<void()>& step) {
         case WAIT_ABANDONED:
             break;
         case WAIT_TIMEOUT:
-            throw RecordError(kRecordLockedByOther);
+            return false;
         default:
             throw LockError(::GetLastError());
     }
     const Owned owned(mutex.get());
     step();
+    return true;
 }
 
 }  // namespace quintel

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // quintel-cardart ASSETS: draws the card pictures at two scales, their contact sheets and the
 // icon into ASSETS.
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "faces.h"
+#include "ico_writer.h"
 #include "icon.h"
 #include "jpeg_decoder.h"
 #include "jpeg_writer.h"
@@ -25,16 +25,17 @@ constexpr int kQuality = 94;
 constexpr int kSupersample = 16;
 
 // A drawing of width x height units, `scale` pixels to the unit.
-QImage Render(int width, int height, int scale, QImage::Format format,
+QImage Render(int width, int height, double scale, QImage::Format format,
               const std::function<void(QPainter&)>& draw) {
-    QImage large(width * scale * kSupersample, height * scale * kSupersample, format);
+    QImage large(qRound(width * scale * kSupersample), qRound(height * scale * kSupersample),
+                 format);
     large.fill(Qt::transparent);  // what the drawing leaves out stays clear in the icon
     QPainter painter(&large);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scale * kSupersample, scale * kSupersample);
     draw(painter);
     painter.end();
-    return large.scaled(width * scale, height * scale, Qt::IgnoreAspectRatio,
+    return large.scaled(qRound(width * scale), qRound(height * scale), Qt::IgnoreAspectRatio,
                         Qt::SmoothTransformation);
 }
 
@@ -46,14 +47,6 @@ void Write(const QString& path, const QByteArray& bytes) {
     }
 }
 
-QByteArray Png(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // The sheet shows the pictures as the program decodes them.
 QImage Decoded(const std::vector<unsigned char>& stream) {
     const quintel::RgbImage rgb = quintel::DecodeJpeg(stream.data(), stream.size());
@@ -61,13 +54,14 @@ QImage Decoded(const std::vector<unsigned char>& stream) {
         .copy();
 }
 
-// Rows two .. ace, columns hearts, diamonds, spades, clubs; the back beside the twos.
+// Rows two .. ace, columns hearts, diamonds, spades, clubs; the back beside the twos. On the
+// window's background, as the game shows them.
 QImage ContactSheet(const std::vector<QImage>& faces, const QImage& back, int scale) {
     const int gap = 6 * scale;
     auto cell = [&](int index) { return gap + index * (gap + back.width()); };
     auto row = [&](int index) { return gap + index * (gap + back.height()); };
     QImage sheet(cell(5), row(13), QImage::Format_RGB32);
-    sheet.fill(QColor(24, 104, 64));
+    sheet.fill(kWindowBackground);
     QPainter painter(&sheet);
     for (int card = 1; card <= 52; ++card) {
         painter.drawImage(cell((card - 1) % 4), row((card - 1) / 4), faces[card - 1]);
@@ -105,15 +99,20 @@ int main(int argc, char** argv) {
                                  [n](QPainter& painter) { DrawFace(painter, n); }));
         }
         const QImage back = card("back", DrawBack);
-        Write(assets.filePath(folder + "sheet.png"), Png(ContactSheet(faces, back, scale)));
+        Write(assets.filePath(folder + "sheet.png"), EncodePng(ContactSheet(faces, back, scale)));
     }
+    auto icon = [](int size) {
+        return Render(32, 32, size / 32.0, QImage::Format_ARGB32_Premultiplied, DrawIcon);
+    };
     // 32 px for the window, the larger ones for the desktop's icon theme.
     for (int size : {32, 64, 128, 256}) {
         const QString name =
             size == 32 ? "icon/quintel.png" : QString("icon/quintel-%1.png").arg(size);
-        Write(assets.filePath(name),
-              Png(Render(32, 32, size / 32, QImage::Format_ARGB32_Premultiplied, DrawIcon)));
+        Write(assets.filePath(name), EncodePng(icon(size)));
     }
+    // Windows takes the window's, the taskbar's and the folders' icons from the one file.
+    Write(assets.filePath("icon/quintel.ico"),
+          EncodeIco({icon(16), icon(32), icon(48), icon(256)}));
     Write(assets.filePath("icon/quintel.svg"), IconSvg());
     return 0;
 }
