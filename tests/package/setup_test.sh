@@ -50,9 +50,11 @@ run test
 expect "$hint" "sudo refuses"
 grep -q installing <<<"$out" && fail "sudo refuses: claims to install: $out"
 
-# shellcheck disable=SC2016  # expanded by the stand-in
-stub dpkg-query 'for last; do :; done; [ "$last" = wine32:i386 ] && exit 1; printf installed'
-stub dpkg '[ "$1" = --print-architecture ] && echo amd64; exit 0'
+# shellcheck disable=SC2016  # expanded by the stand-ins
+{
+    stub dpkg-query 'for last; do :; done; [ "$last" = wine32:i386 ] && exit 1; printf installed'
+    stub dpkg '[ "$1" = --print-architecture ] && echo amd64; exit 0'
+}
 run windows
 [ "$status" -eq 1 ] || fail "no i386: status $status"
 expect "setup: as root, run:  su -c 'dpkg --add-architecture i386 && apt-get update && \
