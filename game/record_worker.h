@@ -20,10 +20,6 @@ namespace quintel {
 
 // How long closing the window waits for the record's steps before the program ends anyway.
 inline constexpr std::chrono::seconds kCloseLimit{5};
-// A failed first tick is asked again after half a second, then after twice the pause before,
-// up to a minute: a store that keeps failing is not tried at every tick.
-inline constexpr std::chrono::milliseconds kFirstTickRetry{500};
-inline constexpr std::chrono::milliseconds kLastFirstTickRetry{60'000};
 
 // While another copy holds the store's lock, a step tries again after firstLockRetry, then
 // after twice the pause before, up to lastLockRetry, for as long as the program runs; once it

@@ -83,16 +83,22 @@ click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }
 key() { xdotool windowfocus --sync "$window" key "$1"; }
 
 # A round ends either below the record, which then stays as it was, or above it: then the window
-# shows the credit as the new record and stores it. A new start shows the stored record, which
-# must look exactly as that credit did; the new run goes on from there, its window shot as NAME.
+# shows the credit as the new record once it is stored, a moment after the result. A new start
+# shows the stored record, which must look exactly as that credit did; the new run goes on from
+# there, its window shot as NAME.
 check_record() { # SHOT_BEFORE SHOT_AFTER STORED_BEFORE NAME
-    if same "$1" "$record" "$2"; then
+    local deadline=$((SECONDS + 2))
+    until shot settled && alike settled "$credit" settled "$record"; do
+        ((SECONDS < deadline)) || break
+        sleep 0.1
+    done
+    if same "$1" "$record" settled; then
         stores "$3" || fail "the record changed from $3 to $(stored) with no new best"
     else
-        alike "$2" "$credit" "$2" "$record" || fail "the new record shown is not the credit"
+        alike settled "$credit" settled "$record" || fail "the new record shown is not the credit"
         (($(stored) > $3)) || fail "a new best of $(stored) is not above $3"
     fi
-    cp "$work/$2.png" "$work/last.png"
+    cp "$work/settled.png" "$work/last.png"
     stop
     start
     await "$4" "the stored record is shown" shows_last_record

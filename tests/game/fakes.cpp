@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "card.h"
+#include "decimal.h"
 #include "round.h"
 
 namespace quintel::testkit {
@@ -135,6 +136,30 @@ std::string WorkedRecord::FirstTick(GameState& state) {
     worker.ShowRecordOnce(state, [&outcome](const std::string& error) { outcome = error; });
     Deliver();
     return outcome;
+}
+
+namespace {
+
+void Stepped(bool ran) {
+    if (!ran) throw std::runtime_error(kRecordLockedByOther);
+}
+
+ShowRecord ShownIn(GameWindow& window) {
+    return [&window](std::int32_t record) {
+        window.SetCaption(Caption::Label10, DecimalText(record));
+    };
+}
+
+}  // namespace
+
+void ShowRecordOnce(GameState& state, GameWindow& window, RecordStore& store) {
+    if (state.RecordShown) return;
+    Stepped(quintel::ShowRecordOnce(state.Credit, store, ShownIn(window)));
+    state.RecordShown = true;
+}
+
+void RaiseRecord(const GameState& state, GameWindow& window, RecordStore& store) {
+    Stepped(quintel::RaiseRecord(state.Credit, store, ShownIn(window)));
 }
 
 int Card(std::string_view text) {

@@ -112,6 +112,14 @@ public:
     std::string FirstTick(GameState& state);
 };
 
+// The first tick's and the settlement's steps as the worker runs them, but on the caller's thread
+// and with the window's state at hand, for tests of the store itself: what a step shows lands in
+// window's Label10, and a lock that another copy holds throws kRecordLockedByOther, the report a
+// worker gives once it has waited. The first tick sets RecordShown once completed, and does
+// nothing when it is set.
+void ShowRecordOnce(GameState& state, GameWindow& window, RecordStore& store);
+void RaiseRecord(const GameState& state, GameWindow& window, RecordStore& store);
+
 // "2H 3D TS TC AS": rank 2..9, T, J, Q, K, A, then suit H, D, S, C.
 int Card(std::string_view text);
 std::vector<int> Cards(std::string_view text);

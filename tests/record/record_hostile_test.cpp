@@ -188,7 +188,7 @@ Outcome Drive(const HostileCase& row) {
         },
         [&] {
             state.Credit = kSettledCredit;  // a hand of nothing keeps it
-            outcome.settleError = ErrorOf([&] { SettleRound(state, window, store); });
+            outcome.settleError = ErrorOf([&] { RaiseRecord(state, window, store); });
             outcome.settleShown = window.label10;
         },
         [&] {
@@ -425,7 +425,7 @@ const HostileCase kHostileCases[] = {
      }),
      .tickShown = "1500",
      .tickError = "",
-     .settleShown = "2300",
+     .settleShown = "1500",
      .settleError = kFailedToSetData,
      .check =
          [] {
@@ -459,7 +459,7 @@ const HostileCase kHostileCases[] = {
      .make = Making([] { Link(StoreFile(), Elsewhere()); }),
      .tickShown = "1000",
      .tickError = kFailedToSetData,
-     .settleShown = "2300",
+     .settleShown = "1000",
      .settleError = kFailedToSetData,
      .check =
          [] {
@@ -543,7 +543,7 @@ const HostileCase kHostileCases[] = {
      }),
      .tickShown = "1000",
      .tickError = kFailedToSetData,
-     .settleShown = "2300",
+     .settleShown = "1000",
      .settleError = kFailedToSetData,
      .check = [] { ExpectStore(Written(2300)); },
      .recover = [] { QFile::remove(StoreFolder()); },
