@@ -27,9 +27,11 @@ public:
     virtual std::int32_t ReadRecord() = 0;
     // Replaces the stored record. May throw the store's error.
     virtual void WriteRecord(std::int32_t value) = 0;
-    // Runs step while no other copy of the game can touch the record, so that a
-    // read, a comparison and a write inside it act as one. Errors of step pass through.
-    virtual void Exclusively(const std::function<void()>& step) = 0;
+    // Runs step while no other copy of the game can touch the record, so that a read, a
+    // comparison and a write inside it act as one, and returns true. Returns false without
+    // running step when another copy holds the lock: the caller decides whether to wait. Errors
+    // of step, and failures to take the lock for other reasons, pass through.
+    virtual bool Exclusively(const std::function<void()>& step) = 0;
 };
 
 }  // namespace quintel

@@ -20,10 +20,11 @@ public:
     // Replaces the stored record, atomically: the store holds the old record or the new one,
     // never less. Throws RecordError when the new one did not reach the disk.
     void WriteRecord(std::int32_t value) override;
-    // Throws RecordError, without running step, when another running copy holds the lock or
-    // the lock cannot be taken for a known cause. Where no lock can be made because nothing can
-    // be written there, step runs unlocked: it may show the record, and its write fails.
-    void Exclusively(const std::function<void()>& step) override;
+    // Returns false, without running step, when another running copy holds the lock; throws
+    // RecordError, without running step, when the lock cannot be taken for a known cause. Where
+    // no lock can be made because nothing can be written there, step runs unlocked: it may show
+    // the record, and its write fails.
+    bool Exclusively(const std::function<void()>& step) override;
 };
 
 // Where the record is kept, as a player may look for it. On Windows the registry key; elsewhere

@@ -189,8 +189,10 @@ RecordError LockError(const std::string& path, const std::string& cause) {
 
 // The lock of one read-compare-write: an advisory lock on a file beside the store, which the
 // system releases when its holder ends, however it ends. The file is never removed, so every
-// copy locks the same one. Tried once: the window's thread never waits for another copy.
-// Returns no descriptor where none can be made because nothing can be written there.
+// copy locks the same one. Tried once: the caller decides whether to wait for another copy.
+// Returns no descriptor where none can be made because nothing can be written there, and
+// kHeldByOther while another copy holds the lock.
+constexpr int kHeldByOther = -2;
 int TakeLock(const std::string& folder) {
     MakeFolders(folder);
     const std::string path = folder + '/' + kLockName;
@@ -226,7 +228,7 @@ int TakeLock(const std::string& folder) {
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);
-        if (error == EWOULDBLOCK) throw RecordError(kRecordLockedByOther);
+        if (error == EWOULDBLOCK) return kHeldByOther;
         throw LockError(path, std::string("lässt sich nicht sperren: ") + std::strerror(error));
     }
     return fd;
@@ -244,10 +246,12 @@ std::int32_t SettingsRecordStore::ReadRecord() { return ReadStore(RecordPlace())
 
 void SettingsRecordStore::WriteRecord(std::int32_t value) { WriteStore(RecordPlace(), value); }
 
-void SettingsRecordStore::Exclusively(const std::function<void()>& step) {
+bool SettingsRecordStore::Exclusively(const std::function<void()>& step) {
     const std::string path = RecordPlace();
     const File lock(path.empty() ? -1 : TakeLock(FolderOf(path)));
+    if (lock.get() == kHeldByOther) return false;
     step();
+    return true;
 }
 
 }  // namespace quintel

@@ -50,15 +50,17 @@ void SettingsRecordStore::WriteRecord(std::int32_t value) {
 }
 
 // The registry has no folder: the lock lies in the user's own application data folder. Qt's
-// lock file holds a system lock while its holder runs; it is tried once and never waited for.
-void SettingsRecordStore::Exclusively(const std::function<void()>& step) {
+// lock file holds a system lock while its holder runs; it is tried once, and the caller decides
+// whether to wait for it.
+bool SettingsRecordStore::Exclusively(const std::function<void()>& step) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QDir().mkpath(folder);
     QLockFile lock(QDir(folder).filePath("Quintel.record.lock"));
     if (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError) {
-        throw RecordError(kRecordLockedByOther);
+        return false;
     }
     step();
+    return true;
 }
 
 }  // namespace quintel

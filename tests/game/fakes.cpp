@@ -87,7 +87,7 @@ void MemoryRecord::WriteRecord(std::int32_t value) {
     ++writes;
 }
 
-void MemoryRecord::Exclusively(const std::function<void()>& step) {
+bool MemoryRecord::Exclusively(const std::function<void()>& step) {
     ++locks;
     ++lockDepth;
     readUnderLock_ = false;
@@ -96,6 +96,7 @@ void MemoryRecord::Exclusively(const std::function<void()>& step) {
         ~Release() { --depth; }
     } release{lockDepth};
     step();
+    return true;
 }
 
 int Card(std::string_view text) {

@@ -74,7 +74,7 @@ public:
 
     std::int32_t ReadRecord() override;
     void WriteRecord(std::int32_t value) override;
-    void Exclusively(const std::function<void()>& step) override;
+    bool Exclusively(const std::function<void()>& step) override;
 
 private:
     bool readUnderLock_ = false;

@@ -10,6 +10,7 @@
 #include <exception>
 #include <limits>
 #include <random>
+#include <stdexcept>
 #include <string_view>
 #include <thread>
 
@@ -24,7 +25,7 @@ bool Raised(const GameState& state, LoggingWindow& window, RecordStore& store) {
     try {
         RaiseRecord(state, window, store);
         return true;
-    } catch (const RecordError& error) {
+    } catch (const std::runtime_error& error) {
         if (error.what() != std::string_view(kRecordLockedByOther)) throw;
         std::this_thread::yield();
         return false;

@@ -306,11 +306,11 @@ TEST_F(StoreTest, LockOfARunningCopyIsNotBroken) {
 
     bool ran = false;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        EXPECT_EQ(ErrorOf([&] { store.Exclusively([&] { ran = true; }); }), kRecordLockedByOther);
+        EXPECT_FALSE(store.Exclusively([&] { ran = true; }));
     }
     EXPECT_FALSE(ran);
     ::close(other);
-    store.Exclusively([&] { ran = true; });
+    EXPECT_TRUE(store.Exclusively([&] { ran = true; }));
     EXPECT_TRUE(ran);
 }
 

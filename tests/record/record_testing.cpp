@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace quintel::testkit {
@@ -37,7 +38,7 @@ QString StoreFile() { return StoreFolder() + "/Quintel.conf"; }
 std::string ErrorOf(const std::function<void()>& action) {
     try {
         action();
-    } catch (const RecordError& error) {
+    } catch (const std::runtime_error& error) {  // the store's, or the game's own
         return error.what();
     }
     return "";

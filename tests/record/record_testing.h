@@ -22,7 +22,7 @@ QString SystemConfig();
 QString StoreFolder();
 QString StoreFile();
 
-// The message of the RecordError that action throws, or "" when it throws none.
+// The message of the store's or the game's error that action throws, or "" when it throws none.
 std::string ErrorOf(const std::function<void()>& action);
 
 // Stores value under the record's name the way QSettings writes it, whatever its kind.

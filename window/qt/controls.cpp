@@ -4,6 +4,10 @@
 
 namespace quintel {
 
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 namespace {
 
 void Place(QWidget& control, const QString& name, Bounds bounds) {
@@ -11,15 +15,22 @@ void Place(QWidget& control, const QString& name, Bounds bounds) {
     control.setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
 }
 
+// Placed, named, and shown (a text) or enabled (a button, a box) as the description says.
+void Build(QWidget& control, const ControlSpec& spec) {
+    Place(control, Utf8(spec.name), spec.bounds);
+    if (!spec.accessibleName.empty()) control.setAccessibleName(Utf8(spec.accessibleName));
+    if (spec.kind == Kind::Text) control.setVisible(spec.initially);
+    if (spec.kind == Kind::Button || spec.kind == Kind::CheckBox)
+        control.setEnabled(spec.initially);
+}
+
 }  // namespace
 
-TBevel::TBevel(QWidget* parent, const QString& name, Bounds bounds, const QString& accessibleName)
-    : QFrame(parent) {
-    Place(*this, name, bounds);
+TBevel::TBevel(QWidget* parent, const ControlSpec& spec) : QFrame(parent) {
+    Build(*this, spec);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(accessibleName);
 }
 
 TImage::TImage(QWidget* parent, const QString& name, Bounds bounds, const QString& accessibleName)
@@ -30,12 +41,11 @@ TImage::TImage(QWidget* parent, const QString& name, Bounds bounds, const QStrin
     setAccessibleName(accessibleName);
 }
 
-TLabel::TLabel(QWidget* parent, const QString& name, int left, int top, const QString& caption)
-    : QLabel(parent) {
-    Place(*this, name, {left, top, 0, 13});
+TLabel::TLabel(QWidget* parent, const ControlSpec& spec) : QLabel(parent) {
+    Build(*this, spec);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetCaption(caption);
+    SetCaption(Utf8(spec.text));
 }
 
 void TLabel::SetCaption(const QString& caption) {
@@ -43,17 +53,13 @@ void TLabel::SetCaption(const QString& caption) {
     resize(fontMetrics().horizontalAdvance(caption), height());
 }
 
-TButton::TButton(QWidget* parent, const QString& name, Bounds bounds, const QString& caption)
-    : QPushButton(caption, parent) {
-    Place(*this, name, bounds);
+TButton::TButton(QWidget* parent, const ControlSpec& spec) : QPushButton(Utf8(spec.text), parent) {
+    Build(*this, spec);
     setAutoDefault(false);
 }
 
-TCheckBox::TCheckBox(QWidget* parent, const QString& name, Bounds bounds,
-                     const QString& accessibleName)
-    : QCheckBox(parent) {
-    Place(*this, name, bounds);
-    setAccessibleName(accessibleName);
+TCheckBox::TCheckBox(QWidget* parent, const ControlSpec& spec) : QCheckBox(parent) {
+    Build(*this, spec);
 }
 
 bool TCheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The card faces as the window gets them: embedded at two sizes, decoded only at the scale
 // of the screen and only once the first frame is up, a damaged or misfit stream a clear error
-// that ends the program; the cards' names.
+// that ends the program.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -149,14 +149,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadStream{"SmallDrawingAtTwiceTheSize", 2, [] { return Face(); },
                   "71 × 96 Pixel groß statt 142 × 192"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(CardNames, AreGermanSuitThenRank) {
-    const std::pair<int, const char*> names[] = {
-        {1, "Herz Zwei"},   {2, "Karo Zwei"},  {3, "Pik Zwei"},  {4, "Kreuz Zwei"},
-        {14, "Karo Fünf"},  {33, "Herz Zehn"}, {39, "Pik Bube"}, {46, "Karo König"},
-        {44, "Kreuz Dame"}, {51, "Pik Ass"},   {52, "Kreuz Ass"}};
-    for (const auto& [n, name] : names) EXPECT_EQ(CardName(n), QString::fromUtf8(name)) << n;
-}
 
 }  // namespace
 }  // namespace quintel

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "rules_text.h"
+
 class QGridLayout;
 
 namespace quintel {
@@ -11,9 +13,9 @@ namespace quintel {
 class RulesWindow final : public QDialog {
 public:
     // Columns of the pay table; row 0 holds the headings, row c + 1 the hand category c.
-    static constexpr int kHandColumn = 0;
-    static constexpr int kWinColumn = 1;
-    static constexpr int kBestPlayColumn = 2;  // how often the hand ends a round under best play
+    static constexpr int kHandColumn = RulesText::kHandColumn;
+    static constexpr int kWinColumn = RulesText::kWinColumn;
+    static constexpr int kBestPlayColumn = RulesText::kBestPlayColumn;
 
     RulesWindow(QWidget* parent, const QString& recordPlace);
 

@@ -1,22 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Decoding the embedded card faces at the screen's scale, and the cards' German names.
+// Decoding the embedded card faces at the screen's scale.
 #include "card_pictures.h"
 
 #include <QResource>
 #include <utility>
 
-#include "card.h"
 #include "jpeg_decoder.h"
 
 namespace quintel {
-
-QString CardName(int n) {
-    static const char* const kSuits[] = {"Herz", "Karo", "Pik", "Kreuz"};
-    static const char* const kRanks[] = {"Zwei", "Drei", "Vier", "Fünf", "Sechs", "Sieben", "Acht",
-                                         "Neun", "Zehn", "Bube", "Dame", "König", "Ass"};
-    return QString::fromUtf8(kSuits[(n - 1) % 4]) + u' ' +
-           QString::fromUtf8(kRanks[CardRank(n) - 1]);
-}
 
 int PictureScale(qreal devicePixelRatio) { return devicePixelRatio > 1 ? 2 : 1; }
 
@@ -28,22 +19,15 @@ QByteArrayView EmbeddedFace(int n, int scale) {
 }
 
 QImage DecodeCardFace(int n, int scale, QByteArrayView jpeg) {
-    const QString what = QStringLiteral("Das Kartenbild %1 (%2)").arg(n).arg(CardName(n));
     RgbImage rgb;
     try {
         rgb = DecodeJpeg(reinterpret_cast<const unsigned char*>(jpeg.data()),
                          static_cast<std::size_t>(jpeg.size()));
     } catch (const JpegError& error) {
-        throw JpegError((what + QStringLiteral(" ist beschädigt: ")).toStdString() + error.what());
+        throw JpegError(DamagedFaceMessage(n, error.what()));
     }
     if (rgb.width != kPictureWidth * scale || rgb.height != kPictureHeight * scale) {
-        throw JpegError(QStringLiteral("%1 ist %2 × %3 Pixel groß statt %4 × %5.")
-                            .arg(what)
-                            .arg(rgb.width)
-                            .arg(rgb.height)
-                            .arg(kPictureWidth * scale)
-                            .arg(kPictureHeight * scale)
-                            .toStdString());
+        throw JpegError(MisfitFaceMessage(n, rgb.width, rgb.height, scale));
     }
     // The window's own pixel format: the pixmap then takes the pixels over as they are.
     return QImage(rgb.pixels.data(), rgb.width, rgb.height, rgb.width * 3, QImage::Format_RGB888)

@@ -31,80 +31,98 @@ namespace quintel {
 
 namespace {
 
-// The frame a picture control reserves is a column and a row wider than its picture.
-constexpr int kImageWidth = 73;
-constexpr int kImageHeight = 97;
-// After a failed first-tick step the record is tried again after half a second, then after
-// twice the pause before, up to a minute, instead of at every tick.
-constexpr int kFirstRetryMs = 500;
-constexpr int kLastRetryMs = 60'000;
 // Credits as long as this are measured when the texts are fitted: six digits lie far beyond
 // what a run reaches.
 constexpr std::int32_t kWidestCredit = 999999;
 
-// The frame of hand slot k, where the deal puts its card.
-Bounds CardFrame(int k) { return {SlotLeft(k), kSlotTop, kPictureWidth, kPictureHeight}; }
+// The keys by the codes the window's description names them with.
+char32_t KeyCode(const QKeyEvent& event) {
+    if (event.key() >= Qt::Key_1 && event.key() <= Qt::Key_5) {
+        return U'1' + static_cast<char32_t>(event.key() - Qt::Key_1);
+    }
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return U'\r';
+    if (event.key() == Qt::Key_H) return U'H';
+    if (event.key() == Qt::Key_F1) return kKeyF1;
+    return 0;
+}
+
+QWidget* Create(QWidget* parent, const ControlSpec& spec) {
+    switch (spec.kind) {
+        case Kind::Frame:
+            return new TBevel(parent, spec);
+        case Kind::Text:
+            return new TLabel(parent, spec);
+        case Kind::Button:
+            return new TButton(parent, spec);
+        case Kind::CheckBox:
+            return new TCheckBox(parent, spec);
+    }
+    return nullptr;
+}
 
 }  // namespace
 
 TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures)
     : random_(random), record_(record), pictures_(pictures) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Quintel"));
+    setWindowTitle(Utf8(kWindowTitle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    move(254, 148);
-    setFixedSize(495, 225);
+    move(kWindowLeft, kWindowTop);
+    setFixedSize(kClientWidth, kClientHeight);
     setBackgroundRole(QPalette::Button);
     // Children are drawn in the order they are created, each over the ones before, so the
-    // frames' outlines lie over the card pictures. Every picture starts hidden in the parking
-    // place, where the deal takes them back.
+    // frames' outlines lie over the card pictures; Qt's tab order, too, is the order of
+    // creation. Every picture starts hidden in the parking place, where the deal takes them back.
     for (int n = 1; n <= 52; ++n) {
-        images_[n - 1] = new TImage(this, QStringLiteral("Image%1").arg(n),
-                                    {kParkLeft, kParkTop, kImageWidth, kImageHeight}, CardName(n));
+        images_[n - 1] =
+            new TImage(this, QStringLiteral("Image%1").arg(n),
+                       {kParkLeft, kParkTop, kImageWidth, kImageHeight}, Utf8(CardName(n)));
         images_[n - 1]->hide();
     }
-    Bevel1 = new TBevel(this, "Bevel1", CardFrame(1), "Karte 1");
-    Bevel2 = new TBevel(this, "Bevel2", CardFrame(2), "Karte 2");
-    Bevel3 = new TBevel(this, "Bevel3", CardFrame(3), "Karte 3");
-    Bevel4 = new TBevel(this, "Bevel4", CardFrame(4), "Karte 4");
-    Bevel5 = new TBevel(this, "Bevel5", CardFrame(5), "Karte 5");
-    Bevel6 = new TBevel(this, "Bevel6", {8, 184, 129, 26}, "Guthaben");
-    Label1 = new TLabel(this, "Label1", 18, 192, "Guthaben");
-    Label2 = new TLabel(this, "Label2", 88, 192, "1000");
-    Label3 = new TLabel(this, "Label3", 160, 142, "Welche Karten sollen getauscht werden");
-    Label4 = new TLabel(this, "Label4", 8, 160, "-");
-    Bevel7 = new TBevel(this, "Bevel7", {352, 182, 129, 26}, "Gewinn");
-    Label5 = new TLabel(this, "Label5", 360, 189, "Gewonnen");
-    Label6 = new TLabel(this, "Label6", 432, 189, "0");
-    Label7 = new TLabel(
-        this, "Label7", 408, 212,
-        QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion());
-    Label8 = new TLabel(this, "Label8", 208, 142, "Sie haben verloren");
-    Label9 = new TLabel(this, "Label9", 8, 212, "Aktueller Rekord:");
-    Label10 = new TLabel(this, "Label10", 96, 212, "0");
-    Label3->hide();
-    Label8->hide();
-
-    // Created in tab order, which Qt follows: Button1, CheckBox1..CheckBox5, Button2.
-    Button1 = new TButton(this, "Button1", {160, 184, 75, 25}, "&Start");
-    CheckBox1 = new TCheckBox(this, "CheckBox1", {53, 112, 44, 17}, "Karte 1 tauschen");
-    CheckBox2 = new TCheckBox(this, "CheckBox2", {150, 112, 43, 17}, "Karte 2 tauschen");
-    CheckBox3 = new TCheckBox(this, "CheckBox3", {248, 112, 41, 17}, "Karte 3 tauschen");
-    CheckBox4 = new TCheckBox(this, "CheckBox4", {344, 112, 41, 17}, "Karte 4 tauschen");
-    CheckBox5 = new TCheckBox(this, "CheckBox5", {440, 112, 41, 17}, "Karte 5 tauschen");
-    Button2 = new TButton(this, "Button2", {256, 184, 75, 25}, "&Tauschen");
-    for (int box = 1; box <= 5; ++box) ExchangeBox(box)->setEnabled(false);
-    Button2->setEnabled(false);
-
-    captions_ = {Label2, Label4, Label6, Label10};
-    controls_ = {Button1, Button2, CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5};
-    notices_ = {Label3, Label8};
-    frames_ = {Bevel1, Bevel2, Bevel3, Bevel4, Bevel5};
+    std::array<QWidget*, kControlCount> built;
+    for (std::size_t i = 0; i < kControlCount; ++i) built[i] = Create(this, kControls[i]);
+    const auto control = [&built]<typename T>(ControlId id, T*& member) {
+        member = static_cast<T*>(built[static_cast<std::size_t>(id)]);
+    };
+    control(ControlId::Bevel1, Bevel1);
+    control(ControlId::Bevel2, Bevel2);
+    control(ControlId::Bevel3, Bevel3);
+    control(ControlId::Bevel4, Bevel4);
+    control(ControlId::Bevel5, Bevel5);
+    control(ControlId::Bevel6, Bevel6);
+    control(ControlId::Bevel7, Bevel7);
+    control(ControlId::Label1, Label1);
+    control(ControlId::Label2, Label2);
+    control(ControlId::Label3, Label3);
+    control(ControlId::Label4, Label4);
+    control(ControlId::Label5, Label5);
+    control(ControlId::Label6, Label6);
+    control(ControlId::Label7, Label7);
+    control(ControlId::Label8, Label8);
+    control(ControlId::Label9, Label9);
+    control(ControlId::Label10, Label10);
+    control(ControlId::Button1, Button1);
+    control(ControlId::CheckBox1, CheckBox1);
+    control(ControlId::CheckBox2, CheckBox2);
+    control(ControlId::CheckBox3, CheckBox3);
+    control(ControlId::CheckBox4, CheckBox4);
+    control(ControlId::CheckBox5, CheckBox5);
+    control(ControlId::Button2, Button2);
+    const auto reach = [&built](auto& controls, const auto& ids) {
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            controls[i] = static_cast<std::remove_reference_t<decltype(controls[i])>>(
+                built[static_cast<std::size_t>(ids[i])]);
+        }
+    };
+    reach(captions_, kCaptionControls);
+    reach(controls_, kEnabledControls);
+    reach(notices_, kNoticeControls);
+    reach(frames_, kCardFrames);
     if (!HasLayoutFont()) FitFont();
 
-    Timer1 = new TTimer(this, "Timer1", 1);
+    Timer1 = new TTimer(this, "Timer1", kTimer1Interval);
 
     connect(Button1, &QPushButton::clicked, this,
             [this] { Dispatch(&TForm1::Button1Click, nullptr); });
@@ -161,7 +179,7 @@ void TForm1::Button2Click() { FinishRound(state_, *this, record_); }
 // The pause before the next try is set first: a step that fails throws past stop(), so the
 // timer goes on and ticks again after that pause.
 void TForm1::Timer1Timer() {
-    Timer1->setInterval(std::clamp(2 * Timer1->interval(), kFirstRetryMs, kLastRetryMs));
+    Timer1->setInterval(NextRetryMs(Timer1->interval()));
     ShowRecordOnce(state_, *this, record_);
     Timer1->stop();  // the step has completed; from now on its ticks would do nothing
 }
@@ -221,15 +239,21 @@ void TForm1::PressFocused() {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::HelpContents)) return ShowRules();
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     // A held key clicks once, as a held space bar does.
-    if (plain && !event->isAutoRepeat()) {
-        if (event->key() >= Qt::Key_1 && event->key() <= Qt::Key_5) {
-            return Toggle(event->key() - Qt::Key_1 + 1);
-        }
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return PressFocused();
-        if (event->key() == Qt::Key_H) return Hint();
+    const KeyCommand command =
+        plain && !event->isAutoRepeat() ? CommandForKey(KeyCode(*event)) : KeyCommand{};
+    switch (command.command) {
+        case Command::Tick:
+            return Toggle(command.box);
+        case Command::Press:
+            return PressFocused();
+        case Command::Hint:
+            return Hint();
+        case Command::Rules:
+            return ShowRules();
+        case Command::None:
+            break;
     }
     QWidget::keyPressEvent(event);
 }
@@ -263,10 +287,10 @@ int TForm1::SlotAt(QPoint point) const {
 // when it changes: every change is an event for the screen reader, and most cards keep none.
 void TForm1::DescribeCard(TImage* image) {
     const int slot = image->isVisibleTo(this) ? SlotAt(image->pos()) : 0;
-    const QString description = slot != 0 && ExchangeBox(slot)->isEnabled()
-                                    ? QStringLiteral("Ein Klick kreuzt „%1“ an oder ab")
-                                          .arg(ExchangeBox(slot)->accessibleName())
-                                    : QString();
+    const QString description =
+        slot != 0 && ExchangeBox(slot)->isEnabled()
+            ? Utf8(CardClickDescription(Spec(kExchangeBoxes[slot - 1]).accessibleName))
+            : QString();
     if (image->accessibleDescription() != description) image->setAccessibleDescription(description);
 }
 

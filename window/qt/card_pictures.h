@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The 52 card faces carried inside the program at two sizes, decoded when the window needs
-// them, and the cards' German names.
+// them.
 #pragma once
 
 #include <QByteArrayView>
@@ -10,13 +10,9 @@
 #include <functional>
 #include <set>
 
+#include "layout.h"
+
 namespace quintel {
-
-inline constexpr int kPictureWidth = 71;
-inline constexpr int kPictureHeight = 96;
-
-// The German name of card n (1..52), suit before rank: "Herz Zwei" .. "Kreuz Ass".
-QString CardName(int n);
 
 // Each face is carried drawn at 1 and at 2 screen pixels to a picture pixel; a screen of
 // device pixel ratio above 1 gets the larger drawing.

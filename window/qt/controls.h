@@ -9,20 +9,20 @@
 #include <QString>
 #include <QTimer>
 
+#include "layout.h"
+
 namespace quintel {
 
-// Bounds in client-area pixels, as the window's layout gives them.
-struct Bounds {
-    int left;
-    int top;
-    int width;
-    int height;
-};
+// The description's UTF-8 texts as Qt holds them.
+QString Utf8(std::string_view text);
+
+// Each control but the picture is built from its description: its designer name, its bounds
+// in client-area pixels, its text, its screen-reader name and whether it starts shown or enabled.
 
 // A sunken outline that never changes; what lies under it shows through its inside.
 class TBevel : public QFrame {
 public:
-    TBevel(QWidget* parent, const QString& name, Bounds bounds, const QString& accessibleName);
+    TBevel(QWidget* parent, const ControlSpec& spec);
 };
 
 // A picture drawn at its own size at the control's top-left corner; the rest of the
@@ -36,21 +36,21 @@ public:
 // keeps the left edge.
 class TLabel : public QLabel {
 public:
-    TLabel(QWidget* parent, const QString& name, int left, int top, const QString& caption);
+    TLabel(QWidget* parent, const ControlSpec& spec);
     void SetCaption(const QString& caption);
 };
 
 // A push button; "&" in its caption marks the Alt mnemonic, which works only while enabled.
 class TButton : public QPushButton {
 public:
-    TButton(QWidget* parent, const QString& name, Bounds bounds, const QString& caption);
+    TButton(QWidget* parent, const ControlSpec& spec);
 };
 
 // A two-state check box without a caption: only the box, at the control's left end. A click
 // anywhere on the control toggles it, as it would if it had a caption to click on.
 class TCheckBox : public QCheckBox {
 public:
-    TCheckBox(QWidget* parent, const QString& name, Bounds bounds, const QString& accessibleName);
+    explicit TCheckBox(QWidget* parent, const ControlSpec& spec);
 
 protected:
     bool hitButton(const QPoint& pos) const override;

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+// The window's one description: what each front end builds from it holds together.
+#include "layout.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace quintel {
+namespace {
+
+TEST(Layout, TabOrderIsTheOrderOfCreationAndReachesOnlyButtonsAndBoxes) {
+    int last = -1;
+    std::set<std::string_view> names;
+    for (const ControlSpec& c : kControls) {
+        EXPECT_TRUE(names.insert(c.name).second) << c.name;
+        const bool focusable = c.kind == Kind::Button || c.kind == Kind::CheckBox;
+        EXPECT_EQ(c.tabOrder >= 0, focusable) << c.name;
+        if (c.tabOrder >= 0) {
+            EXPECT_EQ(c.tabOrder, last + 1) << c.name;
+            last = c.tabOrder;
+        }
+    }
+    EXPECT_EQ(last, 6);
+}
+
+// Each window operation reaches a control of the kind it changes.
+TEST(Layout, WindowOperationsReachControlsOfTheirKind) {
+    for (ControlId id : kCaptionControls) EXPECT_EQ(Spec(id).kind, Kind::Text) << Spec(id).name;
+    for (ControlId id : kNoticeControls) {
+        EXPECT_EQ(Spec(id).kind, Kind::Text) << Spec(id).name;
+        EXPECT_FALSE(Spec(id).initially) << Spec(id).name;
+    }
+    for (ControlId id : kEnabledControls) EXPECT_NE(Spec(id).kind, Kind::Text) << Spec(id).name;
+    EXPECT_EQ(kEnabledControls[static_cast<int>(CheckBox(3))], kExchangeBoxes[2]);
+    for (int k = 1; k <= 5; ++k) {
+        const ControlSpec& box = Spec(kExchangeBoxes[k - 1]);
+        EXPECT_EQ(box.accessibleName, "Karte " + std::to_string(k) + " tauschen");
+        EXPECT_EQ(box.name, "CheckBox" + std::to_string(k));
+        const ControlSpec& frame = Spec(kCardFrames[k - 1]);
+        EXPECT_EQ(frame.name, "Bevel" + std::to_string(k));
+        // The box stands under its frame.
+        EXPECT_GT(box.bounds.left, frame.bounds.left);
+        EXPECT_LT(box.bounds.left, frame.bounds.left + frame.bounds.width);
+    }
+}
+
+TEST(Layout, ButtonsAreReadWithoutTheirMnemonic) {
+    EXPECT_EQ(WithoutMnemonic(Spec(ControlId::Button1).text), "Start");
+    EXPECT_EQ(WithoutMnemonic(Spec(ControlId::Button2).text), "Tauschen");
+}
+
+TEST(Layout, FirstTickRetriesBackOffToAMinute) {
+    int pause = kTimer1Interval;
+    std::vector<int> pauses;
+    for (int i = 0; i < 10; ++i) pauses.push_back(pause = NextRetryMs(pause));
+    EXPECT_EQ(pauses,
+              (std::vector<int>{500, 1000, 2000, 4000, 8000, 16000, 32000, 60000, 60000, 60000}));
+}
+
+TEST(CardNames, AreGermanSuitThenRank) {
+    const std::pair<int, const char*> names[] = {
+        {1, "Herz Zwei"},   {2, "Karo Zwei"},  {3, "Pik Zwei"},  {4, "Kreuz Zwei"},
+        {14, "Karo Fünf"},  {33, "Herz Zehn"}, {39, "Pik Bube"}, {46, "Karo König"},
+        {44, "Kreuz Dame"}, {51, "Pik Ass"},   {52, "Kreuz Ass"}};
+    for (const auto& [n, name] : names) EXPECT_EQ(CardName(n), name) << n;
+}
+
+TEST(Keys, EachKeyHasItsCommand) {
+    const std::pair<char32_t, KeyCommand> keys[] = {
+        {U'1', {Command::Tick, 1}}, {U'5', {Command::Tick, 5}},    {U'\r', {Command::Press, 0}},
+        {U'H', {Command::Hint, 0}}, {kKeyF1, {Command::Rules, 0}}, {U'0', {Command::None, 0}},
+        {U'6', {Command::None, 0}}, {U' ', {Command::None, 0}},
+    };
+    for (const auto& [key, want] : keys) {
+        const KeyCommand got = CommandForKey(key);
+        EXPECT_EQ(got.command, want.command) << static_cast<std::uint32_t>(key);
+        EXPECT_EQ(got.box, want.box) << static_cast<std::uint32_t>(key);
+    }
+}
+
+}  // namespace
+}  // namespace quintel

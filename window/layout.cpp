@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+// The main window's controls, names and keys, the same for every front end.
+#include "layout.h"
+
+#include <algorithm>
+
+#include "card.h"
+#include "table.h"
+
+namespace quintel {
+
+namespace {
+
+constexpr ControlSpec Frame(std::string_view name, Bounds bounds, std::string_view accessible) {
+    return {name, Kind::Frame, bounds, {}, accessible, true, -1};
+}
+
+// A text's width is that of its caption in the layout's font.
+constexpr ControlSpec Text(std::string_view name, int left, int top, int width,
+                           std::string_view caption, bool shown = true) {
+    return {name, Kind::Text, {left, top, width, kTextHeight}, caption, {}, shown, -1};
+}
+
+constexpr Bounds CardFrame(int k) { return {SlotLeft(k), kSlotTop, kPictureWidth, kPictureHeight}; }
+
+}  // namespace
+
+const std::array<ControlSpec, kControlCount> kControls{{
+    Frame("Bevel1", CardFrame(1), "Karte 1"),
+    Frame("Bevel2", CardFrame(2), "Karte 2"),
+    Frame("Bevel3", CardFrame(3), "Karte 3"),
+    Frame("Bevel4", CardFrame(4), "Karte 4"),
+    Frame("Bevel5", CardFrame(5), "Karte 5"),
+    Frame("Bevel6", {8, 184, 129, 26}, "Guthaben"),
+    Text("Label1", 18, 192, 47, "Guthaben"),
+    Text("Label2", 88, 192, 24, "1000"),
+    Text("Label3", 160, 142, 189, "Welche Karten sollen getauscht werden", false),
+    Text("Label4", 8, 160, 3, "-"),
+    Frame("Bevel7", {352, 182, 129, 26}, "Gewinn"),
+    Text("Label5", 360, 189, 52, "Gewonnen"),
+    Text("Label6", 432, 189, 6, "0"),
+    Text("Label7", 408, 212, 75, "Quintel " QUINTEL_VERSION),
+    Text("Label8", 208, 142, 89, "Sie haben verloren", false),
+    Text("Label9", 8, 212, 82, "Aktueller Rekord:"),
+    Text("Label10", 96, 212, 6, "0"),
+    {"Button1", Kind::Button, {160, 184, 75, 25}, "&Start", {}, true, 0},
+    {"CheckBox1", Kind::CheckBox, {53, 112, 44, 17}, {}, "Karte 1 tauschen", false, 1},
+    {"CheckBox2", Kind::CheckBox, {150, 112, 43, 17}, {}, "Karte 2 tauschen", false, 2},
+    {"CheckBox3", Kind::CheckBox, {248, 112, 41, 17}, {}, "Karte 3 tauschen", false, 3},
+    {"CheckBox4", Kind::CheckBox, {344, 112, 41, 17}, {}, "Karte 4 tauschen", false, 4},
+    {"CheckBox5", Kind::CheckBox, {440, 112, 41, 17}, {}, "Karte 5 tauschen", false, 5},
+    {"Button2", Kind::Button, {256, 184, 75, 25}, "&Tauschen", {}, false, 6},
+}};
+
+std::string WithoutMnemonic(std::string_view caption) {
+    std::string text(caption);
+    std::erase(text, '&');
+    return text;
+}
+
+int NextRetryMs(int interval) { return std::clamp(2 * interval, kFirstRetryMs, kLastRetryMs); }
+
+std::string CardName(int n) {
+    static constexpr std::string_view kSuits[] = {"Herz", "Karo", "Pik", "Kreuz"};
+    static constexpr std::string_view kRanks[] = {"Zwei",   "Drei",  "Vier", "Fünf", "Sechs",
+                                                  "Sieben", "Acht",  "Neun", "Zehn", "Bube",
+                                                  "Dame",   "König", "Ass"};
+    return std::string(kSuits[(n - 1) % 4]) + ' ' + std::string(kRanks[CardRank(n) - 1]);
+}
+
+std::string CardClickDescription(std::string_view boxName) {
+    return "Ein Klick kreuzt „" + std::string(boxName) + "“ an oder ab";
+}
+
+namespace {
+
+std::string FaceName(int n) {
+    return "Das Kartenbild " + std::to_string(n) + " (" + CardName(n) + ")";
+}
+
+}  // namespace
+
+std::string DamagedFaceMessage(int n, std::string_view why) {
+    return FaceName(n) + " ist beschädigt: " + std::string(why);
+}
+
+std::string MisfitFaceMessage(int n, int width, int height, int scale) {
+    return FaceName(n) + " ist " + std::to_string(width) + " × " + std::to_string(height) +
+           " Pixel groß statt " + std::to_string(kPictureWidth * scale) + " × " +
+           std::to_string(kPictureHeight * scale) + ".";
+}
+
+KeyCommand CommandForKey(char32_t key) {
+    if (key >= U'1' && key <= U'5') return {Command::Tick, static_cast<int>(key - U'0')};
+    if (key == U'\r') return {Command::Press, 0};
+    if (key == U'H') return {Command::Hint, 0};
+    if (key == kKeyF1) return {Command::Rules, 0};
+    return {Command::None, 0};
+}
+
+}  // namespace quintel

@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: MIT
+// The main window as every front end builds it: its controls in drawing order with their designer
+// names, places, texts and screen-reader names, the card pictures, and the keys it answers.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "game_window.h"
+
+namespace quintel {
+
+// Positions and sizes are pixels of a screen of 96 pixels per inch; a front end scales them
+// to its screen.
+inline constexpr std::string_view kWindowTitle = "Quintel";
+inline constexpr int kWindowLeft = 254;  // on the screen, taken as it stands: not centred
+inline constexpr int kWindowTop = 148;
+inline constexpr int kClientWidth = 495;
+inline constexpr int kClientHeight = 225;
+// The face the layout was measured in, and its character height.
+inline constexpr std::string_view kFontFace = "MS Sans Serif";
+inline constexpr int kFontPixels = 11;
+inline constexpr int kTextHeight = 13;  // a text's one line
+
+// Every card picture, at its own size; the control that holds it is a column and a row larger
+// and shows the window's background there.
+inline constexpr int kPictureWidth = 71;
+inline constexpr int kPictureHeight = 96;
+inline constexpr int kImageWidth = 73;
+inline constexpr int kImageHeight = 97;
+
+struct Bounds {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+enum class Kind {
+    Frame,     // a sunken outline that never changes
+    Text,      // one left-aligned line whose width follows its caption, from its left edge
+    Button,    // a push button; "&" in its caption marks its Alt mnemonic
+    CheckBox,  // a two-state box without a caption, at the control's left end
+};
+
+struct ControlSpec {
+    std::string_view name;  // the designer name
+    Kind kind;
+    Bounds bounds;          // a text's width is that of its initial caption
+    std::string_view text;  // the initial caption, UTF-8; none for frames and boxes
+    // What a screen reader calls a frame or a box; the others are read by their caption.
+    std::string_view accessibleName;
+    bool initially;  // a text shown, a button or box enabled
+    int tabOrder;    // -1: Tab passes it by
+};
+
+// The controls other than the pictures, in the order they are created, which is the order they
+// are drawn in (each over the ones before; the pictures come before them all) and, among those
+// Tab reaches, the tab order.
+enum class ControlId {
+    Bevel1,
+    Bevel2,
+    Bevel3,
+    Bevel4,
+    Bevel5,
+    Bevel6,
+    Label1,
+    Label2,
+    Label3,
+    Label4,
+    Bevel7,
+    Label5,
+    Label6,
+    Label7,
+    Label8,
+    Label9,
+    Label10,
+    Button1,
+    CheckBox1,
+    CheckBox2,
+    CheckBox3,
+    CheckBox4,
+    CheckBox5,
+    Button2,
+};
+inline constexpr std::size_t kControlCount = static_cast<std::size_t>(ControlId::Button2) + 1;
+
+// Label7 names the program and its version, QUINTEL_VERSION.
+extern const std::array<ControlSpec, kControlCount> kControls;
+
+inline const ControlSpec& Spec(ControlId id) { return kControls[static_cast<std::size_t>(id)]; }
+
+// The controls the window operations reach, in the order of their enumerators.
+inline constexpr std::array kCaptionControls{ControlId::Label2, ControlId::Label4,
+                                             ControlId::Label6, ControlId::Label10};
+inline constexpr std::array kEnabledControls{
+    ControlId::Button1,   ControlId::Button2,   ControlId::CheckBox1, ControlId::CheckBox2,
+    ControlId::CheckBox3, ControlId::CheckBox4, ControlId::CheckBox5};
+inline constexpr std::array kNoticeControls{ControlId::Label3, ControlId::Label8};
+// The card frame and the box of hand slot k, at k - 1.
+inline constexpr std::array kCardFrames{ControlId::Bevel1, ControlId::Bevel2, ControlId::Bevel3,
+                                        ControlId::Bevel4, ControlId::Bevel5};
+inline constexpr std::array kExchangeBoxes{ControlId::CheckBox1, ControlId::CheckBox2,
+                                           ControlId::CheckBox3, ControlId::CheckBox4,
+                                           ControlId::CheckBox5};
+
+// A button's caption as a screen reader reads it: without the mnemonic's mark.
+std::string WithoutMnemonic(std::string_view caption);
+
+// Timer1 ticks every millisecond until its one step has completed.
+inline constexpr int kTimer1Interval = 1;
+// After a failed first-tick step the record is tried again after half a second, then after
+// twice the pause before, up to a minute, instead of at every tick.
+inline constexpr int kFirstRetryMs = 500;
+inline constexpr int kLastRetryMs = 60'000;
+// The pause before the next try of the first tick, after one of `interval` milliseconds.
+int NextRetryMs(int interval);
+
+// The German name of card n (1..52), suit before rank: "Herz Zwei" .. "Kreuz Ass". It is the
+// screen reader's name of card picture n.
+std::string CardName(int n);
+// What a screen reader says of a card while a click on it ticks the box of that name.
+std::string CardClickDescription(std::string_view boxName);
+// The report of a face that does not decode, and of one that decodes at the wrong size.
+std::string DamagedFaceMessage(int n, std::string_view why);
+std::string MisfitFaceMessage(int n, int width, int height, int scale);
+
+// What the window does with a key pressed without Ctrl, Alt or Shift, whichever control has the
+// focus, beside the system's own keys (Tab, the space bar, the Alt mnemonics). The front end
+// names its keys by these codes: the digits '1' to '5' of the main row and of the keypad, the
+// Return and Enter keys '\r', 'H', and kKeyF1.
+enum class Command {
+    None,
+    Tick,   // a click on the box of hand slot `box`, while it can be clicked
+    Press,  // a click on the focused button; on a box, on Tauschen
+    Hint,   // ticks exactly the boxes of the cards the best hold replaces
+    Rules,  // shows the rules window
+};
+struct KeyCommand {
+    Command command;
+    int box;  // 1..5 for Tick
+};
+inline constexpr char32_t kKeyF1 = 0xF001;
+KeyCommand CommandForKey(char32_t key);
+
+}  // namespace quintel

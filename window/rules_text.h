@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// The rules window's texts, in German, for every front end: how a round goes, what each hand
+// pays, the keys, the hint and where the record is kept.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quintel {
+
+struct RulesText {
+    struct Section {
+        std::string heading;
+        std::string body;  // lines end in '\n' where the window breaks them
+    };
+    struct KeyRow {
+        std::string key;
+        std::string what;
+    };
+
+    std::string title;
+    Section round;
+    // Columns of the pay table; one row per hand category, by its code.
+    static constexpr int kHandColumn = 0;
+    static constexpr int kWinColumn = 1;
+    static constexpr int kBestPlayColumn = 2;  // how often a round ends in it under best play
+
+    std::string paysHeading;
+    std::array<std::string, 3> payColumns;
+    std::vector<std::array<std::string, 3>> payRows;
+    std::string paysNote;
+    std::string keysHeading;
+    std::vector<KeyRow> keys;
+    Section hint;
+    Section record;
+    std::string close;  // the caption of the button that closes the window
+};
+
+// The texts with the record's place, as the store names it, filled in.
+RulesText Rules(std::string_view recordPlace);
+
+}  // namespace quintel
