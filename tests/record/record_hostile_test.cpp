@@ -43,8 +43,6 @@ constexpr int kProbeMs = 10;
 constexpr qint64 kWaitedMs = 1000;
 constexpr uid_t kNobody = 65534;
 const dev_t kDevice = makedev(1, 3);  // the numbers of the null device, on a node of our own
-// Stands for the message of a lock file that is not a file, which names the lock file.
-constexpr char kLockIsNoFile[] = "<lock is no file>";
 
 QString Lock() { return StoreFolder() + "/Quintel.record.lock"; }
 QString Elsewhere() { return ConfigHome() + "/dotfiles/Quintel.conf"; }
@@ -273,16 +271,10 @@ TEST_P(HostileStoreTest, NeverHangsLowersOrWritesElsewhere) {
     }
     const Outcome outcome = dropRoot ? DriveUnprivileged(row) : Drive(row);
 
-    const std::string lockIsNoFile =
-        "Der Rekord kann nicht gesperrt werden: " + Lock().toStdString() +
-        " ist keine gewöhnliche Datei.";
-    const auto error = [&](const char* expected) {
-        return expected == std::string_view(kLockIsNoFile) ? lockIsNoFile : std::string(expected);
-    };
     EXPECT_EQ(outcome.tickShown, row.tickShown);
-    EXPECT_EQ(outcome.tickError, error(row.tickError));
+    EXPECT_EQ(outcome.tickError, row.tickError);
     EXPECT_EQ(outcome.settleShown, row.settleShown);
-    EXPECT_EQ(outcome.settleError, error(row.settleError));
+    EXPECT_EQ(outcome.settleError, row.settleError);
     if (row.recover) {
         EXPECT_EQ(outcome.retickShown, row.retickShown);
         EXPECT_EQ(outcome.retickError, "");
@@ -383,9 +375,9 @@ const HostileCase kHostileCases[] = {
     {.name = "FifoAtTheLock",
      .make = Making([] { Fifo(Lock()); }),
      .tickShown = "0",
-     .tickError = kLockIsNoFile,
+     .tickError = kRecordLockedByOther,
      .settleShown = "0",
-     .settleError = kLockIsNoFile,
+     .settleError = kRecordLockedByOther,
      .check =
          [] {
              ExpectKind(Lock(), "FIFO");
@@ -394,9 +386,9 @@ const HostileCase kHostileCases[] = {
     {.name = "FolderAtTheLock",
      .make = Making([] { Folder(Lock()); }),
      .tickShown = "0",
-     .tickError = kLockIsNoFile,
+     .tickError = kRecordLockedByOther,
      .settleShown = "0",
-     .settleError = kLockIsNoFile,
+     .settleError = kRecordLockedByOther,
      .check =
          [] {
              ExpectKind(Lock(), "folder");

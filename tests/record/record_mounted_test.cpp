@@ -21,7 +21,7 @@ class MountedStoreTest : public StoreTest {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
-        const std::string refused = MountPrivateTmpfs(StoreFolder(), "size=64k");
+        const std::string refused = MountPrivateTmpfs(StoreFolder(), "size=64k,mode=0700");
         if (!refused.empty()) GTEST_SKIP() << "needs a tmpfs of the test's own: " << refused;
         mounted_ = true;
     }

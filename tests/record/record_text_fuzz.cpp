@@ -39,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     std::int32_t back = 0;
-    if (!ReadsFile(quintel::RecordFileText(record), true, &back) || back != record) std::abort();
+    if (!ReadsFile(*quintel::RecordFileRewritten("", true, record), true, &back) || back != record)
+        std::abort();
     return 0;
 }
