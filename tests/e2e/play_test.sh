@@ -33,7 +33,7 @@ if $wine; then
     # shellcheck source=../../scripts/wine_prefix.sh
     source "$here/../../scripts/wine_prefix.sh" "$3"
     # Each run starts without a record, as on a new machine.
-    wine reg delete 'HKCU\Software\Orvell' /f </dev/null >/dev/null 2>&1 || true
+    wine reg delete 'HKCU\Software\Orvell\Quintel' /f </dev/null >/dev/null 2>&1 || true
     run=(wine "$program")
     stored() {
         { wine reg query 'HKCU\Software\Orvell\Quintel' /v Quintel </dev/null 2>/dev/null || true; } |
