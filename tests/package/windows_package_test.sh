@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Makes the zip and the installer with scripts/package windows from a Windows build, checks the
 # zip's files, then, in the build's Wine prefix on a virtual display, installs silently as a
-# player without administrator rights would: the program in the user's programs folder, its
-# Start-menu entry and its entry in the installed programs; the installed program starts and
-# stores its record; the silent uninstaller removes the program and its entries and leaves the
-# record as it was.
+# player without administrator rights would: the program, with its version information, in the
+# user's programs folder, its Start-menu entry and its entry in the installed programs; the
+# installed program starts and stores its record; the silent uninstaller removes the program
+# and its entries and leaves the record as it was.
 # Usage: windows_package_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -47,6 +47,19 @@ wine "$setup" /S </dev/null || fail "the silent install failed"
 [ -f "$programs/quintel.exe" ] || fail "quintel.exe is not in $programs"
 [ -f "$menu_entry" ] || fail "no Start-menu entry $menu_entry"
 installed_exe=$(winepath -w "$programs/quintel.exe")
+# Its version information, as the file's properties show it: each name, after the entry's
+# sizes, then its text, in UTF-16 between zeros.
+version_info() {
+    { iconv -f UTF-16LE -t UTF-8 -c <"$programs/quintel.exe" 2>/dev/null || true; } | tr '\0' '\n' |
+        awk -v name="$1" 'found && NF { print; exit }
+            substr($0, length($0) - length(name) + 1) == name { found = 1 }'
+}
+for field in ProductName:Quintel ProductVersion:"$version" FileVersion:"$version" CompanyName:Orvell; do
+    [ "$(version_info "${field%%:*}")" = "${field#*:}" ] ||
+        fail "the program's ${field%%:*} is '$(version_info "${field%%:*}")', not '${field#*:}'"
+done
+[[ "$(version_info FileDescription)" == "Quintel – Fünf-Karten-Poker"* ]] ||
+    fail "the program's FileDescription is '$(version_info FileDescription)'"
 expect_entry() { # VALUE DATA
     [ "$(reg_value "$uninstall_key" "$1")" = "$2" ] ||
         fail "the uninstall entry's $1 is '$(reg_value "$uninstall_key" "$1")', not '$2'"
