@@ -216,7 +216,7 @@ Outcome Drive(const HostileCase& row) {
         },
         [&] {
             state.Credit = kSettledCredit;  // a hand of nothing keeps it
-            outcome.settleError = ErrorOf([&] { SettleRound(state, window, store); });
+            outcome.settleError = ErrorOf([&] { RaiseRecord(state, window, store); });
             outcome.settleShown = window.label10;
         },
         [&] {
@@ -627,7 +627,7 @@ const HostileCase kHostileCases[] = {
      }),
      .tickShown = "1500",
      .tickError = "",
-     .settleShown = "2300",
+     .settleShown = "1500",
      .settleError = kFailedToSetData,
      .check =
          [] {
@@ -661,7 +661,7 @@ const HostileCase kHostileCases[] = {
      .make = Making([] { Link(StoreFile(), Elsewhere()); }),
      .tickShown = "1000",
      .tickError = kFailedToSetData,
-     .settleShown = "2300",
+     .settleShown = "1000",
      .settleError = kFailedToSetData,
      .check =
          [] {
@@ -745,7 +745,7 @@ const HostileCase kHostileCases[] = {
      }),
      .tickShown = "1000",
      .tickError = kFailedToSetData,
-     .settleShown = "2300",
+     .settleShown = "1000",
      .settleError = kFailedToSetData,
      .check = [] { ExpectStore(Written(2300)); },
      .recover = [] { QFile::remove(StoreFolder()); },

@@ -47,7 +47,7 @@ TEST_F(MountedStoreTest, ReadOnlyStoreStillShowsTheRecord) {
 
     state.Credit = 2550;
     EXPECT_EQ(ErrorOf([&] { RaiseRecord(state, window, store); }), kFailedToSetData);
-    EXPECT_EQ(window.label10, "2550");
+    EXPECT_EQ(window.label10, "2500");  // a record is shown once it is stored
     EXPECT_EQ(store.ReadRecord(), 2500);
 }
 
