@@ -44,14 +44,8 @@ else
     stored() { sed -n 's/^Quintel=//p' "$XDG_CONFIG_HOME/Orvell/Quintel.conf" 2>/dev/null; }
 fi
 
-# Places in the client area, as width x height + left + top.
-frames=(69x94+25+9 69x94+121+9 69x94+217+9 69x94+313+9 69x94+409+9)  # inside the card frames
-prompt=189x13+160+142
-result=150x13+8+160
-credit=40x13+88+192
-record=40x13+96+212
-box1=20x17+53+112
-box2=20x17+150+112
+# shellcheck source=screen_checks.sh
+source "$here/screen_checks.sh"
 
 # Starts the program with the given environment and finds its window.
 start() {
@@ -67,47 +61,10 @@ stop() {
     wait "$pid" || true
 }
 
-shot() { import -window root -crop 495x225+"$X"+"$Y" +repage "$work/$1.png"; }
-# Whether two places, in one screenshot or two, show the same pixels.
-alike() { # SHOT PLACE SHOT PLACE
-    convert "$work/$1.png" -crop "$2" +repage "$work/a.png"
-    convert "$work/$3.png" -crop "$4" +repage "$work/b.png"
-    [ "$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1)" = 0 ]
-}
-same() { alike "$1" "$2" "$3" "$2"; } # SHOT PLACE SHOT
-changed() { ! same "$@"; }
-# Whether anything dark is drawn at a place.
-inked() {
-    [ "$(convert "$work/$1.png" -crop "$2" +repage -colorspace Gray -threshold 50% \
-        -format '%[fx:mean]' info:)" != 1 ]
-}
-cards() { for f in "${frames[@]}"; do inked "$1" "$f" || return 1; done; }
-no_cards() { for f in "${frames[@]}"; do ! inked "$1" "$f" || return 1; done; }
-prompted() { inked "$1" "$prompt"; }
-stores() { [ "$(stored)" = "$1" ]; }
 has_icon() { xprop -id "$window" _NET_WM_ICON | grep -q "Icon (32 x 32)"; }
 rules_shown() { xdotool search --onlyvisible --name '^Spielregeln$' >/dev/null; }
 rules_gone() { ! rules_shown; }
 
-# Runs a check until it holds, for up to ten seconds.
-poll() { # WHAT CHECK...
-    local what=$1 deadline=$((SECONDS + 10))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "gave up waiting until $what"
-        sleep 0.1
-    done
-}
-# Takes screenshots until a check of the newest holds; that one is kept as NAME.
-await() { # NAME WHAT CHECK... (the check gets the screenshot's name last)
-    local name=$1 what=$2
-    shift 2
-    poll "$what" shot_holds "$@"
-    cp "$work/now.png" "$work/$name.png"
-}
-shot_holds() { shot now && "$@" now; }
-
-click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }
 key() { xdotool windowfocus --sync "$window" key "$1"; }
 
 # On Windows the texts and states of the controls, as the system has them, must say what the

@@ -6,10 +6,13 @@
 # Every wait polls for what it needs, with a deadline. Skips (77) where strace cannot trace.
 # Usage: slow_disk_test.sh PROGRAM
 set -euo pipefail
+here=$(dirname "${BASH_SOURCE[0]}")
 program=$1
 
 # shellcheck source-path=SCRIPTDIR source=../../scripts/virtual_display.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/virtual_display.sh"
+source "$here/../../scripts/virtual_display.sh"
+# shellcheck source=screen_checks.sh
+source "$here/screen_checks.sh"
 
 fail() {
     echo "slow_disk_test: $*" >&2
@@ -20,9 +23,6 @@ command -v strace >/dev/null || { echo "strace is missing" >&2; exit 77; }
 strace -f --seccomp-bpf -qq -o /dev/null -e trace=fsync true 2>/dev/null ||
     { echo "strace cannot trace here" >&2; exit 77; }
 
-frames=(69x94+25+9 69x94+121+9 69x94+217+9 69x94+313+9 69x94+409+9)  # inside the card frames
-prompt=189x13+160+142
-result=150x13+8+160
 store=$XDG_CONFIG_HOME/Orvell/Quintel.conf
 
 # Starts the program under strace, each sync of its threads delayed by a second, and finds its
@@ -45,38 +45,8 @@ stop() {
     wait "$tracer" || true
 }
 
-shot() { import -window root -crop 495x225+"$X"+"$Y" +repage "$work/$1.png"; }
-inked() {
-    [ "$(convert "$work/$1.png" -crop "$2" +repage -colorspace Gray -threshold 50% \
-        -format '%[fx:mean]' info:)" != 1 ]
-}
-cards() { for f in "${frames[@]}"; do inked "$1" "$f" || return 1; done; }
-prompted() { inked "$1" "$prompt"; }
-changed() {
-    convert "$work/$1.png" -crop "$2" +repage "$work/a.png"
-    convert "$work/$3.png" -crop "$2" +repage "$work/b.png"
-    [ "$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1)" != 0 ]
-}
 stored() { sed -n 's/^Quintel=//p' "$store" 2>/dev/null; }
-stores() { [ "$(stored)" = "$1" ]; }
 raised() { [ -n "$(stored)" ] && (($(stored) > $1)); }
-
-poll() { # WHAT CHECK...
-    local what=$1 deadline=$((SECONDS + 20))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "gave up waiting until $what"
-        sleep 0.05
-    done
-}
-await() { # NAME WHAT CHECK... (the check gets the screenshot's name last)
-    local name=$1 what=$2
-    shift 2
-    poll "$what" shot_holds "$@"
-    cp "$work/now.png" "$work/$name.png"
-}
-shot_holds() { shot now && "$@" now; }
-click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }
 
 # The first tick starts the record at 1000: a write that syncs the file and its folder, two
 # seconds on this disk. Start deals at once all the same.
