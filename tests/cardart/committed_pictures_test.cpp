@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "asset_files.h"
@@ -202,6 +203,32 @@ TEST_P(CardPicture, StreamHasTheAgreedLayout) {
     EXPECT_EQ(markers.huffmanTables, kStandardHuffmanTables);
     EXPECT_EQ(markers.others, std::vector<int>{});
     EXPECT_TRUE(markers.endsAtEndOfImage);
+}
+
+// Outside its rounded outline a card shows the window's background, #efefef in Qt's default
+// palette, so that on the window its corners look round. Each corner's three picture pixels
+// closest to it (x + y < 3) lie outside the arc. The compression rings around the black arc
+// and the red index nearby by up to 12 steps; a white corner is 16 away.
+TEST_P(CardPicture, CornersShowTheWindowBackground) {
+    constexpr int kBackground = 0xef;
+    constexpr int kTolerance = 12;
+    const quintel::RgbImage image = DecodePicture(GetParam());
+    const int scale = GetParam().scale;
+    int worst = 0;
+    for (int y = 0; y < 3 * scale; ++y) {
+        for (int x = 0; x + y < 3 * scale; ++x) {
+            for (const auto& [cx, cy] : {std::pair{x, y},
+                                         {image.width - 1 - x, y},
+                                         {x, image.height - 1 - y},
+                                         {image.width - 1 - x, image.height - 1 - y}}) {
+                for (int c = 0; c < 3; ++c) {
+                    const int value = image.pixels[(cy * image.width + cx) * 3 + c];
+                    worst = std::max(worst, std::abs(value - kBackground));
+                }
+            }
+        }
+    }
+    EXPECT_LE(worst, kTolerance);
 }
 
 // Card red is about (200, 16, 32); the courts' gold, skin and hair stay well away from it.

@@ -9,7 +9,7 @@ namespace {
 const QColor kGold(226, 180, 40);
 const QColor kSkin(248, 214, 178);
 const QColor kHair(120, 80, 40);
-constexpr QRectF kFrame(14.5, 8.5, 42, 79);
+constexpr QRectF kFrame(16.5, 8.5, 38, 79);  // clear of the index beside it
 
 void Fill(QPainter& painter, std::string_view path, const QColor& colour) {
     painter.setBrush(colour);
@@ -67,7 +67,7 @@ void DrawHalf(QPainter& painter, int rank, Suit suit) {
                  kHair);
             break;
     }
-    FillSign(painter, suit, QPointF(21, 15.5), 11, false);
+    FillSign(painter, suit, QPointF(23, 15.5), 11, false);
 }
 
 }  // namespace

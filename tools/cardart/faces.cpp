@@ -11,13 +11,15 @@ namespace quintel::cardart {
 namespace {
 
 constexpr double kCorner = 4;
-constexpr QPointF kIndex(3, 4);  // top-left of the rank glyph; whole pixels keep it sharp
+// Top-left of the rank glyph; whole pixels keep it sharp. The widest index, the 10, keeps two
+// clear pixels to the outline.
+constexpr QPointF kIndex(6, 5);
 
 void DrawBlank(QPainter& painter) {
-    painter.fillRect(QRectF(0, 0, kCardWidth, kCardHeight), Qt::white);
+    painter.fillRect(QRectF(0, 0, kCardWidth, kCardHeight), kWindowBackground);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::white);
-    painter.drawRoundedRect(QRectF(0.5, 0.5, kCardWidth - 1, kCardHeight - 1), kCorner, kCorner);
+    painter.drawRoundedRect(kCardEdge.adjusted(0.5, 0.5, -0.5, -0.5), kCorner, kCorner);
 }
 
 void DrawIndex(QPainter& painter, int rank, Suit suit) {
@@ -48,7 +50,7 @@ const PipLayout kPipLayouts[] = {
 };
 
 void DrawPips(QPainter& painter, int rank, Suit suit) {
-    constexpr double kTop = 14, kBottom = 82, kSide = 13, kHeight = 11;
+    constexpr double kTop = 14, kBottom = 82, kSide = 12, kHeight = 11;
     const PipLayout& layout = kPipLayouts[rank - 1];
     auto pip = [&](double x, double row) {
         // As on a printed card, the pips of the lower half stand on their heads.
@@ -128,7 +130,7 @@ void DrawFace(QPainter& painter, int card) {
 
 void DrawBack(QPainter& painter) {
     DrawBlank(painter);
-    const QRectF field(4, 4, kCardWidth - 8, kCardHeight - 8);
+    const QRectF field = kCardEdge.adjusted(4, 4, -4, -4);
     painter.save();
     painter.setClipRect(field);
     painter.fillRect(field, QColor(250, 246, 240));

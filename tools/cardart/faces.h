@@ -13,6 +13,13 @@ namespace quintel::cardart {
 constexpr int kCardWidth = 71;
 constexpr int kCardHeight = 96;
 constexpr QPointF kCentre(kCardWidth / 2.0, kCardHeight / 2.0);
+// The window's card frame, drawn over the picture, covers its outermost row and column on each
+// side; the card is drawn inside them, so that its outline stays in view all round.
+constexpr QRectF kCardEdge(1, 1, kCardWidth - 2, kCardHeight - 2);
+
+// The window's background around the card's rounded corners: the button face of Qt's Fusion
+// palette, #efefef, one step from the #f0f0f0 of Windows' button face.
+inline const QColor kWindowBackground(239, 239, 239);
 
 inline const QColor kRed(200, 16, 32);
 inline const QColor kBlue(28, 56, 150);

@@ -54,13 +54,14 @@ QImage Decoded(const std::vector<unsigned char>& stream) {
         .copy();
 }
 
-// Rows two .. ace, columns hearts, diamonds, spades, clubs; the back beside the twos.
+// Rows two .. ace, columns hearts, diamonds, spades, clubs; the back beside the twos. On the
+// window's background, as the game shows them.
 QImage ContactSheet(const std::vector<QImage>& faces, const QImage& back, int scale) {
     const int gap = 6 * scale;
     auto cell = [&](int index) { return gap + index * (gap + back.width()); };
     auto row = [&](int index) { return gap + index * (gap + back.height()); };
     QImage sheet(cell(5), row(13), QImage::Format_RGB32);
-    sheet.fill(QColor(24, 104, 64));
+    sheet.fill(kWindowBackground);
     QPainter painter(&sheet);
     for (int card = 1; card <= 52; ++card) {
         painter.drawImage(cell((card - 1) % 4), row((card - 1) / 4), faces[card - 1]);
