@@ -65,14 +65,13 @@ Gdi<HBITMAP> DecodeCardFace(int n, int scale, std::span<const BYTE> jpeg) {
     check(frame->GetSize(&width, &height));
     if (width != static_cast<UINT>(kPictureWidth * scale) ||
         height != static_cast<UINT>(kPictureHeight * scale)) {
-        throw std::runtime_error(MisfitFaceMessage(n, static_cast<int>(width),
-                                                   static_cast<int>(height), scale));
+        throw std::runtime_error(
+            MisfitFaceMessage(n, static_cast<int>(width), static_cast<int>(height), scale));
     }
     ComPtr<IWICFormatConverter> converter;
     check(factory->CreateFormatConverter(&converter));
-    check(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA,
-                                WICBitmapDitherTypeNone, nullptr, 0,
-                                WICBitmapPaletteTypeCustom));
+    check(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone,
+                                nullptr, 0, WICBitmapPaletteTypeCustom));
 
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;

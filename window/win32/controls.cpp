@@ -9,9 +9,9 @@ namespace quintel {
 std::wstring Wide(std::string_view utf8) {
     if (utf8.empty()) return {};
     const int size = static_cast<int>(utf8.size());
-    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size,
-                                                                   nullptr, 0)),
-                      L'\0');
+    std::wstring wide(
+        static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)),
+        L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), static_cast<int>(wide.size()));
     return wide;
 }
@@ -30,8 +30,8 @@ std::string Utf8(std::wstring_view wide) {
 UINT WindowDpi(HWND window) {
     // Windows 10 and later only: looked up, so that the program starts on older systems too.
     using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
-    static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFn>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFn>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
     if (getDpiForWindow != nullptr && window != nullptr) {
         if (const UINT dpi = getDpiForWindow(window); dpi != 0) return dpi;
     }
@@ -54,10 +54,10 @@ Gdi<HFONT> LayoutFont(UINT dpi, bool bold) {
     const std::wstring faces[] = {Wide(kFontFace), L"Microsoft Sans Serif", L"Tahoma"};
     Gdi<HFONT> first;
     for (const std::wstring& face : faces) {
-        Gdi<HFONT> font(CreateFontW(-Scaled(kFontPixels, dpi), 0, 0, 0,
-                                    bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                                    DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                    DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, face.c_str()));
+        Gdi<HFONT> font(CreateFontW(-Scaled(kFontPixels, dpi), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL,
+                                    FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                                    face.c_str()));
         HDC dc = GetDC(nullptr);
         const HGDIOBJ old = SelectObject(dc, font.get());
         wchar_t chosen[LF_FACESIZE] = {};

@@ -24,6 +24,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
             DispatchMessageW(&message);
         }
         code = static_cast<int>(message.wParam);
+        Form1.FinishRecord(code);
     }
     CoUninitialize();
     return code;

@@ -17,11 +17,13 @@ namespace quintel {
 namespace {
 
 constexpr wchar_t kFormClass[] = L"QuintelForm";
-constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX |
-                             WS_CLIPCHILDREN;
+constexpr DWORD kFormStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr UINT_PTR kTimer1Id = 1;
 // Posted after the first frame: the faces are checked once it is on the screen.
 constexpr UINT kCheckPictures = WM_APP;
+// Posted by the record's worker: a call for the window's thread, in the message's lParam.
+constexpr UINT kRunCall = WM_APP + 1;
 // A child's id: its index in the description, or 100 + n for picture n.
 constexpr int kPictureIdBase = 100;
 
@@ -49,9 +51,11 @@ void TTimer::SetInterval(int intervalMs) {
 TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures, Report report)
     : Timer1(kTimer1Id, kTimer1Interval),
       random_(random),
-      record_(record),
       pictures_(pictures),
-      report_(std::move(report)) {
+      report_(std::move(report)),
+      record_(
+          record, *this, [this](RecordWorker::Call call) { Post(std::move(call)); },
+          [this](const std::string& message) { ShowReport(Wide(message)); }) {
     HINSTANCE program = GetModuleHandleW(nullptr);
     WNDCLASSEXW form{};
     form.cbSize = sizeof form;
@@ -161,13 +165,19 @@ LRESULT TForm1::Answer(UINT message, WPARAM w, LPARAM l) {
         case WM_COMMAND:
             // A disabled button clicks nothing, whoever asks it to click.
             if (HIWORD(w) == BN_CLICKED && IsWindowEnabled(reinterpret_cast<HWND>(l))) {
-                if (reinterpret_cast<HWND>(l) == Button1) Dispatch(&TForm1::Button1Click, nullptr);
-                if (reinterpret_cast<HWND>(l) == Button2) Dispatch(&TForm1::Button2Click, nullptr);
+                if (reinterpret_cast<HWND>(l) == Button1) Dispatch(&TForm1::Button1Click);
+                if (reinterpret_cast<HWND>(l) == Button2) Dispatch(&TForm1::Button2Click);
             }
             return 0;
         case WM_TIMER:
-            if (w == Timer1.Id()) Dispatch(&TForm1::Timer1Timer, &timerReport_);
+            if (w == Timer1.Id()) Dispatch(&TForm1::Timer1Timer);
             return 0;
+        case kRunCall: {
+            const std::unique_ptr<RecordWorker::Call> call(
+                reinterpret_cast<RecordWorker::Call*>(l));
+            (*call)();
+            return 0;
+        }
         case WM_PAINT:
             Paint();
             return 0;
@@ -207,10 +217,16 @@ LRESULT TForm1::Answer(UINT message, WPARAM w, LPARAM l) {
                 if (GetFocus() == nullptr || GetFocus() == form_) SetFocus(Button1);
             }
             return 0;
-        case WM_DESTROY:
+        case WM_DESTROY: {
             Timer1.Stop();
+            // The calls still waiting would find no window: they go with it.
+            MSG waiting;
+            while (PeekMessageW(&waiting, form_, kRunCall, kRunCall, PM_REMOVE)) {
+                delete reinterpret_cast<RecordWorker::Call*>(waiting.lParam);
+            }
             PostQuitMessage(exitCode_);
             return 0;
+        }
         default:
             return DefWindowProcW(form_, message, w, l);
     }
@@ -223,7 +239,8 @@ void TForm1::Paint() {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(form_, &paint);
     for (std::size_t i = 0; i < kControlCount; ++i) {
-        if (kControls[i].kind == Kind::Frame) DrawFrame(dc, Scaled(kControls[i].bounds, dpi_), dpi_);
+        if (kControls[i].kind == Kind::Frame)
+            DrawFrame(dc, Scaled(kControls[i].bounds, dpi_), dpi_);
     }
     EndPaint(form_, &paint);
     if (!drawn_ && IsWindowVisible(form_)) {
@@ -292,37 +309,55 @@ void TForm1::Button1Click() { DealRound(state_, *this, random_); }
 
 void TForm1::Button2Click() { FinishRound(state_, *this, record_); }
 
-// The pause before the next try is set first: a step that fails throws past Stop(), so the
-// timer goes on and ticks again after that pause.
+// The tick asks the worker for the step and the timer waits for its outcome. A step that failed
+// stays undone and is asked for again after a pause that grows with every failure; a failure
+// equal to the one reported last is kept quiet, so a retried step does not report the same
+// failure over and over.
 void TForm1::Timer1Timer() {
-    Timer1.SetInterval(NextRetryMs(Timer1.Interval()));
-    ShowRecordOnce(state_, *this, record_);
-    Timer1.Stop();  // the step has completed; from now on its ticks would do nothing
+    Timer1.Stop();
+    record_.ShowRecordOnce(state_, [this](const std::string& error) {
+        if (error.empty()) return;  // completed: from now on its ticks would do nothing
+        Timer1.SetInterval(NextRetryMs(Timer1.Interval()));
+        Timer1.Start(form_);
+        const std::wstring message = Wide(error);
+        if (message == timerReport_) return;
+        timerReport_ = message;
+        ShowReport(message);
+    });
 }
 
-// The one place the handlers run. An error escaping a handler ends it and is reported; the
-// timer's failed step stays undone and is retried, because the error skipped its Stop(). With
-// lastReport given, an error equal to the one reported last is kept quiet, so a step that is
-// retried does not report the same failure over and over.
-void TForm1::Dispatch(void (TForm1::*handler)(), std::wstring* lastReport) {
+// The one place the handlers run. An error escaping a handler ends it and is reported.
+void TForm1::Dispatch(void (TForm1::*handler)()) {
     // The report's own message loop delivers the timer's ticks: they wait for it to close.
     if (reporting_) return;
     try {
         (this->*handler)();
     } catch (const std::exception& error) {
-        const std::wstring message = Wide(error.what());
-        if (lastReport != nullptr) {
-            if (*lastReport == message) return;
-            *lastReport = message;
-        }
-        ShowReport(message);
+        ShowReport(Wide(error.what()));
     }
 }
 
+// One report at a time: one that comes while another is open, from a call that the report's own
+// message loop delivers, follows once it is closed.
 void TForm1::ShowReport(const std::wstring& message) {
+    if (reporting_) {
+        waiting_.push_back(message);
+        return;
+    }
     reporting_ = true;
     report_(form_, message);
+    while (!waiting_.empty()) {
+        const std::wstring next = waiting_.front();
+        waiting_.erase(waiting_.begin());
+        report_(form_, next);
+    }
     reporting_ = false;
+}
+
+// From the worker's thread. A call that finds the window gone goes with it.
+void TForm1::Post(RecordWorker::Call call) {
+    auto* posted = new RecordWorker::Call(std::move(call));
+    if (!PostMessageW(form_, kRunCall, 0, reinterpret_cast<LPARAM>(posted))) delete posted;
 }
 
 // A click on a card, a digit key: what a click on the box does, and only while it could be
@@ -359,7 +394,8 @@ void TForm1::PressFocused() {
 }
 
 void TForm1::ShowRules() {
-    if (Rules() == nullptr) rules_ = std::make_unique<RulesWindow>(form_, quintel::Rules(RecordPlace()));
+    if (Rules() == nullptr)
+        rules_ = std::make_unique<RulesWindow>(form_, quintel::Rules(RecordPlace()));
 }
 
 const RulesWindow* TForm1::Rules() const {
@@ -387,7 +423,8 @@ namespace {
 // and of the keypad, Return and the keypad's Enter (both VK_RETURN), H and F1.
 char32_t KeyCode(WPARAM key) {
     if (key >= '1' && key <= '5') return static_cast<char32_t>(key);
-    if (key >= VK_NUMPAD1 && key <= VK_NUMPAD5) return U'1' + static_cast<char32_t>(key - VK_NUMPAD1);
+    if (key >= VK_NUMPAD1 && key <= VK_NUMPAD5)
+        return U'1' + static_cast<char32_t>(key - VK_NUMPAD1);
     if (key == VK_RETURN) return U'\r';
     if (key == 'H') return U'H';
     if (key == VK_F1) return kKeyF1;
@@ -401,7 +438,8 @@ bool Held(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 bool TForm1::PreTranslate(MSG& message) {
     if (Rules() != nullptr) {
         HWND rules = rules_->Handle();
-        if (message.hwnd == rules || IsChild(rules, message.hwnd)) return rules_->PreTranslate(message);
+        if (message.hwnd == rules || IsChild(rules, message.hwnd))
+            return rules_->PreTranslate(message);
     }
     if (message.hwnd != form_ && !IsChild(form_, message.hwnd)) return false;
     // A held key clicks once, as a held space bar does.

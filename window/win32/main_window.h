@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "card_pictures.h"
 #include "controls.h"
@@ -16,6 +17,7 @@
 #include "game_window.h"
 #include "random_source.h"
 #include "record_store.h"
+#include "record_worker.h"
 #include "rules_window.h"
 #include "table.h"
 
@@ -60,6 +62,9 @@ public:
     bool PreTranslate(MSG& message);
     // The exit code after a damaged face ended the program; 0 otherwise.
     int ExitCode() const { return exitCode_; }
+    // At the end of the program, once the message loop has ended with code: gives the record's
+    // steps their time, then ends the program with code when they are still not done.
+    void FinishRecord(int code) { record_.FinishOrExit(code); }
 
     void ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t n,
                          bool visible) override;
@@ -110,8 +115,9 @@ private:
     void Button1Click();
     void Button2Click();
     void Timer1Timer();
-    void Dispatch(void (TForm1::*handler)(), std::wstring* lastReport);
+    void Dispatch(void (TForm1::*handler)());
     void ShowReport(const std::wstring& message);
+    void Post(RecordWorker::Call call);
     HWND Window(ControlId id) const { return controls_[static_cast<std::size_t>(id)]; }
     HWND ExchangeBox(int box) const { return Window(kExchangeBoxes[box - 1]); }
     void Toggle(int box);
@@ -129,7 +135,6 @@ private:
 
     GameState state_;
     RandomSource& random_;
-    RecordStore& record_;
     CardPictures& pictures_;
     Report report_;
     HWND form_ = nullptr;
@@ -138,11 +143,14 @@ private:
     std::array<HWND, kControlCount> controls_{};  // null for the frames
     std::array<Picture, 52> images_;
     std::unique_ptr<RulesWindow> rules_;
-    int pressedSlot_ = 0;         // the hand slot a mouse press began on; 0: none
-    bool reporting_ = false;      // an error report is open
-    std::wstring timerReport_;    // the first-tick failure last reported
-    bool drawn_ = false;          // the window's first frame is on the screen
+    int pressedSlot_ = 0;                // the hand slot a mouse press began on; 0: none
+    bool reporting_ = false;             // an error report is open
+    std::vector<std::wstring> waiting_;  // reports that came while it was open, for after it
+    std::wstring timerReport_;           // the first-tick failure last reported
+    bool drawn_ = false;                 // the window's first frame is on the screen
     int exitCode_ = 0;
+    // Last: its thread ends, and stops posting to the window, before anything else goes.
+    RecordWorker record_;
 };
 
 }  // namespace quintel

@@ -45,10 +45,10 @@ public:
         const HFONT font = heading ? bold_ : font_;
         const SIZE size = Measure(font, wide);
         const DWORD align = width > 0 ? SS_RIGHT : SS_LEFT;
-        HWND label = CreateWindowExW(0, L"STATIC", wide.c_str(),
-                                     WS_CHILD | WS_VISIBLE | SS_NOPREFIX | align, x, y,
-                                     std::max<int>(width, size.cx), size.cy, window_, nullptr,
-                                     GetModuleHandleW(nullptr), nullptr);
+        HWND label =
+            CreateWindowExW(0, L"STATIC", wide.c_str(), WS_CHILD | WS_VISIBLE | SS_NOPREFIX | align,
+                            x, y, std::max<int>(width, size.cx), size.cy, window_, nullptr,
+                            GetModuleHandleW(nullptr), nullptr);
         SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         right_ = std::max<int>(right_, x + std::max<int>(width, size.cx));
         return label;
@@ -84,8 +84,8 @@ public:
             int left = x;
             for (std::size_t c = 0; c < rows[r].size(); ++c) {
                 const bool alignRight = numbers && c > 0;
-                HWND cell = Text(rows[r][c], left, bottom, r < headingRows,
-                                 alignRight ? widths[c] : 0);
+                HWND cell =
+                    Text(rows[r][c], left, bottom, r < headingRows, alignRight ? widths[c] : 0);
                 if (cells != nullptr) cells->push_back(cell);
                 left += widths[c] + Px(kCellGap);
             }
@@ -147,10 +147,11 @@ RulesWindow::RulesWindow(HWND owner, const RulesText& text) : owner_(owner) {
     y = page.Section(text.record, left, y) + page.Px(kSectionGap);
 
     const int width = page.Right() + page.Px(kMargin);
-    const int buttonWidth = std::max<int>(page.Px(kButtonWidth),
-                                          page.Size(text.close).cx + page.Px(2 * kMargin));
+    const int buttonWidth =
+        std::max<int>(page.Px(kButtonWidth), page.Size(text.close).cx + page.Px(2 * kMargin));
     HWND close = CreateWindowExW(
-        0, L"BUTTON", Wide(text.close).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+        0, L"BUTTON", Wide(text.close).c_str(),
+        WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
         width - page.Px(kMargin) - buttonWidth, y, buttonWidth, page.Px(kButtonHeight), window_,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), program, nullptr);
     SendMessageW(close, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
@@ -164,8 +165,7 @@ RulesWindow::RulesWindow(HWND owner, const RulesText& text) : owner_(owner) {
     const int outerWidth = frame.right - frame.left;
     const int outerHeight = frame.bottom - frame.top;
     SetWindowPos(window_, nullptr, (over.left + over.right - outerWidth) / 2,
-                 (over.top + over.bottom - outerHeight) / 2, outerWidth, outerHeight,
-                 SWP_NOZORDER);
+                 (over.top + over.bottom - outerHeight) / 2, outerWidth, outerHeight, SWP_NOZORDER);
     EnableWindow(owner_, FALSE);
     ShowWindow(window_, SW_SHOW);
     SetFocus(close);
@@ -180,7 +180,9 @@ void RulesWindow::Close() {
     DestroyWindow(window_);
 }
 
-bool RulesWindow::PreTranslate(MSG& message) { return IsDialogMessageW(window_, &message) != FALSE; }
+bool RulesWindow::PreTranslate(MSG& message) {
+    return IsDialogMessageW(window_, &message) != FALSE;
+}
 
 LRESULT CALLBACK RulesWindow::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     if (message == WM_NCCREATE) {

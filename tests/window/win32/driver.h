@@ -3,12 +3,10 @@
 // the passing of time, and what a control shows.
 #pragma once
 
-#include <windows.h>
-
-#include <oleacc.h>
-#include <wrl/client.h>
-
 #include <gtest/gtest.h>
+#include <oleacc.h>
+#include <windows.h>
+#include <wrl/client.h>
 
 #include <chrono>
 #include <functional>
@@ -45,7 +43,8 @@ inline bool PumpUntil(TForm1& form, const std::function<bool()>& done,
 }
 
 inline void PumpFor(TForm1& form, std::chrono::milliseconds time) {
-    PumpUntil(form, [] { return false; }, time);
+    PumpUntil(
+        form, [] { return false; }, time);
 }
 
 inline std::string Text(HWND window) {
@@ -116,7 +115,9 @@ struct Grab {
     int width = 0;
     int height = 0;
     std::vector<DWORD> pixels;
-    DWORD At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)] & 0xFFFFFF; }
+    DWORD At(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y * width + x)] & 0xFFFFFF;
+    }
 };
 
 // The 32-bit pixels of a bitmap, top row first, as 0xRRGGBB.
@@ -162,8 +163,8 @@ inline void ExpectFramesShowTheCards(TForm1& form, const std::vector<int>& cards
     UpdateWindow(form.Handle());
     const Grab shot = GrabClient(form.Handle());
     for (int k = 1; k <= static_cast<int>(cards.size()); ++k) {
-        const Gdi<HBITMAP> card = DecodeCardFace(cards[k - 1], scale,
-                                                 EmbeddedFace(cards[k - 1], scale));
+        const Gdi<HBITMAP> card =
+            DecodeCardFace(cards[k - 1], scale, EmbeddedFace(cards[k - 1], scale));
         const Grab face = Pixels(card.get(), 71 * scale, 96 * scale);
         const int left = (24 + 96 * (k - 1)) * scale;
         const int top = 8 * scale;

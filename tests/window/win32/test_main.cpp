@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Runs the Win32 window tests on one thread with COM, as the program runs its window.
-#include <objbase.h>
-
 #include <gtest/gtest.h>
+#include <objbase.h>
 
 int main(int argc, char* argv[]) {
     if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return 1;

@@ -69,7 +69,13 @@ protected:
         Create(std::move(draws));
         ShowWindow(form_->Handle(), SW_SHOWNORMAL);
         UpdateWindow(form_->Handle());
-        ASSERT_TRUE(testkit::PumpUntil(*form_, [this] { return !form_->Timer1.Active(); }));
+        ASSERT_TRUE(testkit::PumpUntil(*form_, [this] { return Text(form_->Label10) != "0"; }));
+    }
+
+    // What the store holds once the window, and with it the record's worker, is gone.
+    std::int32_t Stored() {
+        form_.reset();
+        return record_.stored;
     }
 
     std::vector<HWND> Boxes() const {
@@ -83,7 +89,9 @@ protected:
         return ticks;
     }
 
-    void Check(const Expected& want) const {
+    void Check(const Expected& want) {
+        // The record follows from the worker once it is stored, some moments after the click.
+        testkit::PumpUntil(*form_, [&] { return Text(form_->Label10) == want.label10; });
         const TForm1& f = *form_;
         EXPECT_EQ(IsWindowEnabled(f.Button1) != FALSE, want.button1);
         EXPECT_EQ(IsWindowEnabled(f.Button2) != FALSE, want.button2);
@@ -135,9 +143,9 @@ TEST_F(Win32Window, StartsWaitingForADealAndShowsTheRecordOnceShown) {
     EXPECT_EQ(form_->Timer1.Interval(), 1);
     ASSERT_TRUE(testkit::PumpUntil(*form_, [this] { return Text(form_->Label10) == "1000"; }));
     EXPECT_FALSE(form_->Timer1.Active());  // the idle game has no timer running
-    EXPECT_EQ(record_.stored, 1000);
     EXPECT_EQ(GetFocus(), form_->Button1);
     EXPECT_TRUE(reports_.empty());
+    EXPECT_EQ(Stored(), 1000);
 }
 
 TEST_F(Win32Window, HasItsCaptionPlaceAndFixedSize) {
@@ -271,7 +279,8 @@ TEST_F(Win32Window, ShowCardPictureMovesThenShowsOnlyCards1To52) {
         ++children;
     }
     EXPECT_EQ(children, 52 + 17);  // the faces, the texts, the buttons and the boxes
-    for (int n = 1; n <= 52; ++n) form_->ShowCardPicture(8, 128, static_cast<std::uint8_t>(n), false);
+    for (int n = 1; n <= 52; ++n)
+        form_->ShowCardPicture(8, 128, static_cast<std::uint8_t>(n), false);
     for (int n = 1; n <= 52; ++n) {
         EXPECT_FALSE(IsWindowVisible(form_->Image(n))) << n;
         EXPECT_EQ(Placed(form_->Image(n)).left, 8) << n;
@@ -303,12 +312,13 @@ TEST_F(Win32Window, PlaysARoundByMouseAndKeyboard) {
 
     testkit::AltKey(*form_, L't');
     Check(kThreeKings);
-    EXPECT_EQ(record_.stored, 1100);
 
     testkit::AltKey(*form_, L's');  // the next deal, by keyboard
-    Check({false, true, true, true, false, "1000", "Drilling", "200", "1100", {49, 48, 47, 46, 45}});
+    Check(
+        {false, true, true, true, false, "1000", "Drilling", "200", "1100", {49, 48, 47, 46, 45}});
     testkit::AltKey(*form_, L's');  // Start is disabled now
     EXPECT_EQ(random_->seeds, 2);
+    EXPECT_EQ(Stored(), 1100);
 }
 
 TEST_F(Win32Window, IsLostWhenTheCreditIsUsedUp) {
@@ -499,17 +509,18 @@ TEST_F(Win32Window, AFailingStoreIsReportedOnceAndRetriedQuietly) {
     UpdateWindow(form_->Handle());
     ASSERT_TRUE(testkit::PumpUntil(*form_, [this] { return !reports_.empty(); }));
     EXPECT_EQ(Text(form_->Label10), "1000");  // shown before the write failed
-    testkit::PumpFor(*form_, 1200ms);  // the step keeps failing, quietly
+    testkit::PumpFor(*form_, 1200ms);         // the step keeps failing, quietly
     EXPECT_EQ(reports_.size(), 1u);
     EXPECT_TRUE(form_->Timer1.Active());
-    EXPECT_GE(form_->Timer1.Interval(), 1000);  // retrying, but not every millisecond
+    EXPECT_GE(form_->Timer1.Interval(), 500);  // retrying, but not every millisecond
 
-    // A settlement's failure answers a click: each one is reported, and the game goes on.
-    for (int round = 1; round <= 2; ++round) {
+    // A settlement's failure follows its click: each one is reported, and the game goes on.
+    for (std::size_t round = 1; round <= 2; ++round) {
         Click(form_->Button1);
         Click(form_->Button2);
-        EXPECT_EQ(reports_.size(), 1u + round);
+        EXPECT_TRUE(testkit::PumpUntil(*form_, [&] { return reports_.size() == 1 + round; }));
         EXPECT_EQ(Text(form_->Label4), "4 Gleiche");
+        EXPECT_EQ(Text(form_->Label10), "1000");  // a record not stored is not shown
         EXPECT_TRUE(IsWindowEnabled(form_->Button1));
     }
 }
@@ -551,7 +562,8 @@ TEST(Win32Report, StaysOneWhileItsLoopDeliversTicks) {
     const UINT_PTR watch = SetTimer(nullptr, 0, 50, WatchBoxes);
     ShowWindow(form.Handle(), SW_SHOWNORMAL);
     UpdateWindow(form.Handle());
-    ASSERT_TRUE(testkit::PumpUntil(form, [] { return watchTicks >= 40; }, 10s));
+    ASSERT_TRUE(testkit::PumpUntil(
+        form, [] { return watchTicks >= 40; }, 10s));
     KillTimer(nullptr, watch);
     EXPECT_EQ(mostBoxes, 1);
     EXPECT_GE(form.Timer1.Interval(), 500);
