@@ -32,6 +32,12 @@ void ClassifyHand(GameState& state);
 // settle.cpp: shows the result and the win, and adds the win to the credit.
 void SettleRound(GameState& state, GameWindow& window, RecordStore& record);
 
+// new_run.cpp: a new run in the same window once a run is lost.
+
+// Gives the state its start-up values, keeping RecordShown, so that the record stays as shown,
+// and every control the game changes its start-up state. Only for a lost game.
+void StartNewRun(GameState& state, GameWindow& window);
+
 // flows.cpp: the flows that span stages, and the two places the stored record is touched.
 
 // Button2Click: exchange, ordering, classification and settlement, in that order. Errors of

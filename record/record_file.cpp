@@ -184,7 +184,7 @@ void WriteStore(const std::string& path, std::int32_t value) {
 constexpr char kNoFile[] = "ist keine gewöhnliche Datei";
 
 RecordError LockError(const std::string& path, const std::string& cause) {
-    return RecordError("Der Rekord kann nicht gesperrt werden: " + path + " " + cause + ".");
+    return RecordError(kCannotLockRecord + path + " " + cause + ".");
 }
 
 // The lock of one read-compare-write: an advisory lock on a file beside the store, which the

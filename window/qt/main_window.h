@@ -14,6 +14,7 @@
 #include "game_window.h"
 #include "random_source.h"
 #include "record_store.h"
+#include "rules_window.h"
 
 class QMessageBox;
 
@@ -78,6 +79,8 @@ private:
     void Hint();
     void PressFocused();
     void ShowRules();
+    void CloseRules();
+    void NewGame();
     int SlotAt(QPoint point) const;
     void DescribeCard(TImage* image);
     bool TextsFit() const;
@@ -96,6 +99,8 @@ private:
     std::array<TBevel*, 5> frames_;  // the card frames of hand slots 1..5
     int pressedSlot_ = 0;            // the hand slot a mouse press began on; 0: none
     QPointer<QMessageBox> report_;   // the error report while it is open
+    QPointer<RulesWindow> rules_;    // the rules window while it is open
+    int settled_ = -1;               // the category of the hand settled last; -1: none yet
     QString timerReport_;            // the first-tick failure last reported
     bool drawn_ = false;             // the window's first frame is on the screen
 };
