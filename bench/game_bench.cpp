@@ -39,12 +39,13 @@ void WholeRounds(benchmark::State& bench) {
     ClockRandom random([&reading] { return reading++; });
     std::mt19937 ticks(7);
     SilentWindow window(ticks);
-    testkit::MemoryRecord record;
+    testkit::WorkedRecord record(window);
     GameState state;
     for (auto _ : bench) {
         if (state.Credit <= 0) state.Credit = kStartCredit;
         DealRound(state, window, random);
-        FinishRound(state, window, record);
+        FinishRound(state, window, record.worker);
+        record.posted.Run();
     }
     bench.counters["rounds/s"] =
         benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);

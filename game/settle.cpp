@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The settlement: the result, the win and the credit, then the record.
+// The settlement: the result, the win and the credit at once, then the record on the worker.
 #include <limits>
 
 #include "decimal.h"
@@ -18,14 +18,14 @@ std::int32_t AddSaturated(std::int32_t credit, std::int32_t win) {
 
 }  // namespace
 
-void SettleRound(GameState& state, GameWindow& window, RecordStore& record) {
+void SettleRound(GameState& state, GameWindow& window, RecordWorker& record) {
     const Payout& payout = kPayTable.at(state.HandCategory);
     window.SetCaption(Caption::Label4, payout.text);
     state.Credit = AddSaturated(state.Credit, payout.win);
     window.SetCaption(Caption::Label6, DecimalText(payout.win));
     window.SetCaption(Caption::Label2, DecimalText(state.Credit));
     for (int k = 1; k <= kHandSize; ++k) window.SetEnabled(CheckBox(k), false);
-    RaiseRecord(state, window, record);
+    record.RaiseRecord(state.Credit);
 }
 
 }  // namespace quintel

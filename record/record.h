@@ -11,19 +11,24 @@
 namespace quintel {
 
 // The store as the game sees it. Reads and writes the record, and locks it against the other
-// running copies around each read-compare-write; nothing here waits for another copy.
+// running copies around each read-compare-write; nothing here waits for another copy. It writes
+// only in a folder of the user's own that nobody else may write to, reached by links of the
+// user's or root's; any other store is read and left alone.
 class SettingsRecordStore final : public RecordStore {
 public:
     // The stored record, 0 when there is none. Creates nothing. Throws RecordError when the
-    // value is of another kind than text, or a store that is there cannot be read.
+    // value is of another kind than text, or a store that is there cannot be read: also one
+    // that is not text in UTF-8 or, with a byte order mark, UTF-16.
     std::int32_t ReadRecord() override;
-    // Replaces the stored record, atomically: the store holds the old record or the new one,
-    // never less. Throws RecordError when the new one did not reach the disk.
+    // Sets the stored record, atomically: the store holds the old record or the new one, never
+    // less, and every other line of it as it was. Throws RecordError when the new one did not
+    // reach the disk, or must not be written there.
     void WriteRecord(std::int32_t value) override;
-    // Returns false, without running step, when another running copy holds the lock; throws
-    // RecordError, without running step, when the lock cannot be taken for a known cause. Where
-    // no lock can be made because nothing can be written there, step runs unlocked: it may show
-    // the record, and its write fails.
+    // Returns false, without running step, when another running copy holds the lock, or a lock
+    // file is there that cannot be opened and locked; throws RecordError, without running step,
+    // when the lock cannot be taken for another cause. Where no lock can be made because
+    // nothing can be written there, step runs unlocked: it may show the record, and its write
+    // fails.
     bool Exclusively(const std::function<void()>& step) override;
 };
 

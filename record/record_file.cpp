@@ -1,21 +1,27 @@
 // SPDX-License-Identifier: MIT
 // The record in the player's settings file on POSIX systems: read from the file's head without
-// blocking, replaced atomically, and locked by an advisory lock on a lock file of its own.
+// blocking, rewritten atomically and only in the user's own folder, and locked by an advisory
+// lock on a lock file of its own.
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "record.h"
 
@@ -24,18 +30,23 @@ namespace quintel {
 namespace {
 
 constexpr char kLockName[] = "Quintel.record.lock";
-// Every file this program writes holds the value in its first two lines; reading no more than
-// this keeps a huge hand-made file from costing time and memory.
+// Every file this program writes holds the value in its first lines; reading no more than this
+// keeps a huge hand-made file from costing time and memory.
 constexpr std::size_t kHeadBytes = 64 * 1024;
 // A temporary file this old is a killed writer's: one at work renames its own within seconds.
 constexpr std::time_t kLitterAgeSeconds = 60;
+// As many links as the system follows in one path before it gives up.
+constexpr int kMostLinks = 40;
 
 // A descriptor closed at the end of its scope.
 class File {
 public:
     explicit File(int fd) : fd_(fd) {}
-    File(const File&) = delete;
-    File& operator=(const File&) = delete;
+    File(File&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    File& operator=(File&& other) noexcept {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
     ~File() {
         if (fd_ >= 0) ::close(fd_);
     }
@@ -65,14 +76,23 @@ std::string ConfigFolder() {
 
 std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
 
-// Creates the missing folders of path, private to the user as the settings folders are.
-void MakeFolders(const std::string& path) {
-    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-        ::mkdir(path.substr(0, slash).c_str(), 0700);
-        if (slash == std::string::npos) return;
+// The start of a regular file, up to kHeadBytes, and whether that is all of it; none when it
+// cannot be read.
+std::optional<std::pair<std::string, bool>> ReadHead(int fd) {
+    std::string head(kHeadBytes + 1, '\0');  // one byte more tells whether the head is all
+    std::size_t size = 0;
+    while (size < head.size()) {
+        const ssize_t got = ::read(fd, head.data() + size, head.size() - size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        size += static_cast<std::size_t>(got);
     }
+    head.resize(std::min(size, kHeadBytes));
+    return std::pair(std::move(head), size <= kHeadBytes);
 }
 
+// Reading follows the path as the system does: any store may be read, wherever it lies.
 std::int32_t ReadStore(const std::string& path) {
     struct stat info {};
     if (path.empty()) throw RecordError(kFailedToGetData);
@@ -87,38 +107,117 @@ std::int32_t ReadStore(const std::string& path) {
     if (!file.ok() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         throw RecordError(kFailedToGetData);
     }
-    std::string head(kHeadBytes + 1, '\0');  // one byte more tells whether the head is all
-    std::size_t size = 0;
-    while (size < head.size()) {
-        const ssize_t got = ::read(file.get(), head.data() + size, head.size() - size);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) throw RecordError(kFailedToGetData);
-        if (got == 0) break;
-        size += static_cast<std::size_t>(got);
-    }
-    const bool whole = size <= kHeadBytes;
-    head.resize(std::min(size, kHeadBytes));
-    return RecordFromText(RecordTextInFile(head, whole));
+    const auto head = ReadHead(file.get());
+    if (!head) throw RecordError(kFailedToGetData);
+    return RecordFromText(RecordTextInFile(head->first, head->second));
 }
 
-// The regular file that a write replaces: the store's path itself, or the end of a link there
-// that is a regular file of the user's own (as a dotfile manager keeps them). Empty when a
-// write must not happen: anything else stands there, or the link leads nowhere.
-std::string WriteTarget(const std::string& path) {
+// A name in a folder held by its descriptor, as a path leads there.
+struct Place {
+    File folder;  // O_PATH: it names the folder for the *at calls, whatever its permissions
+    std::string name;
+    bool trusted;  // every link on the way belongs to the user or to root
+};
+
+constexpr int kPathFlags = O_PATH | O_NOFOLLOW | O_CLOEXEC;
+
+bool UsersOrRoots(const struct stat& info) {
+    return info.st_uid == ::geteuid() || info.st_uid == 0;
+}
+
+// Whether the store may create, replace or remove files in the folder: one of the user's own
+// that nobody else may write to, reached by trusted links only. Root is no exception: a folder
+// or a link of another user's is theirs to redirect.
+bool MayWriteIn(int folder, bool trusted) {
     struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT ? path : "";
-    if (S_ISREG(info.st_mode)) return path;
-    if (!S_ISLNK(info.st_mode)) return "";
-    const std::unique_ptr<char, decltype(&std::free)> end(::realpath(path.c_str(), nullptr),
-                                                          &std::free);
-    if (end == nullptr || ::stat(end.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        info.st_uid != ::geteuid()) {
-        return "";
-    }
-    return end.get();
+    return trusted && ::fstat(folder, &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+bool MayWriteIn(const Place& place) { return MayWriteIn(place.folder.get(), place.trusted); }
+
+// The target of the link that fd holds open; empty when it cannot be read.
+std::string LinkTarget(int fd) {
+    std::string target(PATH_MAX, '\0');
+    const ssize_t size = ::readlinkat(fd, "", target.data(), target.size());
+    target.resize(size > 0 && std::size_t(size) < target.size() ? size : 0);
+    return target;
 }
 
-bool WriteAll(int fd, const std::string& contents) {
+// Leads from folder `from` along path (from the root when it is absolute) to the folder that
+// holds its last name, one name at a time, and follows each link on the way itself: every step
+// holds what it looked at by descriptor, so that a name swapped for a link meanwhile is never
+// followed unseen. With create, a missing folder is made, private to the user, where the store
+// may write. None when there is no such folder.
+std::optional<Place> Walk(int from, std::string_view path, bool create) {
+    std::vector<std::string> names;  // the names still to go, the next one last
+    const auto push = [&names](std::string_view more) {
+        std::vector<std::string> split;
+        for (std::size_t at = 0; at <= more.size();) {
+            const std::size_t end = std::min(more.find('/', at), more.size());
+            if (end > at) split.emplace_back(more.substr(at, end - at));
+            at = end + 1;
+        }
+        names.insert(names.end(), split.rbegin(), split.rend());
+    };
+    const auto start = [](int folder, std::string_view path) {
+        return File(path.starts_with('/') ? ::open("/", kPathFlags)
+                                          : ::openat(folder, ".", kPathFlags));
+    };
+    File at = start(from, path);
+    push(path);
+    bool trusted = true;
+    for (int links = 0; at.ok() && names.size() > 1;) {
+        const std::string name = std::move(names.back());
+        names.pop_back();
+        File next(::openat(at.get(), name.c_str(), kPathFlags));
+        if (!next.ok() && errno == ENOENT && create && MayWriteIn(at.get(), trusted)) {
+            // 0700 exactly, whatever the umask; made by another copy meanwhile is as good.
+            if (::mkdirat(at.get(), name.c_str(), 0700) == 0) {
+                ::fchmodat(at.get(), name.c_str(), 0700, AT_SYMLINK_NOFOLLOW);
+            }
+            next = File(::openat(at.get(), name.c_str(), kPathFlags));
+        }
+        struct stat info {};
+        if (!next.ok() || ::fstat(next.get(), &info) != 0) return std::nullopt;
+        if (S_ISDIR(info.st_mode)) {
+            at = std::move(next);
+            continue;
+        }
+        const std::string target = S_ISLNK(info.st_mode) ? LinkTarget(next.get()) : "";
+        if (target.empty() || ++links > kMostLinks) return std::nullopt;
+        trusted = trusted && UsersOrRoots(info);
+        at = start(at.get(), target);
+        push(target);
+    }
+    if (!at.ok() || names.empty()) return std::nullopt;
+    return Place{std::move(at), names.back(), trusted};
+}
+
+// Where a write of the store at path goes: the store's own name or, when that is a link, the
+// regular file its links lead to (as a dotfile manager keeps them), in a folder where the store
+// may write. None when a write must not happen: anything else stands there, or a link leads
+// nowhere. The second tells whether a link led there.
+std::optional<std::pair<Place, bool>> WriteTarget(const std::string& path) {
+    std::optional<Place> place = Walk(AT_FDCWD, path, true);
+    for (int links = 0; place && MayWriteIn(*place); ++links) {
+        const File entry(::openat(place->folder.get(), place->name.c_str(), kPathFlags));
+        struct stat info {};
+        if (!entry.ok()) {
+            // Nothing there: a new store, but not at the end of a link that leads nowhere.
+            if (errno != ENOENT || links > 0) return std::nullopt;
+            return std::pair(std::move(*place), false);
+        }
+        if (::fstat(entry.get(), &info) != 0) return std::nullopt;
+        if (S_ISREG(info.st_mode)) return std::pair(std::move(*place), links > 0);
+        if (!S_ISLNK(info.st_mode) || links == kMostLinks || !UsersOrRoots(info)) {
+            return std::nullopt;
+        }
+        place = Walk(place->folder.get(), LinkTarget(entry.get()), false);
+    }
+    return std::nullopt;
+}
+
+bool WriteAll(int fd, std::string_view contents) {
     for (std::size_t done = 0; done < contents.size();) {
         const ssize_t wrote = ::write(fd, contents.data() + done, contents.size() - done);
         if (wrote < 0 && errno == EINTR) continue;
@@ -128,21 +227,52 @@ bool WriteAll(int fd, const std::string& contents) {
     return true;
 }
 
-// Removes the temporary files that writers killed before their rename left beside target:
+// Copies what follows the head, unchanged.
+bool CopyFrom(int from, off_t offset, int to) {
+    std::string buffer(kHeadBytes, '\0');
+    for (;;) {
+        const ssize_t got = ::pread(from, buffer.data(), buffer.size(), offset);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return got == 0;
+        if (!WriteAll(to, std::string_view(buffer).substr(0, got))) return false;
+        offset += got;
+    }
+}
+
+// A new file beside name, named as mkstemp names them: name, a dot and six letters or digits.
+File CreateTemporary(int folder, const std::string& name, std::string& temporary) {
+    constexpr std::string_view kLetters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned char random[6];
+        if (::getrandom(random, sizeof random, 0) != sizeof random) break;
+        temporary = name + '.';
+        for (const unsigned char r : random) temporary += kLetters[r % kLetters.size()];
+        File file(::openat(folder, temporary.c_str(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (file.ok() || errno != EEXIST) return file;
+    }
+    return File(-1);
+}
+
+// Removes the temporary files that writers killed before their rename left beside name:
 // its name, a dot and six letters or digits, a regular file of the user's own, and old.
-void RemoveLitter(const std::string& target) {
-    const std::string folder = FolderOf(target);
-    const std::string prefix = target.substr(folder.size() + 1) + '.';
+void RemoveLitter(int folder, const std::string& name) {
+    const std::string prefix = name + '.';
     struct CloseDir {
         void operator()(DIR* dir) const { ::closedir(dir); }
     };
-    const std::unique_ptr<DIR, CloseDir> dir(::opendir(folder.c_str()));
-    if (dir == nullptr) return;
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::unique_ptr<DIR, CloseDir> dir(fd < 0 ? nullptr : ::fdopendir(fd));
+    if (dir == nullptr) {
+        if (fd >= 0) ::close(fd);
+        return;
+    }
     const std::time_t now = std::time(nullptr);
     while (const dirent* entry = ::readdir(dir.get())) {
-        const std::string_view name = entry->d_name;
-        if (name.size() != prefix.size() + 6 || !name.starts_with(prefix) ||
-            !std::all_of(name.end() - 6, name.end(),
+        const std::string_view entryName = entry->d_name;
+        if (entryName.size() != prefix.size() + 6 || !entryName.starts_with(prefix) ||
+            !std::all_of(entryName.end() - 6, entryName.end(),
                          [](unsigned char c) { return std::isalnum(c) != 0; })) {
             continue;
         }
@@ -155,83 +285,87 @@ void RemoveLitter(const std::string& target) {
     }
 }
 
-// The file is written whole beside its target and renamed over it, so that the store holds the
-// old record or the new one.
+// The file is rewritten whole beside its target and renamed over it, so that the store holds
+// the old record or the new one, and every other byte of it as it was.
 void WriteStore(const std::string& path, std::int32_t value) {
     if (path.empty()) throw RecordError(kFailedToSetData);
-    MakeFolders(FolderOf(path));
-    const std::string target = WriteTarget(path);
-    if (target.empty()) throw RecordError(kFailedToSetData);
-    std::string temporary = target + ".XXXXXX";
-    const File file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (!file.ok()) throw RecordError(kFailedToSetData);
-    const std::string contents = RecordFileText(value);
-    struct stat old {};
-    // Every step is checked before the rename: a failed one leaves the old file in place.
-    const bool saved =
-        WriteAll(file.get(), contents) &&
-        (::stat(target.c_str(), &old) != 0 || ::fchmod(file.get(), old.st_mode & 07777) == 0) &&
-        ::fsync(file.get()) == 0 && ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!saved) {
-        ::unlink(temporary.c_str());
+    auto target = WriteTarget(path);
+    if (!target) throw RecordError(kFailedToSetData);
+    const int folder = target->first.folder.get();
+    const std::string& name = target->first.name;
+    const File old(
+        ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat info {};
+    std::optional<std::pair<std::string, bool>> head = std::pair(std::string(), true);
+    if (old.ok()) {
+        // A link is followed only to a file of the user's own.
+        if (::fstat(old.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            (target->second && info.st_uid != ::geteuid())) {
+            throw RecordError(kFailedToSetData);
+        }
+        head = ReadHead(old.get());
+    } else if (errno != ENOENT || target->second) {
         throw RecordError(kFailedToSetData);
     }
-    const File folder(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.ok()) ::fsync(folder.get());  // the rename itself reaches the disk
-    RemoveLitter(target);
-}
+    const auto contents =
+        head ? RecordFileRewritten(head->first, head->second, value) : std::nullopt;
+    if (!contents) throw RecordError(kFailedToSetData);
 
-constexpr char kNoFile[] = "ist keine gewöhnliche Datei";
-
-RecordError LockError(const std::string& path, const std::string& cause) {
-    return RecordError(kCannotLockRecord + path + " " + cause + ".");
+    std::string temporary;
+    const File file = CreateTemporary(folder, name, temporary);
+    if (!file.ok()) throw RecordError(kFailedToSetData);
+    // Every step is checked before the rename: a failed one leaves the old file in place.
+    const bool saved =
+        WriteAll(file.get(), *contents) &&
+        (head->second || CopyFrom(old.get(), off_t(head->first.size()), file.get())) &&
+        (!old.ok() || ::fchmod(file.get(), info.st_mode & 07777) == 0) &&
+        ::fsync(file.get()) == 0 &&
+        ::renameat(folder, temporary.c_str(), folder, name.c_str()) == 0;
+    if (!saved) {
+        ::unlinkat(folder, temporary.c_str(), 0);
+        throw RecordError(kFailedToSetData);
+    }
+    const File listing(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (listing.ok()) ::fsync(listing.get());  // the rename itself reaches the disk
+    RemoveLitter(folder, name);
 }
 
 // The lock of one read-compare-write: an advisory lock on a file beside the store, which the
 // system releases when its holder ends, however it ends. The file is never removed, so every
-// copy locks the same one. Tried once: the caller decides whether to wait for another copy.
-// Returns no descriptor where none can be made because nothing can be written there, and
-// kHeldByOther while another copy holds the lock.
-constexpr int kHeldByOther = -2;
-int TakeLock(const std::string& folder) {
-    MakeFolders(folder);
-    const std::string path = folder + '/' + kLockName;
+// copy locks the same one, and it is readable by everyone: a read-only descriptor is enough to
+// lock it, so a copy of any user excludes the others. A lock file that cannot be opened is a
+// lock held: the step never runs unlocked beside a copy that can lock it. Tried once: the
+// caller decides whether to wait. Returns none while the lock is held, and no descriptor where
+// no lock can be made because nothing can be written there.
+std::optional<File> TakeLock(const std::string& folder) {
+    const std::optional<Place> place = Walk(AT_FDCWD, folder + '/' + kLockName, true);
+    if (!place) return File(-1);
+    const int at = place->folder.get();
+    constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        throw LockError(path, kNoFile);
+    // Not even opened when it is no file: opening a device may act on it.
+    if (::fstatat(at, kLockName, &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(info.st_mode)) {
+        return std::nullopt;
     }
-    constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0600);
-    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(path.c_str(), O_RDONLY | kFlags);
-    if (fd < 0) {
-        switch (errno) {
-            case ENOENT:
-            case ENOTDIR:
-            case EACCES:
-            case EPERM:
-            case EROFS:
-            case ENOSPC:
-            case EDQUOT:
-                return -1;
-            case ELOOP:
-            case EISDIR:
-            case ENXIO:
-                throw LockError(path, kNoFile);
-            default:
-                throw LockError(path, std::string("ist nicht lesbar: ") + std::strerror(errno));
+    File lock(::openat(at, kLockName, kFlags));
+    if (!lock.ok() && errno == ENOENT) {
+        if (!MayWriteIn(*place)) return File(-1);
+        lock = File(::openat(at, kLockName, kFlags | O_CREAT | O_EXCL, 0644));
+        if (lock.ok()) {
+            ::fchmod(lock.get(), 0644);  // whatever the umask
+        } else if (errno == EEXIST) {
+            lock = File(::openat(at, kLockName, kFlags));  // another copy's, made just now
+        } else {
+            return File(-1);
         }
     }
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        throw LockError(path, kNoFile);
+    if (!lock.ok() || ::fstat(lock.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return std::nullopt;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        ::close(fd);
-        if (error == EWOULDBLOCK) return kHeldByOther;
-        throw LockError(path, std::string("lässt sich nicht sperren: ") + std::strerror(error));
-    }
-    return fd;
+    if (::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) return lock;
+    if (errno == EWOULDBLOCK) return std::nullopt;
+    throw RecordError(kCannotLockRecord + folder + '/' + kLockName + " (" + std::strerror(errno) +
+                      ").");
 }
 
 }  // namespace
@@ -248,8 +382,8 @@ void SettingsRecordStore::WriteRecord(std::int32_t value) { WriteStore(RecordPla
 
 bool SettingsRecordStore::Exclusively(const std::function<void()>& step) {
     const std::string path = RecordPlace();
-    const File lock(path.empty() ? -1 : TakeLock(FolderOf(path)));
-    if (lock.get() == kHeldByOther) return false;
+    const std::optional<File> lock = path.empty() ? File(-1) : TakeLock(FolderOf(path));
+    if (!lock) return false;
     step();
     return true;
 }

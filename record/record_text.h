@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,14 +21,22 @@ public:
 // No digits give 0.
 std::int32_t RecordFromText(std::string_view text);
 
-// The record's text in a settings file, line by line: the key "Quintel" in the section
-// [General] or before any section, its value unquoted and unescaped; "" when the file has none.
-// head is the file's start, whole tells whether it is all of it: a value that is not found in
-// a head, or is cut off at its end, raises "Failed to get data". A value that is not text
-// (a byte array, a serialised variant) raises "Invalid data type".
+// A settings file is text in UTF-8, with or without a byte order mark, or in UTF-16 of either
+// byte order with one; a file that holds a zero character or is none of these is not read.
+// Its record is the first line "Quintel=..." (the name in any case) in the section [General] or
+// before any section, the value unquoted and unescaped.
+
+// The record's text in a settings file; "" when the file has none. head is the file's start,
+// whole tells whether it is all of it: a value that is not found in a head's complete lines,
+// or a file that is not text, raises "Failed to get data". A value that is not text (a byte
+// array, a serialised variant) raises "Invalid data type".
 std::string RecordTextInFile(std::string_view head, bool whole);
 
-// The settings file as the store writes it, which is also how QSettings writes this value.
-std::string RecordFileText(std::int32_t record);
+// The head with the record's value set to record, every other byte as it was: a file without
+// the value gains its line under [General], the section added at the end when it is missing,
+// in the file's own encoding and line ends. None for a file that is not text, or a head whose
+// complete lines do not hold the value.
+std::optional<std::string> RecordFileRewritten(std::string_view head, bool whole,
+                                               std::int32_t record);
 
 }  // namespace quintel

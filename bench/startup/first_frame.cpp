@@ -70,6 +70,10 @@ double CpuMs(pid_t pid) {
     return 1000.0 * static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// A window may be gone before it is watched, or be input-only (Wine makes such windows), and
+// then draws nothing: the errors of watching it are ignored.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -91,6 +95,7 @@ int main(int argc, char* argv[]) {
 
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) Die("cannot open the X display");
+    XSetErrorHandler(IgnoreError);
     int damageEvent = 0, damageError = 0;
     if (!XDamageQueryExtension(display, &damageEvent, &damageError)) Die("no DAMAGE extension");
     // Every window created on the root is watched from its creation, so no drawing between

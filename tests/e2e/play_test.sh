@@ -1,32 +1,55 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Plays the real program on a virtual X display, as a player would: a round by mouse, the rules
-# window, a round by keyboard alone, and a start without FreeSans. Checks the screen and the exact
-# record each round leaves. Every wait polls for what it needs, with a deadline.
+# window, a round by keyboard alone, and on Linux a start without FreeSans. Checks the screen and
+# the exact record each round leaves. The Windows build plays the same rounds under Wine, in the
+# build's Wine prefix, and the texts of its controls are read back from the window as well.
+# Every wait polls for what it needs, with a deadline.
 # Usage: play_test.sh PROGRAM
+#        play_test.sh --wine PROGRAM.exe WINDOW_TEXTS.exe PREFIX_DIR
 set -euo pipefail
-program=$1
-
-# shellcheck source-path=SCRIPTDIR source=../../scripts/virtual_display.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/virtual_display.sh"
+here=$(dirname "${BASH_SOURCE[0]}")
 
 fail() {
     echo "play_test: $*" >&2
     exit 1
 }
 
-# Places in the client area, as width x height + left + top.
-frames=(69x94+25+9 69x94+121+9 69x94+217+9 69x94+313+9 69x94+409+9)  # inside the card frames
-prompt=189x13+160+142
-result=150x13+8+160
-credit=40x13+88+192
-record=40x13+96+212
-box1=20x17+53+112
-box2=20x17+150+112
+wine=false
+if [ "$1" = --wine ]; then
+    wine=true
+    for tool in wine Xvfb xdotool import; do
+        command -v "$tool" >/dev/null ||
+            { echo "play_test: skipped: $tool is missing (scripts/setup test installs it)"; exit 77; }
+    done
+    shift
+fi
+program=$1
+
+# shellcheck source-path=SCRIPTDIR source=../../scripts/virtual_display.sh
+source "$here/../../scripts/virtual_display.sh"
+if $wine; then
+    window_texts=$2
+    # shellcheck source=../../scripts/wine_prefix.sh
+    source "$here/../../scripts/wine_prefix.sh" "$3"
+    # Each run starts without a record, as on a new machine.
+    wine reg delete 'HKCU\Software\Orvell\Quintel' /f </dev/null >/dev/null 2>&1 || true
+    run=(wine "$program")
+    stored() {
+        { wine reg query 'HKCU\Software\Orvell\Quintel' /v Quintel </dev/null 2>/dev/null || true; } |
+            tr -d '\r' | sed -n 's/^ *Quintel \{1,\}REG_[A-Z_]* \{1,\}//p'
+    }
+else
+    run=("$program")
+    stored() { sed -n 's/^Quintel=//p' "$XDG_CONFIG_HOME/Orvell/Quintel.conf" 2>/dev/null; }
+fi
+
+# shellcheck source=screen_checks.sh
+source "$here/screen_checks.sh"
 
 # Starts the program with the given environment and finds its window.
 start() {
-    env "$@" "$program" 2>"$work/stderr" &
+    env "$@" "${run[@]}" 2>"$work/stderr" </dev/null &
     pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Quintel$' | head -1)
     [ -n "$window" ] || fail "no window"
@@ -38,64 +61,104 @@ stop() {
     wait "$pid" || true
 }
 
-shot() { import -window root -crop 495x225+"$X"+"$Y" +repage "$work/$1.png"; }
-# Whether two places, in one screenshot or two, show the same pixels.
-alike() { # SHOT PLACE SHOT PLACE
-    convert "$work/$1.png" -crop "$2" +repage "$work/a.png"
-    convert "$work/$3.png" -crop "$4" +repage "$work/b.png"
-    [ "$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1)" = 0 ]
-}
-same() { alike "$1" "$2" "$3" "$2"; } # SHOT PLACE SHOT
-changed() { ! same "$@"; }
-# Whether anything dark is drawn at a place.
-inked() {
-    [ "$(convert "$work/$1.png" -crop "$2" +repage -colorspace Gray -threshold 50% \
-        -format '%[fx:mean]' info:)" != 1 ]
-}
-cards() { for f in "${frames[@]}"; do inked "$1" "$f" || return 1; done; }
-no_cards() { for f in "${frames[@]}"; do ! inked "$1" "$f" || return 1; done; }
-prompted() { inked "$1" "$prompt"; }
-stored() { sed -n 's/^Quintel=//p' "$XDG_CONFIG_HOME/Orvell/Quintel.conf" 2>/dev/null; }
-stores() { [ "$(stored)" = "$1" ]; }
 has_icon() { xprop -id "$window" _NET_WM_ICON | grep -q "Icon (32 x 32)"; }
 rules_shown() { xdotool search --onlyvisible --name '^Spielregeln$' >/dev/null; }
 rules_gone() { ! rules_shown; }
 
-# Runs a check until it holds, for up to ten seconds.
-poll() { # WHAT CHECK...
-    local what=$1 deadline=$((SECONDS + 10))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "gave up waiting until $what"
-        sleep 0.1
-    done
-}
-# Takes screenshots until a check of the newest holds; that one is kept as NAME.
-await() { # NAME WHAT CHECK... (the check gets the screenshot's name last)
-    local name=$1 what=$2
-    shift 2
-    poll "$what" shot_holds "$@"
-    cp "$work/now.png" "$work/$name.png"
-}
-shot_holds() { shot now && "$@" now; }
-
-click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }
 key() { xdotool windowfocus --sync "$window" key "$1"; }
 
+# On Windows the texts and states of the controls, as the system has them, must say what the
+# screen shows. window_texts.exe lists them: LEFT TOP WIDTH HEIGHT SHOWN ENABLED CHECKED CLASS
+# "TEXT"; a control is found by its place, a text's left edge staying where it is.
+read_window() {
+    wine "$window_texts" </dev/null | tr -d '\r' >"$work/controls" || fail "the window's controls cannot be read"
+}
+at() { grep -m1 "^$1 $2 " "$work/controls" || echo "none at $1,$2"; }
+text_at() { at "$1" "$2" | sed -n 's/^[^"]*"\(.*\)"$/\1/p'; }
+state_at() { at "$1" "$2" | cut -d' ' -f"$3"; } # LEFT TOP 5|6|7 (shown, enabled, checked)
+expect_text() { # LEFT TOP TEXT WHAT
+    [ "$(text_at "$1" "$2")" = "$3" ] || fail "$4 reads '$(text_at "$1" "$2")', not '$3'"
+}
+expect_state() { # LEFT TOP FIELD 0|1 WHAT
+    [ "$(state_at "$1" "$2" "$3")" = "$4" ] || fail "$5: $(at "$1" "$2")"
+}
+boxes=(53 150 248 344 440)
+# The window before a deal, after a deal, with boxes ticked, after the exchange, after a start.
+reads() { # STAGE [BOX...]
+    $wine || return 0
+    local stage=$1 k
+    shift
+    read_window
+    case $stage in
+    start)
+        expect_text 88 192 1000 "the credit"
+        expect_text 8 160 - "the result"
+        expect_text 432 189 0 "the win"
+        expect_text 160 184 "&Start" "Button1"
+        expect_text 256 184 "&Tauschen" "Button2"
+        expect_state 160 184 6 1 "Start is disabled before the first deal"
+        expect_state 256 184 6 0 "Tauschen is enabled before the first deal"
+        expect_state 160 142 5 0 "the prompt is shown before the first deal"
+        ;;
+    dealt)
+        expect_text 88 192 900 "the credit after the stake"
+        expect_text 160 142 "Welche Karten sollen getauscht werden" "the prompt"
+        expect_state 160 142 5 1 "the prompt is hidden after Start"
+        expect_state 160 184 6 0 "Start is enabled during the exchange"
+        expect_state 256 184 6 1 "Tauschen is disabled after Start"
+        for k in 1 2 3 4 5; do
+            expect_state "${boxes[k - 1]}" 112 6 1 "box $k is disabled after Start"
+            expect_text "${boxes[k - 1]}" 112 "Karte $k tauschen" "box $k"
+        done
+        ;;
+    ticked)
+        for k in 1 2 3 4 5; do
+            if [[ " $* " == *" $k "* ]]; then
+                expect_state "${boxes[k - 1]}" 112 7 1 "box $k is not ticked"
+            else
+                expect_state "${boxes[k - 1]}" 112 7 0 "box $k is ticked"
+            fi
+        done
+        ;;
+    settled)
+        local result win
+        result=$(text_at 8 160)
+        win=$(text_at 432 189)
+        grep -qxF -- "$result" <<<$'Sie haben nichts\n1 Paar\n2 Paar\nDrilling\nFlach\nStraße\nFull House\n4 Gleiche\nFarbstraße' ||
+            fail "the result reads '$result'"
+        [[ $win =~ ^[0-9]+$ ]] || fail "the win reads '$win'"
+        expect_text 88 192 $((900 + win)) "the credit after a win of $win"
+        expect_state 160 142 5 0 "the prompt is shown after Tauschen"
+        expect_state 160 184 6 1 "Start is disabled after Tauschen"
+        expect_state 256 184 6 0 "Tauschen is enabled after Tauschen"
+        ;;
+    esac
+    # The record the window shows is the one stored, once the first tick has shown it.
+    poll "the window shows the stored record" shows_stored_record
+}
+shows_stored_record() { read_window && [ "$(text_at 96 212)" = "$(stored)" ]; }
+
 # A round ends either below the record, which then stays as it was, or above it: then the window
-# shows the credit as the new record and stores it. A new start shows the stored record, which
-# must look exactly as that credit did; the new run goes on from there, its window shot as NAME.
+# shows the credit as the new record once it is stored, a moment after the result. A new start
+# shows the stored record, which must look exactly as that credit did; the new run goes on from
+# there, its window shot as NAME.
 check_record() { # SHOT_BEFORE SHOT_AFTER STORED_BEFORE NAME
-    if same "$1" "$record" "$2"; then
+    local deadline=$((SECONDS + 2))
+    until shot settled && alike settled "$credit" settled "$record"; do
+        ((SECONDS < deadline)) || break
+        sleep 0.1
+    done
+    if same "$1" "$record" settled; then
         stores "$3" || fail "the record changed from $3 to $(stored) with no new best"
     else
-        alike "$2" "$credit" "$2" "$record" || fail "the new record shown is not the credit"
+        alike settled "$credit" settled "$record" || fail "the new record shown is not the credit"
         (($(stored) > $3)) || fail "a new best of $(stored) is not above $3"
     fi
-    cp "$work/$2.png" "$work/last.png"
+    cp "$work/settled.png" "$work/last.png"
     stop
     start
     await "$4" "the stored record is shown" shows_last_record
+    reads start
 }
 shows_last_record() { alike last "$record" "$1" "$record"; }
 
@@ -104,16 +167,20 @@ start
 poll "the record is stored" stores 1000
 poll "the window has a 32x32 icon" has_icon
 shot start
+reads start
 no_cards start || fail "a card is shown before the first deal"
 click 197 196 # Start
 await dealt "the cards are dealt" cards
+reads dealt
 prompted dealt || fail "the prompt is not shown after Start"
 click 60 120 # the box under the first card
 await ticked "the first box is ticked" changed dealt "$box1"
 click 155 56 # the second card itself
 await ticked "the second card is ticked" changed dealt "$box2"
+reads ticked 1 2
 click 293 196 # Tauschen
 await exchanged "the round is settled" changed dealt "$result"
+reads settled
 cards exchanged || fail "a frame is empty after Tauschen"
 ! prompted exchanged || fail "the prompt is still shown after Tauschen"
 for k in 1 2; do
@@ -143,10 +210,13 @@ echo "play_test: a round by mouse, record $(stored)"
 before=$(stored)
 key Return
 await dealt "Return deals" cards
+reads dealt
 key 1
 await ticked "1 ticks the first box" changed dealt "$box1"
+reads ticked 1
 key Return
 await exchanged "Return settles the round" changed dealt "$result"
+reads settled
 changed dealt "${frames[0]}" exchanged || fail "the ticked first card was not exchanged"
 for k in 2 3 4 5; do
     same dealt "${frames[k - 1]}" exchanged || fail "the unticked card $k was exchanged"
@@ -154,6 +224,8 @@ done
 check_record restarted exchanged "$before" restarted
 stop
 echo "play_test: a round by keyboard, record $(stored)"
+# The font fallback below is the Linux window's; Windows has its fonts.
+$wine && exit 0
 
 # Without FreeSans the texts are set in the system's sans-serif face, small enough to fit: no text
 # touches its neighbour or leaves the window. Each gap is the column in front of a neighbour

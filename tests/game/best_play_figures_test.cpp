@@ -10,6 +10,7 @@
 #include <iterator>
 #include <numeric>
 #include <string>
+#include <utility>
 
 #include "game_state.h"
 #include "pay_table.h"
@@ -17,7 +18,12 @@
 namespace quintel {
 namespace {
 
-__extension__ using Wide = __int128;
+// num/den in lowest terms: two fractions are equal exactly when these are, and the sums below
+// (some 10^12) would overflow 64 bits if multiplied crosswise.
+std::pair<std::int64_t, std::int64_t> Lowest(std::int64_t num, std::int64_t den) {
+    const std::int64_t g = std::gcd(num, den);
+    return {num / g, den / g};
+}
 
 TEST(BestPlayFigures, FinalsMakeUpEveryRoundAndTheReturn) {
     std::int64_t common = 1;
@@ -29,8 +35,8 @@ TEST(BestPlayFigures, FinalsMakeUpEveryRoundAndTheReturn) {
         win += share.numerator * (common / share.denominator) * kPayTable[c].win;
     }
     EXPECT_EQ(rounds, common) << "the shares of the categories do not add up to 1";
-    EXPECT_TRUE(Wide(win) * kBestPlayReturn.denominator ==
-                Wide(kBestPlayReturn.numerator) * kStake * common)
+    EXPECT_EQ(Lowest(win, kStake * common),
+              Lowest(kBestPlayReturn.numerator, kBestPlayReturn.denominator))
         << "the return is not the mean win of the categories over the stake";
 }
 

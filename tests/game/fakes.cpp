@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "card.h"
+#include "decimal.h"
 #include "round.h"
 
 namespace quintel::testkit {
@@ -88,6 +89,10 @@ void MemoryRecord::WriteRecord(std::int32_t value) {
 }
 
 bool MemoryRecord::Exclusively(const std::function<void()>& step) {
+    if (heldTries > 0) {
+        --heldTries;
+        return false;
+    }
     ++locks;
     ++lockDepth;
     readUnderLock_ = false;
@@ -97,6 +102,64 @@ bool MemoryRecord::Exclusively(const std::function<void()>& step) {
     } release{lockDepth};
     step();
     return true;
+}
+
+RecordWorker::Post PostedCalls::Post() {
+    return [this](RecordWorker::Call call) {
+        const std::lock_guard lock(mutex_);
+        calls_.push_back(std::move(call));
+    };
+}
+
+int PostedCalls::Run() {
+    std::deque<RecordWorker::Call> calls;
+    {
+        const std::lock_guard lock(mutex_);
+        calls.swap(calls_);
+    }
+    for (const RecordWorker::Call& call : calls) call();
+    return static_cast<int>(calls.size());
+}
+
+WorkedRecord::WorkedRecord(GameWindow& window, RecordTiming timing)
+    : worker(
+          store, window, posted.Post(),
+          [this](const std::string& message) { reports.push_back(message); }, timing) {}
+
+void WorkedRecord::Deliver() {
+    if (!worker.Finish(std::chrono::seconds(30))) throw std::runtime_error("the worker hangs");
+    posted.Run();
+}
+
+std::string WorkedRecord::FirstTick(GameState& state) {
+    std::string outcome = "<no outcome>";
+    worker.ShowRecordOnce(state, [&outcome](const std::string& error) { outcome = error; });
+    Deliver();
+    return outcome;
+}
+
+namespace {
+
+void Stepped(bool ran) {
+    if (!ran) throw std::runtime_error(kRecordLockedByOther);
+}
+
+ShowRecord ShownIn(GameWindow& window) {
+    return [&window](std::int32_t record) {
+        window.SetCaption(Caption::Label10, DecimalText(record));
+    };
+}
+
+}  // namespace
+
+void ShowRecordOnce(GameState& state, GameWindow& window, RecordStore& store) {
+    if (state.RecordShown) return;
+    Stepped(quintel::ShowRecordOnce(state.Credit, store, ShownIn(window)));
+    state.RecordShown = true;
+}
+
+void RaiseRecord(const GameState& state, GameWindow& window, RecordStore& store) {
+    Stepped(quintel::RaiseRecord(state.Credit, store, ShownIn(window)));
 }
 
 int Card(std::string_view text) {

@@ -4,6 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,6 +16,7 @@
 #include "game_window.h"
 #include "random_source.h"
 #include "record_store.h"
+#include "record_worker.h"
 #include "table.h"
 
 namespace quintel::testkit {
@@ -71,6 +75,7 @@ public:
     // them could lower a record that another copy had raised.
     int unguardedWrites = 0;
     bool failReads = false, failWrites = false;
+    int heldTries = 0;  // the next so many tries of the lock find it held by another copy
 
     std::int32_t ReadRecord() override;
     void WriteRecord(std::int32_t value) override;
@@ -79,6 +84,41 @@ public:
 private:
     bool readUnderLock_ = false;
 };
+
+// Calls posted to the window's thread, which wait until the test runs them on its own.
+class PostedCalls {
+public:
+    RecordWorker::Post Post();
+    // Runs the calls posted so far, in order; returns how many ran.
+    int Run();
+
+private:
+    std::mutex mutex_;
+    std::deque<RecordWorker::Call> calls_;
+};
+
+// A record worker on a record in memory, as the flows' tests drive it: what it shows reaches
+// the window, and what it reports lands in reports, when Deliver runs the posted calls.
+class WorkedRecord {
+public:
+    explicit WorkedRecord(GameWindow& window, RecordTiming timing = {});
+    MemoryRecord store;
+    PostedCalls posted;
+    std::vector<std::string> reports;
+    RecordWorker worker;
+    // Waits until the worker has finished every step asked for, then runs what it posted.
+    void Deliver();
+    // Asks for the first tick's step and delivers its outcome: its error, "" when it completed.
+    std::string FirstTick(GameState& state);
+};
+
+// The first tick's and the settlement's steps as the worker runs them, but on the caller's thread
+// and with the window's state at hand, for tests of the store itself: what a step shows lands in
+// window's Label10, and a lock that another copy holds throws kRecordLockedByOther, the report a
+// worker gives once it has waited. The first tick sets RecordShown once completed, and does
+// nothing when it is set.
+void ShowRecordOnce(GameState& state, GameWindow& window, RecordStore& store);
+void RaiseRecord(const GameState& state, GameWindow& window, RecordStore& store);
 
 // "2H 3D TS TC AS": rank 2..9, T, J, Q, K, A, then suit H, D, S, C.
 int Card(std::string_view text);

@@ -9,8 +9,8 @@ namespace quintel {
 namespace {
 
 using testkit::LoggingWindow;
-using testkit::MemoryRecord;
 using testkit::ScriptedRandom;
+using testkit::WorkedRecord;
 
 // Draws 0, 6, 12, ...: every deal is 1, 51, 19, 25, 31, a hand of nothing.
 std::vector<std::uint32_t> NothingHands() {
@@ -24,13 +24,14 @@ TEST(NewRun, AfterALossStartsAsTheProgramDoesAndKeepsTheRecordAsShown) {
         GameState state;
         LoggingWindow window;
         ScriptedRandom random(NothingHands());
-        MemoryRecord record;
-        if (recordShown) ShowRecordOnce(state, window, record);
+        WorkedRecord record(window);
+        if (recordShown) EXPECT_EQ(record.FirstTick(state), "");
         while (state.Credit > 0) {
             DealRound(state, window, random);
             window.ticked[2] = true;
-            FinishRound(state, window, record);
+            FinishRound(state, window, record.worker);
         }
+        record.Deliver();
         window.ticked[4] = true;  // left behind, as no box can be after a loss
         DealRound(state, window, random);
         ASSERT_TRUE(window.label8);

@@ -16,20 +16,21 @@ namespace quintel {
 namespace {
 
 using testkit::LoggingWindow;
-using testkit::MemoryRecord;
 using testkit::ScriptedRandom;
+using testkit::WorkedRecord;
 
 TEST(Round, OneWholeRoundTouchesTheWindowInThisOrder) {
     GameState state;
     LoggingWindow window;
     ScriptedRandom random({0});
-    MemoryRecord record;
-    record.stored = 1000;
+    WorkedRecord record(window);
+    record.store.stored = 1000;
 
-    ShowRecordOnce(state, window, record);
+    EXPECT_EQ(record.FirstTick(state), "");
     DealRound(state, window, random);
     window.ticked[1] = window.ticked[4] = true;
-    FinishRound(state, window, record);
+    FinishRound(state, window, record.worker);
+    record.Deliver();
 
     std::vector<std::string> expected{"Label10 = 1000"};
     for (int n = 1; n <= 52; ++n)
@@ -50,7 +51,7 @@ TEST(Round, OneWholeRoundTouchesTheWindowInThisOrder) {
     for (int k = 1; k <= 5; ++k) expected.push_back("CheckBox" + std::to_string(k) + " disabled");
     expected.push_back("Label10 = 1800");
     EXPECT_EQ(window.log, expected);
-    EXPECT_EQ(record.stored, 1800);
+    EXPECT_EQ(record.store.stored, 1800);
     EXPECT_EQ(state.HandCategory, kFullHouse);
 }
 
@@ -66,19 +67,20 @@ TEST(FirstTick, ShowsTheStoredRecordOrStartsOneAtTheCredit) {
         GameState state;
         state.Credit = row.credit;
         LoggingWindow window;
-        MemoryRecord record;
-        record.stored = row.stored;
-        ShowRecordOnce(state, window, record);
+        WorkedRecord record(window);
+        record.store.stored = row.stored;
+        EXPECT_EQ(record.FirstTick(state), "");
         EXPECT_EQ(window.label10, row.shown);
-        EXPECT_EQ(record.stored, row.after);
-        EXPECT_EQ(record.writes, row.stored == 0 ? 1 : 0);
-        EXPECT_EQ(record.locks, row.stored == 0 ? 1 : 0);  // showing a record only reads
-        EXPECT_EQ(record.unguardedWrites, 0);
+        EXPECT_EQ(record.store.stored, row.after);
+        EXPECT_EQ(record.store.writes, row.stored == 0 ? 1 : 0);
+        EXPECT_EQ(record.store.locks, row.stored == 0 ? 1 : 0);  // showing a record only reads
+        EXPECT_EQ(record.store.unguardedWrites, 0);
         EXPECT_TRUE(state.RecordShown);
 
-        record.stored = 7777;  // later ticks change nothing, whatever the store holds
-        ShowRecordOnce(state, window, record);
+        record.store.stored = 7777;  // later ticks change nothing, whatever the store holds
+        record.FirstTick(state);
         EXPECT_EQ(window.label10, row.shown);
+        EXPECT_EQ(record.store.writes, row.stored == 0 ? 1 : 0);
     }
 }
 
@@ -86,50 +88,61 @@ TEST(FirstTick, ShowsTheStoredRecordOrStartsOneAtTheCredit) {
 class FirstTickAfterAFailedWrite : public ::testing::Test {
 protected:
     void SetUp() override {
-        record.failWrites = true;
-        EXPECT_THROW(ShowRecordOnce(state, window, record), std::runtime_error);
+        record.store.failWrites = true;
+        EXPECT_EQ(record.FirstTick(state), kFailedToSetData);
     }
     GameState state;
     LoggingWindow window;
-    MemoryRecord record;
+    WorkedRecord record{window};
 };
 
 TEST_F(FirstTickAfterAFailedWrite, StaysUndoneUntilTheStoreRecovers) {
     EXPECT_FALSE(state.RecordShown);
-    EXPECT_EQ(window.label10, "1000");
+    EXPECT_EQ(window.label10, "1000");  // shown before the write failed
 
-    record.failWrites = false;
-    ShowRecordOnce(state, window, record);
+    record.store.failWrites = false;
+    EXPECT_EQ(record.FirstTick(state), "");
     EXPECT_TRUE(state.RecordShown);
-    EXPECT_EQ(record.stored, 1000);
+    EXPECT_EQ(record.store.stored, 1000);
 }
 
 TEST(FirstTick, RetryOfAFailingReadLocksAndWritesNothing) {
     GameState state;
     LoggingWindow window;
-    MemoryRecord record;
-    record.failReads = true;
-    for (int tick = 0; tick < 3; ++tick) {
-        EXPECT_THROW(ShowRecordOnce(state, window, record), std::runtime_error);
-    }
-    EXPECT_EQ(record.locks, 0);
-    EXPECT_EQ(record.writes, 0);
+    WorkedRecord record(window);
+    record.store.failReads = true;
+    for (int tick = 0; tick < 3; ++tick) EXPECT_EQ(record.FirstTick(state), kInvalidDataType);
+    EXPECT_EQ(record.store.locks, 0);
+    EXPECT_EQ(record.store.writes, 0);
     EXPECT_TRUE(window.log.empty());
     EXPECT_FALSE(state.RecordShown);
 }
 
 // The tick failed, rounds were played while the store could not be written, then it recovered:
-// the tick shows what it now stores, the credit of that moment.
+// the failed raise left the start in view, and the tick shows what it now stores, the credit of
+// that moment.
 TEST_F(FirstTickAfterAFailedWrite, RetriedAfterRoundsShowsTheCreditItStores) {
     state.Credit = 2200;
-    EXPECT_THROW(SettleRound(state, window, record), std::runtime_error);
-    EXPECT_EQ(window.label10, "2200");
+    SettleRound(state, window, record.worker);
+    record.Deliver();
+    EXPECT_EQ(window.label10, "1000");
+    EXPECT_EQ(record.reports, std::vector<std::string>{kFailedToSetData});
 
-    record.failWrites = false;
-    ShowRecordOnce(state, window, record);
+    record.store.failWrites = false;
+    EXPECT_EQ(record.FirstTick(state), "");
     EXPECT_EQ(window.label10, "2200");
-    EXPECT_EQ(record.stored, 2200);
+    EXPECT_EQ(record.store.stored, 2200);
     EXPECT_TRUE(state.RecordShown);
+}
+
+// A start shown before a write that failed stays in view when a later start is lower: the
+// record in view never falls.
+TEST_F(FirstTickAfterAFailedWrite, RetriedAtALowerCreditKeepsTheStartInView) {
+    state.Credit = 800;
+    record.store.failWrites = false;
+    EXPECT_EQ(record.FirstTick(state), "");
+    EXPECT_EQ(window.label10, "1000");
+    EXPECT_EQ(record.store.stored, 800);
 }
 
 // Plays many seeded rounds with random ticks and checks the game's invariants after every step.
@@ -139,8 +152,9 @@ TEST(Soak, TenThousandRoundsKeepEveryInvariant) {
     std::mt19937 ticks(2024);
     GameState state;
     LoggingWindow window;
-    MemoryRecord record;
-    ShowRecordOnce(state, window, record);
+    WorkedRecord worked(window);
+    const testkit::MemoryRecord& record = worked.store;
+    worked.FirstTick(state);
 
     const auto suitsBelong = [&state] {
         for (int p = 1; p <= 52; ++p) ASSERT_EQ(state.DeckSuits[p], SuitCode(state.DeckCards[p]));
@@ -178,7 +192,8 @@ TEST(Soak, TenThousandRoundsKeepEveryInvariant) {
 
             int ticked = 0;
             for (int k = 1; k <= 5; ++k) ticked += window.ticked[k] = ticks() % 2;
-            FinishRound(state, window, record);
+            FinishRound(state, window, worked.worker);
+            worked.Deliver();
             suitsBelong();
             handDistinct();
             ASSERT_EQ(state.DrawCounter, 5 + ticked);

@@ -14,6 +14,7 @@ namespace {
 
 using testkit::LoggingWindow;
 using testkit::MemoryRecord;
+using testkit::WorkedRecord;
 
 struct PayCase {
     int category;
@@ -31,9 +32,9 @@ TEST_P(Settle, ShowsTheTextAndThePaidWin) {
     state.Credit = 900;
     state.HandCategory = static_cast<HandCategoryCode>(GetParam().category);
     LoggingWindow window;
-    MemoryRecord record;
-    record.stored = 100'000;
-    SettleRound(state, window, record);
+    WorkedRecord record(window);
+    record.store.stored = 100'000;
+    SettleRound(state, window, record.worker);
     EXPECT_EQ(window.label4, GetParam().text);
     EXPECT_EQ(window.label6, GetParam().win);
     EXPECT_EQ(state.Credit, GetParam().credit);
@@ -80,37 +81,59 @@ TEST(SettleRecord, RaisedOnlyWhenTheCreditBeatsIt) {
         GameState state;
         state.Credit = row.credit;  // category 0 adds nothing
         LoggingWindow window;
-        MemoryRecord record;
-        record.stored = row.stored;
-        SettleRound(state, window, record);
-        EXPECT_EQ(record.stored, row.raised ? row.credit : row.stored)
+        WorkedRecord record(window);
+        record.store.stored = row.stored;
+        SettleRound(state, window, record.worker);
+        record.Deliver();
+        EXPECT_EQ(record.store.stored, row.raised ? row.credit : row.stored)
             << row.stored << " " << row.credit;
         EXPECT_EQ(window.label10, row.raised ? std::to_string(row.credit) : "0");
-        EXPECT_EQ(record.locks, 1);
-        EXPECT_EQ(record.unguardedWrites, 0);
+        EXPECT_EQ(record.store.locks, 1);
+        EXPECT_EQ(record.store.unguardedWrites, 0);
+        EXPECT_TRUE(record.reports.empty());
     }
 }
 
-TEST(SettleRecord, StoreErrorsLeaveThePayoutInPlace) {
-    GameState state;
-    state.Credit = 900;
-    state.HandCategory = kOnePair;
-    LoggingWindow window;
+TEST(SettleRecord, DoesNothingWhileAnotherCopyHoldsTheLock) {
     MemoryRecord record;
-    record.failWrites = true;
-    EXPECT_THROW(SettleRound(state, window, record), std::runtime_error);
-    EXPECT_EQ(state.Credit, 950);
-    EXPECT_EQ(window.label2, "950");
-    EXPECT_EQ(window.label10, "950");  // shown before the write failed
-    for (int k = 1; k <= 5; ++k) EXPECT_FALSE(window.Enabled(CheckBox(k)));
-    EXPECT_EQ(record.lockDepth, 0);
+    record.stored = 1000;
+    record.heldTries = 1;
+    std::vector<std::int32_t> shown;
+    const ShowRecord show = [&shown](std::int32_t r) { shown.push_back(r); };
+    EXPECT_FALSE(RaiseRecord(1100, record, show));
+    EXPECT_EQ(record.locks, 0);
+    EXPECT_EQ(record.stored, 1000);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(RaiseRecord(1100, record, show));
+    EXPECT_EQ(record.stored, 1100);
+    EXPECT_EQ(shown, std::vector<std::int32_t>{1100});
+}
 
-    record.failWrites = false;
-    record.failReads = true;
-    window.label10 = "0";
-    EXPECT_THROW(SettleRound(state, window, record), std::runtime_error);
-    EXPECT_EQ(window.label10, "0");
-    EXPECT_EQ(record.lockDepth, 0);
+// A failed raise is reported once and leaves the record in view as it was: a record is shown
+// only once it is stored.
+TEST(SettleRecord, StoreErrorsLeaveThePayoutAndTheRecordInView) {
+    struct Row {
+        bool failReads, failWrites;
+        const char* report;
+    };
+    for (const Row row : {Row{false, true, kFailedToSetData}, Row{true, false, kInvalidDataType}}) {
+        GameState state;
+        state.Credit = 900;
+        state.HandCategory = kOnePair;
+        LoggingWindow window;
+        window.label10 = "920";
+        WorkedRecord record(window);
+        record.store.failReads = row.failReads;
+        record.store.failWrites = row.failWrites;
+        SettleRound(state, window, record.worker);
+        record.Deliver();
+        EXPECT_EQ(state.Credit, 950);
+        EXPECT_EQ(window.label2, "950");
+        EXPECT_EQ(window.label10, "920");
+        for (int k = 1; k <= 5; ++k) EXPECT_FALSE(window.Enabled(CheckBox(k)));
+        EXPECT_EQ(record.store.lockDepth, 0);
+        EXPECT_EQ(record.reports, std::vector<std::string>{row.report});
+    }
 }
 
 TEST(SettleRecord, CreditStopsAtTheLargest32BitValue) {
@@ -120,11 +143,12 @@ TEST(SettleRecord, CreditStopsAtTheLargest32BitValue) {
         state.Credit = credit;
         state.HandCategory = kStraightFlush;
         LoggingWindow window;
-        MemoryRecord record;
-        SettleRound(state, window, record);
+        WorkedRecord record(window);
+        SettleRound(state, window, record.worker);
+        record.Deliver();
         EXPECT_EQ(state.Credit, kMax) << credit;
         EXPECT_EQ(window.label2, "2147483647");
-        EXPECT_EQ(record.stored, kMax);
+        EXPECT_EQ(record.store.stored, kMax);
     }
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # scripts/setup run by a user without root, with one package missing: it names the package and
-# the one command to run as root, without sudo and when sudo refuses, and claims no install.
-# dpkg-query, apt-get and sudo are stand-ins on the PATH; nothing is installed or removed.
+# the one command to run as root, without sudo and when sudo refuses, and claims no install; a
+# missing package of an architecture dpkg lacks adds that architecture first in the command.
+# dpkg-query, dpkg, apt-get and sudo are stand-ins on the PATH; nothing is installed or removed.
 # Usage: setup_test.sh
 set -euo pipefail
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -48,4 +49,14 @@ run test
     fail "sudo refuses: sudo's own message is not first: $out"
 expect "$hint" "sudo refuses"
 grep -q installing <<<"$out" && fail "sudo refuses: claims to install: $out"
+
+# shellcheck disable=SC2016  # expanded by the stand-ins
+{
+    stub dpkg-query 'for last; do :; done; [ "$last" = wine32:i386 ] && exit 1; printf installed'
+    stub dpkg '[ "$1" = --print-architecture ] && echo amd64; exit 0'
+}
+run windows
+[ "$status" -eq 1 ] || fail "no i386: status $status"
+expect "setup: as root, run:  su -c 'dpkg --add-architecture i386 && apt-get update && \
+apt-get install -y -q --no-install-recommends wine32:i386'" "no i386"
 echo "setup_test: the missing package and the command for root are named, with and without sudo"

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Other copies of the game for the store's tests: "raise SEED COUNT" settles COUNT rounds of
-// rising credits once stdin is closed and prints the highest credit, how often the store then
-// held less, and how often the lock was taken; "write-loop RECORD..." writes the records in turn
+// Other copies of the game for the store's tests: "raise SEED COUNT PAUSE" settles COUNT rounds
+// of rising credits once stdin is closed, on a store that pauses PAUSE ms between its read and
+// its write, and prints the highest credit, how often the store then held less, and how often
+// the lock was found taken; "write-loop RECORD..." writes the records in turn
 // until killed, saying "ready" after the first; "die-holding-lock" is killed inside the locked
 // step; "stop-holding-lock" says "locked" inside the locked step and stops itself there.
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -21,32 +24,55 @@
 namespace quintel::testkit {
 namespace {
 
+using namespace std::chrono_literals;
+
+// The store on a slow disk: whoever holds the lock holds it the longer.
+class SlowStore final : public RecordStore {
+public:
+    explicit SlowStore(std::chrono::milliseconds pause) : pause_(pause) {}
+    std::int32_t ReadRecord() override {
+        const std::int32_t record = store_.ReadRecord();
+        std::this_thread::sleep_for(pause_);
+        return record;
+    }
+    void WriteRecord(std::int32_t value) override { store_.WriteRecord(value); }
+    bool Exclusively(const std::function<void()>& step) override {
+        return store_.Exclusively(step);
+    }
+
+private:
+    SettingsRecordStore store_;
+    std::chrono::milliseconds pause_;
+};
+
 bool Raised(const GameState& state, LoggingWindow& window, RecordStore& store) {
     try {
         RaiseRecord(state, window, store);
         return true;
     } catch (const std::runtime_error& error) {
         if (error.what() != std::string_view(kRecordLockedByOther)) throw;
-        std::this_thread::yield();
         return false;
     }
 }
 
-int Raise(unsigned seed, int count) {
+int Raise(unsigned seed, int count, std::chrono::milliseconds pause) {
     // Starts when the test closes stdin, so that all copies start together.
     while (std::getchar() != EOF) {
     }
     std::mt19937 random(seed);
     GameState state;
     LoggingWindow window;
-    SettingsRecordStore store;
+    SlowStore store(pause);
     std::int32_t highest = std::numeric_limits<std::int32_t>::min();
     int below = 0, busy = 0;
     for (int k = 0; k < count; ++k) {
         // Credits climb in small steps, so that all copies keep competing for the record.
         state.Credit = 1000 + 10 * k + static_cast<std::int32_t>(random() % 10);
-        // A settlement that finds the lock taken fails; the player tries again.
-        while (!Raised(state, window, store)) ++busy;
+        // A raise that finds the lock taken waits and tries again, backing off up to the pause.
+        for (auto wait = std::chrono::microseconds(100); !Raised(state, window, store); ++busy) {
+            std::this_thread::sleep_for(wait);
+            wait = std::min<std::chrono::microseconds>(2 * wait, std::max(pause, 1ms));
+        }
         highest = std::max(highest, state.Credit);
         if (store.ReadRecord() < state.Credit) ++below;
     }
@@ -75,12 +101,15 @@ int HoldLock(int signal) {
 
 int Run(int argc, char** argv) {
     const std::string_view command = argc > 1 ? argv[1] : "";
-    if (command == "raise" && argc == 4) return Raise(std::atoi(argv[2]), std::atoi(argv[3]));
+    if (command == "raise" && argc == 5) {
+        return Raise(std::atoi(argv[2]), std::atoi(argv[3]),
+                     std::chrono::milliseconds(std::atoi(argv[4])));
+    }
     if (command == "write-loop" && argc > 2) return WriteLoop(argv + 2, argc - 2);
     if (command == "die-holding-lock") return HoldLock(SIGKILL);
     if (command == "stop-holding-lock") return HoldLock(SIGSTOP);
     std::fputs(
-        "usage: record_helper raise SEED COUNT | write-loop RECORD... | die-holding-lock | "
+        "usage: record_helper raise SEED COUNT PAUSE | write-loop RECORD... | die-holding-lock | "
         "stop-holding-lock\n",
         stderr);
     return 2;

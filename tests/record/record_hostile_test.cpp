@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -22,9 +23,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -43,8 +46,6 @@ constexpr int kProbeMs = 10;
 constexpr qint64 kWaitedMs = 1000;
 constexpr uid_t kNobody = 65534;
 const dev_t kDevice = makedev(1, 3);  // the numbers of the null device, on a node of our own
-// Stands for the message of a lock file that is not a file, which names the lock file.
-constexpr char kLockIsNoFile[] = "<lock is no file>";
 
 QString Lock() { return StoreFolder() + "/Quintel.record.lock"; }
 QString Elsewhere() { return ConfigHome() + "/dotfiles/Quintel.conf"; }
@@ -132,8 +133,35 @@ struct HostileCase {
     // For a store that recovers: what mends it, and what the retried first tick then shows.
     std::function<void()> recover = nullptr;
     const char* retickShown = "";
+    // The folders of the user's own, where the store may write; nothing else may change.
+    std::function<QStringList()> own = [] { return QStringList{StoreFolder()}; };
     friend void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.name; }
 };
+
+// Everything on the test's own file system outside the given folders, links not followed: the
+// kind, mode, owner and contents of each entry, by path.
+std::map<std::string, std::string> Tree(const QStringList& own) {
+    std::map<std::string, std::string> tree;
+    QDirIterator entries(ConfigHome(),
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    for (QString path = ConfigHome(); !path.isEmpty();
+         path = entries.hasNext() ? entries.next() : "") {
+        if (std::any_of(own.begin(), own.end(), [&](const QString& folder) {
+                return path == folder || path.startsWith(folder + '/');
+            })) {
+            continue;
+        }
+        struct stat info {};
+        ::lstat(path.toLocal8Bit(), &info);
+        std::ostringstream entry;
+        entry << Kind(path) << " mode " << std::oct << (info.st_mode & 07777) << std::dec
+              << " owner " << info.st_uid << ':' << info.st_gid;
+        if (Kind(path) == "file") entry << " holding \"" << Contents(path).toStdString() << '"';
+        tree[path.toStdString()] = entry.str();
+    }
+    return tree;
+}
 
 // What the player saw, and the longest time the event loop stood still beyond its probe.
 struct Outcome {
@@ -188,7 +216,7 @@ Outcome Drive(const HostileCase& row) {
         },
         [&] {
             state.Credit = kSettledCredit;  // a hand of nothing keeps it
-            outcome.settleError = ErrorOf([&] { SettleRound(state, window, store); });
+            outcome.settleError = ErrorOf([&] { RaiseRecord(state, window, store); });
             outcome.settleShown = window.label10;
         },
         [&] {
@@ -271,23 +299,21 @@ TEST_P(HostileStoreTest, NeverHangsLowersOrWritesElsewhere) {
         ASSERT_EQ(::chown(StoreFolder().toLocal8Bit(), kNobody, kNobody), 0);
         ASSERT_EQ(::chown(StoreFile().toLocal8Bit(), kNobody, kNobody), 0);
     }
+    const QStringList own = row.own();
+    const auto before = Tree(own);
     const Outcome outcome = dropRoot ? DriveUnprivileged(row) : Drive(row);
 
-    const std::string lockIsNoFile =
-        "Der Rekord kann nicht gesperrt werden: " + Lock().toStdString() +
-        " ist keine gewöhnliche Datei.";
-    const auto error = [&](const char* expected) {
-        return expected == std::string_view(kLockIsNoFile) ? lockIsNoFile : std::string(expected);
-    };
     EXPECT_EQ(outcome.tickShown, row.tickShown);
-    EXPECT_EQ(outcome.tickError, error(row.tickError));
+    EXPECT_EQ(outcome.tickError, row.tickError);
     EXPECT_EQ(outcome.settleShown, row.settleShown);
-    EXPECT_EQ(outcome.settleError, error(row.settleError));
+    EXPECT_EQ(outcome.settleError, row.settleError);
     if (row.recover) {
         EXPECT_EQ(outcome.retickShown, row.retickShown);
         EXPECT_EQ(outcome.retickError, "");
     }
     row.check();
+    EXPECT_EQ(Tree(own), before) << "outside the user's own folders "
+                                 << own.join(", ").toStdString();
     EXPECT_LT(outcome.stallMs, kWaitedMs);
     RecordProperty("StallMs", std::to_string(outcome.stallMs));
     std::printf("stall %-34s %3lld ms\n", row.name, static_cast<long long>(outcome.stallMs));
@@ -306,6 +332,40 @@ void ExpectStore(const QByteArray& contents) {
     EXPECT_EQ(Contents(StoreFile()), contents);
 }
 void ExpectKind(const QString& path, const std::string& kind) { EXPECT_EQ(Kind(path), kind); }
+auto Nowhere = [] { return QStringList(); };
+
+void OwnedByNobody(const QString& path) {
+    ASSERT_EQ(::lchown(path.toLocal8Bit(), kNobody, kNobody), 0) << std::strerror(errno);
+}
+// Three minutes old: litter by its age.
+void Old(const QString& path) {
+    const timespec old[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 180, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.toLocal8Bit(), old, AT_SYMLINK_NOFOLLOW), 0);
+}
+// Named as the store names its temporary files.
+QString Temporary(const QString& beside) { return beside + ".a1B2c3"; }
+QString Others() { return ConfigHome() + "/others"; }
+QString RootsFile() { return ConfigHome() + "/etc/Quintel.conf"; }
+// A file of root's own elsewhere, and an old one beside it that looks like a store's litter.
+void RootsFileWithLitter() {
+    File(RootsFile(), Written(1500));
+    File(Temporary(RootsFile()), "root's own");
+    Old(Temporary(RootsFile()));
+}
+void ExpectRootsFileWithLitter() {
+    EXPECT_EQ(Contents(RootsFile()), Written(1500));
+    EXPECT_EQ(Contents(Temporary(RootsFile())), "root's own");
+}
+// A record of 1500 and a lock file of root's.
+void RecordBesideALockFile(mode_t mode) {
+    File(StoreFile(), Written(1500));
+    File(Lock(), "");
+    ASSERT_EQ(::chmod(Lock().toLocal8Bit(), mode), 0);
+}
+void StoreLinkedToRootsFile() {
+    RootsFileWithLitter();
+    Link(StoreFile(), RootsFile());
+}
 
 const HostileCase kHostileCases[] = {
     {.name = "Missing",
@@ -383,9 +443,9 @@ const HostileCase kHostileCases[] = {
     {.name = "FifoAtTheLock",
      .make = Making([] { Fifo(Lock()); }),
      .tickShown = "0",
-     .tickError = kLockIsNoFile,
+     .tickError = kRecordLockedByOther,
      .settleShown = "0",
-     .settleError = kLockIsNoFile,
+     .settleError = kRecordLockedByOther,
      .check =
          [] {
              ExpectKind(Lock(), "FIFO");
@@ -394,14 +454,152 @@ const HostileCase kHostileCases[] = {
     {.name = "FolderAtTheLock",
      .make = Making([] { Folder(Lock()); }),
      .tickShown = "0",
-     .tickError = kLockIsNoFile,
+     .tickError = kRecordLockedByOther,
      .settleShown = "0",
-     .settleError = kLockIsNoFile,
+     .settleError = kRecordLockedByOther,
      .check =
          [] {
              ExpectKind(Lock(), "folder");
              ExpectKind(StoreFile(), "nothing");
          }},
+    // Another user's folders and links lead where they wish: root never writes through them.
+    {.name = "ConfigFolderLinkedToAnotherUsersFolder",
+     .needs = Needs::Root,
+     .make = Making([] {
+         QDir(StoreFolder()).removeRecursively();
+         Folder(Others());
+         OwnedByNobody(Others());
+         RootsFileWithLitter();
+         Link(Others() + "/Quintel.conf", RootsFile());
+         OwnedByNobody(Others() + "/Quintel.conf");
+         Link(StoreFolder(), Others());
+     }),
+     .tickShown = "1500",
+     .tickError = "",
+     .settleShown = "2300",
+     .settleError = kFailedToSetData,
+     .check = ExpectRootsFileWithLitter,
+     .own = Nowhere},
+    {.name = "StoreFolderOfAnotherUser",
+     .needs = Needs::Root,
+     .make = Making([] {
+         OwnedByNobody(StoreFolder());
+         StoreLinkedToRootsFile();
+         OwnedByNobody(StoreFile());
+     }),
+     .tickShown = "1500",
+     .tickError = "",
+     .settleShown = "2300",
+     .settleError = kFailedToSetData,
+     .check = ExpectRootsFileWithLitter,
+     .own = Nowhere},
+    {.name = "StoreLinkOfAnotherUser",
+     .needs = Needs::Root,
+     .make = Making([] {
+         StoreLinkedToRootsFile();
+         OwnedByNobody(StoreFile());
+     }),
+     .tickShown = "1500",
+     .tickError = "",
+     .settleShown = "2300",
+     .settleError = kFailedToSetData,
+     .check = ExpectRootsFileWithLitter},
+    {.name = "PathLinkOfAnotherUser",
+     .needs = Needs::Root,
+     .make = Making([] {
+         QDir(StoreFolder()).removeRecursively();
+         File(Others() + "/Quintel.conf", Written(1500));
+         Link(StoreFolder(), Others());
+         OwnedByNobody(StoreFolder());
+     }),
+     .tickShown = "1500",
+     .tickError = "",
+     .settleShown = "2300",
+     .settleError = kFailedToSetData,
+     .check = [] { EXPECT_EQ(Contents(Others() + "/Quintel.conf"), Written(1500)); },
+     .own = Nowhere},
+    {.name = "StoreLinkedThroughAWritableFolder",
+     .make = Making([] {
+         StoreLinkedToRootsFile();
+         ::chmod(QFileInfo(RootsFile()).path().toLocal8Bit(), 0777);
+     }),
+     .tickShown = "1500",
+     .tickError = "",
+     .settleShown = "2300",
+     .settleError = kFailedToSetData,
+     .check = ExpectRootsFileWithLitter},
+    {.name = "FolderWritableByTheGroup",
+     .make = Making([] {
+         File(StoreFile(), Written(1500));
+         File(Temporary(StoreFile()), "litter");
+         Old(Temporary(StoreFile()));
+         ::chmod(StoreFolder().toLocal8Bit(), 0770);
+     }),
+     .tickShown = "1500",
+     .tickError = "",
+     .settleShown = "2300",
+     .settleError = kFailedToSetData,
+     .check = [] { EXPECT_EQ(Contents(Temporary(StoreFile())), "litter"); },
+     .own = Nowhere},
+    {.name = "FolderWritableByAllWithStickyBit",
+     .make = Making([] {
+         QDir(StoreFolder()).removeRecursively();
+         Folder(StoreFolder());
+         ::chmod(StoreFolder().toLocal8Bit(), 01777);
+     }),
+     .tickShown = "1000",
+     .tickError = kFailedToSetData,
+     .settleShown = "2300",
+     .settleError = kFailedToSetData,
+     .check = [] { ExpectKind(StoreFile(), "nothing"); },
+     .own = Nowhere},
+    {.name = "TemporaryFilesOfTwoUsers",
+     .needs = Needs::Root,
+     .make = Making([] {
+         File(Temporary(StoreFile()), "nobody's");
+         Old(Temporary(StoreFile()));
+         OwnedByNobody(Temporary(StoreFile()));
+         File(StoreFile() + ".d4E5f6", "root's own");
+         Old(StoreFile() + ".d4E5f6");
+     }),
+     .tickShown = "1000",
+     .tickError = "",
+     .settleShown = "2300",
+     .settleError = "",
+     .check =
+         [] {
+             ExpectStore(Written(2300));
+             EXPECT_EQ(Contents(Temporary(StoreFile())), "nobody's");
+             ExpectKind(StoreFile() + ".d4E5f6", "nothing");
+         }},
+    // A lock file that cannot be opened is a lock held; one that can be read can be locked.
+    {.name = "LockFileOfAnotherUserMode0600",
+     .needs = Needs::Unprivileged,
+     .make = Making([] { RecordBesideALockFile(0600); }),
+     .tickShown = "1500",
+     .tickError = "",
+     .settleShown = "1500",
+     .settleError = kRecordLockedByOther,
+     .check = [] { ExpectStore(Written(1500)); }},
+    {.name = "LockFileOfAnotherUserMode0644",
+     .needs = Needs::Unprivileged,
+     .make = Making([] { RecordBesideALockFile(0644); }),
+     .tickShown = "1500",
+     .tickError = "",
+     .settleShown = "2300",
+     .settleError = "",
+     .check = [] { ExpectStore(Written(2300)); }},
+    {.name = "LinkAtTheLock",
+     .make = Making([] {
+         File(StoreFile(), Written(1500));
+         File(Elsewhere(), "");
+         Link(Lock(), Elsewhere());
+     }),
+     .tickShown = "1500",
+     .tickError = "",
+     .settleShown = "1500",
+     .settleError = kRecordLockedByOther,
+     .check = [] { ExpectStore(Written(1500)); }},
     {.name = "LinkToAFileOfTheUsers",
      .make = Making([] {
          File(Elsewhere(), Written(1500));
@@ -415,6 +613,10 @@ const HostileCase kHostileCases[] = {
          [] {
              ExpectKind(StoreFile(), "link to " + Elsewhere().toStdString());
              EXPECT_EQ(Contents(Elsewhere()), Written(2300));
+         },
+     .own =
+         [] {
+             return QStringList{StoreFolder(), QFileInfo(Elsewhere()).path()};
          }},
     {.name = "LinkToAnotherUsersFile",
      .needs = Needs::Root,
@@ -425,7 +627,7 @@ const HostileCase kHostileCases[] = {
      }),
      .tickShown = "1500",
      .tickError = "",
-     .settleShown = "2300",
+     .settleShown = "1500",
      .settleError = kFailedToSetData,
      .check =
          [] {
@@ -459,7 +661,7 @@ const HostileCase kHostileCases[] = {
      .make = Making([] { Link(StoreFile(), Elsewhere()); }),
      .tickShown = "1000",
      .tickError = kFailedToSetData,
-     .settleShown = "2300",
+     .settleShown = "1000",
      .settleError = kFailedToSetData,
      .check =
          [] {
@@ -543,7 +745,7 @@ const HostileCase kHostileCases[] = {
      }),
      .tickShown = "1000",
      .tickError = kFailedToSetData,
-     .settleShown = "2300",
+     .settleShown = "1000",
      .settleError = kFailedToSetData,
      .check = [] { ExpectStore(Written(2300)); },
      .recover = [] { QFile::remove(StoreFolder()); },

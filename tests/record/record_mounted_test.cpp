@@ -21,7 +21,7 @@ class MountedStoreTest : public StoreTest {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
-        const std::string refused = MountPrivateTmpfs(StoreFolder(), "size=64k");
+        const std::string refused = MountPrivateTmpfs(StoreFolder(), "size=64k,mode=0700");
         if (!refused.empty()) GTEST_SKIP() << "needs a tmpfs of the test's own: " << refused;
         mounted_ = true;
     }
@@ -47,7 +47,7 @@ TEST_F(MountedStoreTest, ReadOnlyStoreStillShowsTheRecord) {
 
     state.Credit = 2550;
     EXPECT_EQ(ErrorOf([&] { RaiseRecord(state, window, store); }), kFailedToSetData);
-    EXPECT_EQ(window.label10, "2550");
+    EXPECT_EQ(window.label10, "2500");  // a record is shown once it is stored
     EXPECT_EQ(store.ReadRecord(), 2500);
 }
 

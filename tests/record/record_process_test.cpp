@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Several running copies on one store: copies raising the record at once, and a writer killed
-// in the middle of its writes.
+// Several running copies on one store: copies raising the record at once, also on a slow
+// store, and a writer killed in the middle of its writes.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -19,6 +19,9 @@ namespace quintel::testkit {
 namespace {
 
 TEST_F(StoreTest, CopiesRaisingAtOnceLoseNoRecord) { ExpectCopiesRaiseWithoutLoss(8, 200); }
+
+// On a slow disk each raise holds the lock through its read's pause, and the others wait.
+TEST_F(StoreTest, CopiesRaisingOnASlowStoreLoseNoRecord) { ExpectCopiesRaiseWithoutLoss(8, 25, 5); }
 
 // The writer's temporary files beside the store.
 QStringList TemporaryFiles() {

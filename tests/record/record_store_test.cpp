@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDate>
@@ -130,6 +131,100 @@ TEST_F(StoreTest, WriteReplacesAValueOfAnyKind) {
     StoreValue(QStringList{"1", "2"});
     store.WriteRecord(5);
     EXPECT_EQ(store.ReadRecord(), 5);
+}
+
+// How a store typed by hand is encoded.
+enum class Typed { Utf8, Utf8Bom, Utf16Le, Utf16Be };
+
+QByteArray Encoded(Typed typed, const QByteArray& utf8) {
+    if (typed == Typed::Utf8) return utf8;
+    if (typed == Typed::Utf8Bom) return "\xEF\xBB\xBF" + utf8;
+    return Utf16(QString::fromUtf8(utf8), typed == Typed::Utf16Be);
+}
+
+struct TypedCase {
+    const char* name;
+    QByteArray contents;
+    std::optional<std::int32_t> record;  // none: the store cannot be read
+    QByteArray raised;                   // the store after a raise to 9999
+    friend void PrintTo(const TypedCase& c, std::ostream* out) { *out << c.name; }
+};
+
+// A readable row: the raise puts 9999 in place of the record's first digits.
+TypedCase Readable(const char* name, Typed typed, QByteArray text, std::int32_t record) {
+    const QByteArray contents = Encoded(typed, text);
+    const QByteArray digits = QByteArray::number(record);
+    return {name, contents, record,
+            Encoded(typed, text.replace(text.indexOf(digits), digits.size(), "9999"))};
+}
+TypedCase Unreadable(const char* name, const QByteArray& contents) {
+    return {name, contents, std::nullopt, contents};
+}
+
+class TypedStoreTest : public StoreTest, public ::testing::WithParamInterface<TypedCase> {};
+
+// A store that can be read is raised in its own encoding; one that cannot is never replaced.
+TEST_P(TypedStoreTest, IsReadAndRaisedOrLeftAlone) {
+    WriteStoreFile(GetParam().contents);
+    GameState state;
+    state.Credit = 9999;
+    LoggingWindow window;
+    const char* readError = GetParam().record ? "" : kFailedToGetData;
+    EXPECT_EQ(ErrorOf([&] { EXPECT_EQ(store.ReadRecord(), GetParam().record); }), readError);
+    EXPECT_EQ(ErrorOf([&] { ShowRecordOnce(state, window, store); }), readError);
+    EXPECT_EQ(ErrorOf([&] { RaiseRecord(state, window, store); }), readError);
+    if (!GetParam().record) {
+        EXPECT_EQ(ErrorOf([&] { store.WriteRecord(9999); }), kFailedToSetData);
+    }
+    EXPECT_EQ(StoreContents(), GetParam().raised);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, TypedStoreTest,
+    ::testing::Values(
+        Readable("Utf8ByteOrderMarkNoSection", Typed::Utf8Bom, "Quintel=5000\n", 5000),
+        Readable("Utf16LittleEndian", Typed::Utf16Le, "Quintel=5000\r\n", 5000),
+        Readable("Utf16BigEndian", Typed::Utf16Be, "; Grüße\n[General]\nQuintel=-150\n", -150),
+        Readable("LowerCaseName", Typed::Utf8, "quintel=5000\n", 5000),
+        Readable("UpperCaseNameWithSpaces", Typed::Utf8, "[General]\nQUINTEL = 5000\n", 5000),
+        Readable("TwoValues", Typed::Utf8, "[General]\nQuintel=5000\nQuintel=7000\n", 5000),
+        Readable("TwoValuesInUtf16", Typed::Utf16Le, "Quintel=5000\r\nquintel=7000\r\n", 5000),
+        Unreadable("ZeroByte", QByteArray("[General]\nQuintel=5000\n\0\n", 25)),
+        Unreadable("Utf16ZeroCharacter", Encoded(Typed::Utf16Le, "Quintel=5000\n") + '\0' + '\0'),
+        Unreadable("Utf16WithoutByteOrderMark", Encoded(Typed::Utf16Le, "Quintel=5000\n").mid(2)),
+        Unreadable("Latin1", "; f\xFCr Hans\n[General]\nQuintel=5000\n"),
+        Unreadable("Utf16LoneSurrogate",
+                   Encoded(Typed::Utf16Le, "Quintel=5000\n") + '\0' + '\xDC')),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Beyond the head that is read, the rewrite copies the store as it is.
+TEST_F(StoreTest, RewriteOfALargeStoreKeepsAllOfIt) {
+    QByteArray text = "[General]\r\nQuintel=5000\r\n";
+    while (text.size() < 200'000) text += "k" + QByteArray::number(text.size()) + "=ä\r\n";
+    WriteStoreFile(Encoded(Typed::Utf16Be, text));
+    EXPECT_EQ(store.ReadRecord(), 5000);
+    store.WriteRecord(6000);
+    EXPECT_EQ(StoreContents(),
+              Encoded(Typed::Utf16Be, text.replace(text.indexOf("5000"), 4, "6000")));
+}
+
+mode_t Mode(const QString& path) {
+    struct stat info {};
+    return ::stat(path.toLocal8Bit(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// The folders the store makes are the user's alone, and its lock file is everyone's to lock.
+TEST_F(StoreTest, MadeFoldersArePrivateAndTheLockIsReadable) {
+    for (const mode_t umask : {0000, 0077}) {
+        QDir(ConfigHome()).removeRecursively();
+        const mode_t old = ::umask(umask);
+        EXPECT_TRUE(store.Exclusively([&] { store.WriteRecord(2500); }));
+        ::umask(old);
+        EXPECT_EQ(Mode(ConfigHome()), 0700) << "umask " << umask;
+        EXPECT_EQ(Mode(StoreFolder()), 0700) << "umask " << umask;
+        EXPECT_EQ(Mode(StoreFolder() + "/Quintel.record.lock"), 0644) << "umask " << umask;
+        EXPECT_EQ(store.ReadRecord(), 2500);
+    }
 }
 
 // A store in the way of the record: a folder at the file cannot be read, a file at the folder

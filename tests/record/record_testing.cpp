@@ -11,10 +11,13 @@
 #include <QProcess>
 #include <QSettings>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace quintel::testkit {
@@ -70,6 +73,15 @@ QStringList StoreFolderEntries() {
                    QDir::Name);
 }
 
+QByteArray Utf16(const QString& text, bool bigEndian) {
+    QByteArray bytes;
+    for (const QChar c : QChar(QChar::ByteOrderMark) + text) {
+        const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+        bytes.append(bigEndian ? high : low).append(bigEndian ? low : high);
+    }
+    return bytes;
+}
+
 std::string MountPrivateTmpfs(const QString& folder, const char* options) {
     if (::unshare(CLONE_NEWNS) != 0) {
         const auto uid = std::to_string(::geteuid()), gid = std::to_string(::getegid());
@@ -93,13 +105,29 @@ std::string MountPrivateTmpfs(const QString& folder, const char* options) {
     return "";
 }
 
-void ExpectCopiesRaiseWithoutLoss(int copies, int raises) {
+void ExpectCopiesRaiseWithoutLoss(int copies, int raises, int pauseMs) {
     std::vector<std::unique_ptr<QProcess>> running;
     for (int seed = 1; seed <= copies; ++seed) {
         running.push_back(std::make_unique<QProcess>());
-        running.back()->start(RECORD_HELPER,
-                              {"raise", QString::number(seed), QString::number(raises)});
+        running.back()->start(RECORD_HELPER, {"raise", QString::number(seed),
+                                              QString::number(raises), QString::number(pauseMs)});
     }
+    // Reads the store without a lock while the copies run, as any reader may.
+    std::atomic<bool> done = false;
+    int fell = 0, unreadable = 0;
+    std::thread watcher([&] {
+        SettingsRecordStore store;
+        for (std::int32_t last = 0; !done;) {
+            try {
+                const std::int32_t now = store.ReadRecord();
+                fell += now < last;
+                last = now;
+            } catch (const RecordError&) {
+                ++unreadable;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
     for (auto& copy : running) {
         ASSERT_TRUE(copy->waitForStarted(kHelperTimeoutMs));
         copy->closeWriteChannel();
@@ -107,18 +135,23 @@ void ExpectCopiesRaiseWithoutLoss(int copies, int raises) {
     std::int32_t highest = 0;
     int below = 0, busy = 0;
     for (auto& copy : running) {
-        ASSERT_TRUE(copy->waitForFinished(kHelperTimeoutMs));
+        EXPECT_TRUE(copy->waitForFinished(kHelperTimeoutMs));
         const QByteArray warnings = copy->readAllStandardError();
-        ASSERT_EQ(copy->exitCode(), 0) << warnings.data();
+        EXPECT_EQ(copy->exitCode(), 0) << warnings.data();
         EXPECT_EQ(warnings, "");
         const QStringList figures = QString(copy->readAllStandardOutput()).split(' ');
-        ASSERT_EQ(figures.size(), 3);
+        EXPECT_EQ(figures.size(), 3);
+        if (figures.size() != 3) continue;
         highest = std::max(highest, figures[0].toInt());
         below += figures[1].toInt();
         busy += figures[2].toInt();
     }
+    done = true;
+    watcher.join();
     ::testing::Test::RecordProperty("LockFoundTaken", busy);
     EXPECT_EQ(below, 0) << "times a copy found the store below the record it had just raised";
+    EXPECT_EQ(fell, 0) << "times the store held less than before";
+    EXPECT_EQ(unreadable, 0) << "times the store could not be read";
     EXPECT_EQ(SettingsRecordStore().ReadRecord(), highest);
 }
 

@@ -34,6 +34,9 @@ QByteArray StoreContents();
 // The names in the record's folder, sorted.
 QStringList StoreFolderEntries();
 
+// Text as a file holds it in UTF-16 with its byte order mark, converted by Qt.
+QByteArray Utf16(const QString& text, bool bigEndian);
+
 // Gives this process a mount table of its own (as root directly, otherwise inside a new user
 // namespace) and mounts a tmpfs of the given options on folder. Returns why not, if refused.
 std::string MountPrivateTmpfs(const QString& folder, const char* options);
@@ -41,10 +44,11 @@ std::string MountPrivateTmpfs(const QString& folder, const char* options);
 // How long a test waits for a copy of the game that it started.
 inline constexpr int kHelperTimeoutMs = 60000;
 
-// Starts copies of the game that raise the record raises times each, all at once, and expects
-// that no copy found the store below a record it had just raised, that the store ends at the
-// highest credit, and that no copy printed a warning.
-void ExpectCopiesRaiseWithoutLoss(int copies, int raises);
+// Starts copies of the game that raise the record raises times each, all at once, each with a
+// store that pauses pauseMs between its read and its write, and expects that no copy found the
+// store below a record it had just raised, that the store, watched meanwhile, never fell and
+// ends at the highest credit, and that no copy printed a warning.
+void ExpectCopiesRaiseWithoutLoss(int copies, int raises, int pauseMs = 0);
 
 // Every test starts without a store and without system settings.
 class StoreTest : public ::testing::Test {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// libFuzzer target for reading a record from any stored text and from any settings file.
+// libFuzzer target for reading a record from any stored text and from any settings file, and
+// for setting the record in any settings file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,7 +40,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ReadsFile(std::string(text) + "\n", false, &head) && (!read || head != whole)) {
         std::abort();
     }
+    // Any file is rewritten or left alone; one that reads is rewritten. The rewrite reads back
+    // as the record, also from an empty file, and a second rewrite changes nothing.
+    const std::optional<std::string> rewritten = quintel::RecordFileRewritten(text, true, record);
+    if (read && !rewritten) std::abort();
     std::int32_t back = 0;
-    if (!ReadsFile(quintel::RecordFileText(record), true, &back) || back != record) std::abort();
+    if (rewritten && (!ReadsFile(*rewritten, true, &back) || back != record ||
+                      quintel::RecordFileRewritten(*rewritten, true, record) != rewritten)) {
+        std::abort();
+    }
+    const std::optional<std::string> started = quintel::RecordFileRewritten("", true, record);
+    if (!started || !ReadsFile(*started, true, &back) || back != record) std::abort();
     return 0;
 }

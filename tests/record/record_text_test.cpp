@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: MIT
-// Stored texts and the records they read as, and the record's text in a settings file.
+// Stored texts and the records they read as, the record's text in a settings file, and the
+// file with the record set.
 #include "record_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "record_store.h"
+#include "record_testing.h"
 
 namespace quintel {
 namespace {
 
+using namespace std::string_literals;
 using namespace std::string_view_literals;
 
 struct TextCase {
@@ -122,7 +127,89 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"Point", "Quintel=@Point(1 2)\n", kWhole, "", kInvalidDataType},
         FileCase{"HeadHoldingTheValue", "[General]\nQuintel=5\nk0=0\nk1=", kHead, "5", ""},
         FileCase{"HeadWithoutTheValue", "[General]\nk0=0\nQuintel=5", kHead, "", kFailedToGetData},
-        FileCase{"ValueCutOffAtTheHeadsEnd", "[General]\nQuintel=12", kHead, "", kFailedToGetData}),
+        FileCase{"ValueCutOffAtTheHeadsEnd", "[General]\nQuintel=12", kHead, "", kFailedToGetData},
+        FileCase{"NameInAnyCase", "[General]\nqUINTEL=7\n", kWhole, "7", ""},
+        FileCase{"NameOfAnotherLength", "[General]\nQuintels=7\nQuinte=8\n", kWhole, "", ""},
+        FileCase{"Utf16HeadCutInsideACharacter",
+                 "\xFF\xFEQ\0u\0i\0n\0t\0e\0l\0=\0\x35\0\n\0\x3D\xD8"sv, kHead, "5", ""},
+        FileCase{"Utf16HeadWithoutALineEnd", "\xFF\xFEQ\0u\0i\0n\0t\0e\0l\0=\0\x35\0"sv, kHead, "",
+                 kFailedToGetData}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+std::string Utf16Le(const char* utf8) {
+    return testkit::Utf16(QString::fromUtf8(utf8), false).toStdString();
+}
+std::string Utf16Be(const char* utf8) {
+    return testkit::Utf16(QString::fromUtf8(utf8), true).toStdString();
+}
+
+struct RewriteCase {
+    const char* name;
+    std::string before;
+    bool whole;
+    std::int32_t record;
+    std::optional<std::string> after;  // none: the file is left alone
+    friend void PrintTo(const RewriteCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class RecordFileRewrittenTest : public ::testing::TestWithParam<RewriteCase> {};
+
+TEST_P(RecordFileRewrittenTest, ChangesOnlyTheRecordsLine) {
+    EXPECT_EQ(RecordFileRewritten(GetParam().before, GetParam().whole, GetParam().record),
+              GetParam().after);
+}
+
+constexpr char kBom[] = "\xEF\xBB\xBF";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RecordFileRewrittenTest,
+    ::testing::Values(
+        RewriteCase{"AsWritten", "[General]\nQuintel=2500\n", kWhole, 6000,
+                    "[General]\nQuintel=6000\n"},
+        RewriteCase{"OtherLinesKept",
+                    "; by hand\n[General]\nColour=blue\nQuintel=2500\nSound=off\n\n[Window]\n"
+                    "Quintel=1\nx=\"a b\"\n",
+                    kWhole, 6000,
+                    "; by hand\n[General]\nColour=blue\nQuintel=6000\nSound=off\n\n[Window]\n"
+                    "Quintel=1\nx=\"a b\"\n"},
+        RewriteCase{"SpacesAndWindowsLineEnds", "[General]\r\n  Quintel = 2500 \r\nOther=1\r\n",
+                    kWhole, -150, "[General]\r\n  Quintel = -150 \r\nOther=1\r\n"},
+        RewriteCase{"NameInAnyCase", "quintel=5000\n", kWhole, 6000, "quintel=6000\n"},
+        RewriteCase{"FirstOfTwoValues", "Quintel=1\n[General]\nQuintel=2\n", kWhole, 6000,
+                    "Quintel=6000\n[General]\nQuintel=2\n"},
+        RewriteCase{"QuotedValue", "Quintel=\"  300\"\n", kWhole, 6000, "Quintel=6000\n"},
+        RewriteCase{"EmptyValue", "Quintel=\n", kWhole, 6000, "Quintel=6000\n"},
+        RewriteCase{"ValueOfAnotherKind", "Quintel=@ByteArray(12)\n", kWhole, 6000,
+                    "Quintel=6000\n"},
+        RewriteCase{"NoLastLineEnd", "[General]\nQuintel=2500", kWhole, 6000,
+                    "[General]\nQuintel=6000"},
+        RewriteCase{"Empty", "", kWhole, 6000, "[General]\nQuintel=6000\n"},
+        RewriteCase{"NoValueUnderGeneral", "[General]\r\nOther=1\r\n[Window]\r\nx=1\r\n", kWhole,
+                    6000, "[General]\r\nQuintel=6000\r\nOther=1\r\n[Window]\r\nx=1\r\n"},
+        RewriteCase{"GeneralIsTheLastLine", "x=1\n[General]", kWhole, 6000,
+                    "x=1\n[General]\nQuintel=6000\n"},
+        RewriteCase{"ValueOnlyInAnotherSection", "[Window]\r\nQuintel=1\r\n", kWhole, 6000,
+                    "[Window]\r\nQuintel=1\r\n[General]\r\nQuintel=6000\r\n"},
+        RewriteCase{"NoSectionNoLastLineEnd", "; note", kWhole, 6000,
+                    "; note\n[General]\nQuintel=6000\n"},
+        RewriteCase{"Utf8ByteOrderMark", kBom + std::string("Quintel=5000\n"), kWhole, 6000,
+                    kBom + std::string("Quintel=6000\n")},
+        RewriteCase{"Utf8ByteOrderMarkOnly", kBom, kWhole, 6000,
+                    kBom + std::string("[General]\nQuintel=6000\n")},
+        RewriteCase{"Utf16LittleEndian", Utf16Le("; Grüße \U0001F0A1\r\nQuintel=5000\r\nx=ä\r\n"),
+                    kWhole, 6000, Utf16Le("; Grüße \U0001F0A1\r\nQuintel=6000\r\nx=ä\r\n")},
+        RewriteCase{"Utf16BigEndianWithoutValue", Utf16Be("[General]\nx=\U0001F0A1\n"), kWhole,
+                    6000, Utf16Be("[General]\nQuintel=6000\nx=\U0001F0A1\n")},
+        RewriteCase{"HeadHoldingTheValue", "[General]\nQuintel=5\nk0=0\nk1=", kHead, 6000,
+                    "[General]\nQuintel=6000\nk0=0\nk1="},
+        RewriteCase{"Utf16HeadCutInsideACharacter", Utf16Be("Quintel=5\n") + '\xD8', kHead, 6,
+                    Utf16Be("Quintel=6\n") + '\xD8'},
+        RewriteCase{"HeadWithoutTheValue", "[General]\nk0=0\nQuintel=5", kHead, 6000, std::nullopt},
+        RewriteCase{"ZeroByte", "Quintel=5\n\0"s, kWhole, 6000, std::nullopt},
+        RewriteCase{"NotUtf8", "; f\xFCr\nQuintel=5\n", kWhole, 6000, std::nullopt},
+        RewriteCase{"Utf16OfOddLength", Utf16Le("Quintel=5\n") + "\n", kWhole, 6000, std::nullopt},
+        RewriteCase{"Utf16LoneSurrogate", Utf16Le("Quintel=5\n") + "\x3D\xD8", kWhole, 6000,
+                    std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

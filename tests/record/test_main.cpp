@@ -2,11 +2,15 @@
 // Runs the store's tests against settings folders of their own, never the player's, in an
 // application object whose event loop the window's steps can run in.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {
+    // The folders the tests make are nobody else's to write to, as a player's are: the store
+    // writes in no other.
+    ::umask(022);
     // Set before the first QSettings, which reads these once per process.
     const QTemporaryDir home;
     if (!home.isValid()) return 1;

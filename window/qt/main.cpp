@@ -16,5 +16,7 @@ int main(int argc, char* argv[]) {
     quintel::CardPictures pictures;  // decoded by the window once its first frame is up
     quintel::TForm1 Form1(random, record, pictures);
     Form1.show();
-    return app.exec();
+    const int code = app.exec();
+    Form1.FinishRecord(code);
+    return code;
 }

@@ -65,7 +65,15 @@ QWidget* Create(QWidget* parent, const ControlSpec& spec) {
 }  // namespace
 
 TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures)
-    : random_(random), record_(record), pictures_(pictures) {
+    : random_(random),
+      pictures_(pictures),
+      // A queued call runs in the window's event loop; Qt drops it when the window is gone.
+      record_(
+          record, *this,
+          [this](RecordWorker::Call call) {
+              QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+          },
+          [this](const std::string& message) { Report(QString::fromStdString(message)); }) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Utf8(kWindowTitle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -127,21 +135,13 @@ TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures
 
     Timer1 = new TTimer(this, "Timer1", kTimer1Interval);
 
-    connect(Button1, &QPushButton::clicked, this,
-            [this] { Dispatch(&TForm1::Button1Click, nullptr); });
-    // The round is settled before the record is touched, so a failing store leaves a settled
-    // hand to mark too.
-    connect(Button2, &QPushButton::clicked, this, [this] {
-        Dispatch(&TForm1::Button2Click, nullptr);
-        settled_ = state_.HandCategory;
-        if (rules_) rules_->MarkSettled(settled_);
-    });
-    connect(Timer1, &QTimer::timeout, this,
-            [this] { Dispatch(&TForm1::Timer1Timer, &timerReport_); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Dispatch(&TForm1::Button1Click); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Dispatch(&TForm1::Button2Click); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Dispatch(&TForm1::Timer1Timer); });
 }
 
-// Timer1 counts from the window's first frame on the screen: its first tick does disk work
-// (the record store syncs its lock file), which would otherwise hold that frame back. The
+// Timer1 counts from the window's first frame on the screen: the disk work that its first tick
+// sets off (the record store syncs its lock file) would otherwise compete with that frame. The
 // card faces are checked just after that frame, which shows none. A paint of a window that is
 // not shown, or not yet exposed, puts nothing on the screen.
 void TForm1::paintEvent(QPaintEvent* event) {
@@ -182,33 +182,50 @@ void TForm1::LoadPictures() {
 
 void TForm1::Button1Click() { DealRound(state_, *this, random_); }
 
-void TForm1::Button2Click() { FinishRound(state_, *this, record_); }
-
-// The pause before the next try is set first: a step that fails throws past stop(), so the
-// timer goes on and ticks again after that pause.
-void TForm1::Timer1Timer() {
-    Timer1->setInterval(NextRetryMs(Timer1->interval()));
-    ShowRecordOnce(state_, *this, record_);
-    Timer1->stop();  // the step has completed; from now on its ticks would do nothing
+void TForm1::Button2Click() {
+    FinishRound(state_, *this, record_);
+    settled_ = state_.HandCategory;
+    if (rules_) rules_->MarkSettled(settled_);
 }
 
-// The one place the handlers run. An error escaping a handler ends it and is reported; the
-// timer's failed step stays undone and is retried, because the error skipped its stop(). With
-// lastReport given, an error equal to the one reported last is kept quiet, so a step that is
-// retried does not report the same failure over and over.
-void TForm1::Dispatch(void (TForm1::*handler)(), QString* lastReport) {
+// The tick asks the worker for the step and the timer waits for its outcome. A step that failed
+// stays undone and is asked for again after a pause that grows with every failure; a failure
+// equal to the one reported last is kept quiet, so a retried step does not report the same
+// failure over and over.
+void TForm1::Timer1Timer() {
+    Timer1->stop();
+    record_.ShowRecordOnce(state_, [this](const std::string& error) {
+        if (error.empty()) return;  // completed: from now on its ticks would do nothing
+        Timer1->start(NextRetryMs(Timer1->interval()));
+        const QString message = QString::fromStdString(error);
+        if (message == timerReport_) return;
+        timerReport_ = message;
+        Report(message);
+    });
+}
+
+// The one place the handlers run. An error escaping a handler ends it and is reported.
+void TForm1::Dispatch(void (TForm1::*handler)()) {
     if (report_) return;  // the report is modal: only ticks get here, and they wait for it
     try {
         (this->*handler)();
     } catch (const std::exception& error) {
-        const QString message = QString::fromUtf8(error.what());
-        if (lastReport != nullptr) {
-            if (*lastReport == message) return;
-            *lastReport = message;
-        }
-        report_ = ErrorReport(this, message);
-        report_->open();
+        Report(QString::fromUtf8(error.what()));
     }
+}
+
+// One report at a time: one that comes while another is open follows once it is closed.
+void TForm1::Report(const QString& message) {
+    if (report_) {
+        waitingReports_.append(message);
+        return;
+    }
+    report_ = ErrorReport(this, message);
+    connect(report_, &QDialog::finished, this, [this] {
+        report_ = nullptr;
+        if (!waitingReports_.isEmpty()) Report(waitingReports_.takeFirst());
+    });
+    report_->open();
 }
 
 TCheckBox* TForm1::ExchangeBox(int box) const {

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 
@@ -14,6 +15,7 @@
 #include "game_window.h"
 #include "random_source.h"
 #include "record_store.h"
+#include "record_worker.h"
 #include "rules_window.h"
 
 class QMessageBox;
@@ -23,6 +25,10 @@ namespace quintel {
 class TForm1 final : public QWidget, public GameWindow {
 public:
     TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures);
+
+    // At the end of the program, once the event loop has ended with code: gives the record's
+    // steps their time, then ends the program with code when they are still not done.
+    void FinishRecord(int code) { record_.FinishOrExit(code); }
 
     void ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t n,
                          bool visible) override;
@@ -72,7 +78,8 @@ private:
     void Button1Click();
     void Button2Click();
     void Timer1Timer();
-    void Dispatch(void (TForm1::*handler)(), QString* lastReport);
+    void Dispatch(void (TForm1::*handler)());
+    void Report(const QString& message);
     TCheckBox* ExchangeBox(int box) const;
     std::array<TLabel*, 10> Labels() const;
     void Toggle(int box);
@@ -89,7 +96,6 @@ private:
 
     GameState state_;
     RandomSource& random_;
-    RecordStore& record_;
     CardPictures& pictures_;
     std::array<TImage*, 52> images_;
     // The controls the window operations reach, in the order of their enumerators.
@@ -99,10 +105,13 @@ private:
     std::array<TBevel*, 5> frames_;  // the card frames of hand slots 1..5
     int pressedSlot_ = 0;            // the hand slot a mouse press began on; 0: none
     QPointer<QMessageBox> report_;   // the error report while it is open
+    QStringList waitingReports_;     // reports that came while it was open, for after it
     QPointer<RulesWindow> rules_;    // the rules window while it is open
     int settled_ = -1;               // the category of the hand settled last; -1: none yet
     QString timerReport_;            // the first-tick failure last reported
     bool drawn_ = false;             // the window's first frame is on the screen
+    // Last: its thread ends, and stops posting to the window, before anything else goes.
+    RecordWorker record_;
 };
 
 }  // namespace quintel

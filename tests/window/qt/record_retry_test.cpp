@@ -40,11 +40,13 @@ TEST(RecordRetry, BacksOffToAMinuteAndTouchesNothingWhileItOnlyReads) {
     QTRY_VERIFY(form.findChild<QMessageBox*>() == nullptr);
     EXPECT_EQ(form.Timer1->interval(), 500);
 
-    // Each tick that fails doubles the pause before the next one, up to a minute.
+    // Each tick that fails doubles the pause before the next one, up to a minute. The tick
+    // only asks: the timer waits until the failure comes back from the worker.
     for (const int pause : {1000, 2000, 4000, 8000, 16000, 32000, 60000, 60000}) {
         ASSERT_TRUE(QMetaObject::invokeMethod(form.Timer1, "timeout"));
+        EXPECT_FALSE(form.Timer1->isActive());
+        QTRY_VERIFY(form.Timer1->isActive());
         EXPECT_EQ(form.Timer1->interval(), pause);
-        EXPECT_TRUE(form.Timer1->isActive());
     }
     EXPECT_EQ(form.findChild<QMessageBox*>(), nullptr);  // the same failure is not reported again
     EXPECT_EQ(QDir(config.filePath("Orvell"))

@@ -117,6 +117,8 @@ protected:
         EXPECT_EQ(f.Label2->text(), want.label2);
         EXPECT_EQ(f.Label4->text(), want.label4);
         EXPECT_EQ(f.Label6->text(), want.label6);
+        // The record follows from the worker once it is stored, some moments after the click.
+        QTRY_COMPARE(f.Label10->text(), want.label10);
         EXPECT_EQ(f.Label10->text(), want.label10);
         std::set<int> shown;
         for (std::size_t k = 1; k <= want.cards.size(); ++k) {
@@ -794,8 +796,10 @@ TEST_F(WindowTest, AnUnwritableStoreIsReportedOnceAndRetriedQuietly) {
     for (int round = 1; round <= 2; ++round) {
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
         QTest::mouseClick(form_->Button2, Qt::LeftButton);
+        QTRY_VERIFY(Report() != nullptr);
         ASSERT_NE(Report(), nullptr) << round;
         EXPECT_EQ(form_->Label4->text(), QString("4 Gleiche"));
+        EXPECT_EQ(form_->Label10->text(), QString("1000"));  // a record not stored is not shown
         EXPECT_TRUE(form_->Button1->isEnabled());
         Report()->button(QMessageBox::Ok)->click();
         QTRY_VERIFY(Report() == nullptr);

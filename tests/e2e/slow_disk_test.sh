@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The real program on a disk whose every sync takes a second (strace's fault injection delays
+# fsync and fdatasync), on a virtual X display: the window answers clicks while the first
+# tick's write and a settlement's raise wait on the disk, and each write still lands.
+# Every wait polls for what it needs, with a deadline. Skips (77) where strace cannot trace.
+# Usage: slow_disk_test.sh PROGRAM
+set -euo pipefail
+here=$(dirname "${BASH_SOURCE[0]}")
+program=$1
+
+# shellcheck source-path=SCRIPTDIR source=../../scripts/virtual_display.sh
+source "$here/../../scripts/virtual_display.sh"
+# shellcheck source=screen_checks.sh
+source "$here/screen_checks.sh"
+
+fail() {
+    echo "slow_disk_test: $*" >&2
+    exit 1
+}
+
+command -v strace >/dev/null || { echo "strace is missing" >&2; exit 77; }
+strace -f --seccomp-bpf -qq -o /dev/null -e trace=fsync true 2>/dev/null ||
+    { echo "strace cannot trace here" >&2; exit 77; }
+
+store=$XDG_CONFIG_HOME/Orvell/Quintel.conf
+
+# Starts the program under strace, each sync of its threads delayed by a second, and finds its
+# window; $pid is the program's own process.
+start() {
+    strace -f --seccomp-bpf -qq -o /dev/null -e trace=fsync,fdatasync \
+        -e inject=fsync,fdatasync:delay_enter=1000000 "$program" 2>"$work/stderr" &
+    tracer=$!
+    local deadline=$((SECONDS + 10))
+    until pid=$(pgrep -P "$tracer"); do
+        ((SECONDS < deadline)) || fail "the program did not start under strace"
+        sleep 0.05
+    done
+    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Quintel$' | head -1)
+    [ -n "$window" ] || fail "no window"
+    eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
+}
+stop() {
+    kill "$pid"
+    wait "$tracer" || true
+}
+
+stored() { sed -n 's/^Quintel=//p' "$store" 2>/dev/null; }
+raised() { [ -n "$(stored)" ] && (($(stored) > $1)); }
+
+# The first tick starts the record at 1000: a write that syncs the file and its folder, two
+# seconds on this disk. Start deals at once all the same.
+start
+click 197 196 # Start
+await dealt "Start deals while the first write waits on the disk" cards
+stores 1000 && fail "the deal waited for the first tick's write"
+poll "the first write lands" stores 1000
+stop
+echo "slow_disk_test: the deal answered while the first write waited"
+
+# A record far below any credit: the first tick only reads it, and the round's settlement
+# raises it, which waits on the disk while Start deals the next round.
+printf '[General]\nQuintel=-5000\n' >"$store"
+start
+click 197 196 # Start
+await dealt "Start deals" cards
+click 293 196 # Tauschen
+await settled "the round is settled" changed dealt "$result"
+click 197 196 # Start, while the raise waits
+await again "Start deals while the raise waits on the disk" prompted
+stores -5000 || fail "the deal waited for the raise's write"
+poll "the raise lands" raised -5000
+stop
+echo "slow_disk_test: the next deal answered while the raise waited; record $(stored)"

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+// Prints the controls of Quintel's main window as the system sees them, one line each:
+// LEFT TOP WIDTH HEIGHT (in the client area) VISIBLE ENABLED CHECKED CLASS "TEXT", in UTF-8.
+// Ends with status 1 when no such window is open.
+// Usage: window_texts.exe
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string Utf8(const wchar_t* text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string out(size, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), size, nullptr, nullptr);
+    out.pop_back();
+    return out;
+}
+
+// The game's window, not a message box of the same title.
+BOOL CALLBACK FindMain(HWND window, LPARAM found) {
+    wchar_t title[16], kind[16];
+    GetWindowTextW(window, title, 16);
+    GetClassNameW(window, kind, 16);
+    if (wcscmp(title, L"Quintel") != 0 || wcscmp(kind, L"#32770") == 0) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+BOOL CALLBACK Print(HWND control, LPARAM main) {
+    if (GetParent(control) != reinterpret_cast<HWND>(main)) return TRUE;
+    RECT box;
+    GetWindowRect(control, &box);
+    MapWindowPoints(nullptr, reinterpret_cast<HWND>(main), reinterpret_cast<POINT*>(&box), 2);
+    wchar_t kind[64], text[256];
+    GetClassNameW(control, kind, 64);
+    GetWindowTextW(control, text, 256);
+    const bool checked = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    std::printf("%ld %ld %ld %ld %d %d %d %s \"%s\"\n", box.left, box.top, box.right - box.left,
+                box.bottom - box.top, IsWindowVisible(control) ? 1 : 0,
+                IsWindowEnabled(control) ? 1 : 0, checked ? 1 : 0, Utf8(kind).c_str(),
+                Utf8(text).c_str());
+    return TRUE;
+}
+
+}  // namespace
+
+int main() {
+    HWND main = nullptr;
+    EnumWindows(FindMain, reinterpret_cast<LPARAM>(&main));
+    if (main == nullptr) return 1;
+    EnumChildWindows(main, Print, reinterpret_cast<LPARAM>(main));
+    return 0;
+}

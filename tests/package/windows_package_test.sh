@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Makes the zip and the installer with scripts/package windows from a Windows build, checks the
+# zip's files, then, in the build's Wine prefix on a virtual display, installs silently as a
+# player without administrator rights would: the program, with its version information, in the
+# user's programs folder, its Start-menu entry and its entry in the installed programs; the
+# installed program starts and stores its record; the silent uninstaller removes the program
+# and its entries and leaves the record as it was.
+# Usage: windows_package_test.sh BUILD_DIR VERSION
+set -euo pipefail
+build=$(cd "$1" && pwd)
+version=$2
+source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+for tool in wine makensis Xvfb xdotool; do
+    command -v "$tool" >/dev/null ||
+        { echo "windows_package_test: skipped: $tool is missing (scripts/setup test installs it)"; exit 77; }
+done
+
+fail() { echo "windows_package_test: $*" >&2; exit 1; }
+
+# shellcheck source=../../scripts/virtual_display.sh
+source "$source_dir/scripts/virtual_display.sh"
+made=$("$source_dir/scripts/package" windows "$build" 2>"$work/package.log") ||
+    { cat "$work/package.log" >&2; fail "no zip and installer made"; }
+zip=$(grep -x ".*/quintel-$version-win32\.zip" <<<"$made") || fail "no quintel-$version-win32.zip: $made"
+setup=$(grep -x ".*/quintel-$version-win32-setup\.exe" <<<"$made") ||
+    fail "no quintel-$version-win32-setup.exe: $made"
+[ "$(cmake -E tar tf "$zip" | sort | tr '\n' ' ')" = "Quintel/ Quintel/LIESMICH.txt Quintel/quintel.exe " ] ||
+    fail "the zip holds $(cmake -E tar tf "$zip" | tr '\n' ' ')"
+
+# shellcheck source=../../scripts/wine_prefix.sh
+source "$source_dir/scripts/wine_prefix.sh" "$build/wine"
+# The Unix path of a folder that Windows names by a variable.
+folder() { winepath -u "$(wine cmd /c echo "%$1%" </dev/null | tr -d '\r')"; }
+reg_value() { # KEY VALUE: the value's data, or nothing
+    { wine reg query "$1" /v "$2" </dev/null 2>/dev/null || true; } | tr -d '\r' |
+        sed -n "s/^ *$2 \{1,\}REG_[A-Z_]* \{1,\}//p"
+}
+record_key='HKCU\Software\Orvell\Quintel'
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quintel'
+programs=$(folder LOCALAPPDATA)/Programs/Quintel
+menu_entry=$(folder APPDATA)/Microsoft/Windows/Start\ Menu/Programs/Quintel.lnk
+wine reg delete "$record_key" /f </dev/null >/dev/null 2>&1 || true
+
+wine "$setup" /S </dev/null || fail "the silent install failed"
+[ -f "$programs/quintel.exe" ] || fail "quintel.exe is not in $programs"
+[ -f "$menu_entry" ] || fail "no Start-menu entry $menu_entry"
+installed_exe=$(winepath -w "$programs/quintel.exe")
+# Its version information, as the file's properties show it: each name, after the entry's
+# sizes, then its text, in UTF-16 between zeros.
+version_info() {
+    { iconv -f UTF-16LE -t UTF-8 -c <"$programs/quintel.exe" 2>/dev/null || true; } | tr '\0' '\n' |
+        awk -v name="$1" 'found && NF { print; exit }
+            substr($0, length($0) - length(name) + 1) == name { found = 1 }'
+}
+for field in ProductName:Quintel ProductVersion:"$version" FileVersion:"$version" CompanyName:Orvell; do
+    [ "$(version_info "${field%%:*}")" = "${field#*:}" ] ||
+        fail "the program's ${field%%:*} is '$(version_info "${field%%:*}")', not '${field#*:}'"
+done
+[[ "$(version_info FileDescription)" == "Quintel – Fünf-Karten-Poker"* ]] ||
+    fail "the program's FileDescription is '$(version_info FileDescription)'"
+expect_entry() { # VALUE DATA
+    [ "$(reg_value "$uninstall_key" "$1")" = "$2" ] ||
+        fail "the uninstall entry's $1 is '$(reg_value "$uninstall_key" "$1")', not '$2'"
+}
+expect_entry DisplayName Quintel
+expect_entry DisplayVersion "$version"
+expect_entry Publisher Orvell
+expect_entry DisplayIcon "$installed_exe,0"
+expect_entry QuietUninstallString "\"$(winepath -w "$programs/uninstall.exe")\" /S"
+
+# The installed program shows its window and, at its first tick, stores the first record.
+wine "$installed_exe" </dev/null &
+pid=$!
+timeout 20 xdotool search --sync --onlyvisible --name '^Quintel$' >/dev/null ||
+    fail "the installed program shows no window"
+deadline=$((SECONDS + 20))
+until record=$(reg_value "$record_key" Quintel) && [ -n "$record" ]; do
+    ((SECONDS < deadline)) || fail "the installed program stored no record in 20 s"
+    sleep 0.1
+done
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+
+# The uninstaller copies itself away, starts the copy and ends: what it removes goes a moment
+# after.
+wine "$programs/uninstall.exe" /S </dev/null || fail "the silent uninstall failed"
+deadline=$((SECONDS + 20))
+while [ -e "$programs" ] && ((SECONDS < deadline)); do sleep 0.1; done
+[ ! -e "$programs" ] || fail "the uninstall left $(ls "$programs")"
+[ ! -e "$menu_entry" ] || fail "the uninstall left the Start-menu entry"
+! wine reg query "$uninstall_key" </dev/null >/dev/null 2>&1 || fail "the uninstall left its entry"
+[ "$(reg_value "$record_key" Quintel)" = "$record" ] ||
+    fail "the record was $record before the uninstall and is '$(reg_value "$record_key" Quintel)' after it"
+echo "windows_package_test: $(basename "$zip") $(du -k "$zip" | cut -f1) KiB," \
+    "$(basename "$setup") $(du -k "$setup" | cut -f1) KiB; installed, started, uninstalled, record $record kept"
