@@ -214,9 +214,15 @@ for k in 3 4 5; do
     same dealt "${frames[k - 1]}" exchanged || fail "the unticked card $k was exchanged"
 done
 
-# The rules window comes over the game, Esc closes it, and the game is as it was.
+# The rules window opens beside the game, never over it; Esc closes it, and the game is as it
+# was.
 key F1
 poll "F1 shows the rules" rules_shown
+rules=$(xdotool search --onlyvisible --name '^Spielregeln$' | head -1)
+eval "$(xdotool getwindowgeometry --shell "$rules" | sed 's/^/RULES_/')"
+((RULES_X + RULES_WIDTH <= X || RULES_X >= X + WIDTH || RULES_Y + RULES_HEIGHT <= Y ||
+    RULES_Y >= Y + HEIGHT)) ||
+    fail "the rules window at ${RULES_X},$RULES_Y lies over the game"
 xdotool key Escape
 poll "Esc closes the rules" rules_gone
 # Without a window manager X gives the focus to no window when the rules window goes, and Wine
@@ -269,11 +275,11 @@ await exchanged "Return settles the round" changed dealt "$result"
 key Return
 await next "Return deals again" prompted
 stop
-[ "$(grep -c 'neither MS Sans Serif nor FreeSans' "$work/stderr")" = 1 ] ||
+[ "$(grep -c 'Weder MS Sans Serif noch FreeSans' "$work/stderr")" = 1 ] ||
     fail "no single warning about the missing face: $(cat "$work/stderr")"
 for s in dealt exchanged next; do
     for gap in 1x13+87+192 1x13+431+189 1x13+95+212 6x22+130+186 12x85+483+140; do
         ! inked "$s" "$gap" || fail "a text runs into the gap $gap when $s"
     done
 done
-echo "play_test: without FreeSans, $(grep -o 'set in .*' "$work/stderr")"
+echo "play_test: without FreeSans, $(grep -o 'in .* gesetzt' "$work/stderr")"
