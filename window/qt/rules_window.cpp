@@ -12,6 +12,7 @@
 
 #include "controls.h"
 #include "rules_text.h"
+#include "style.h"
 
 namespace quintel {
 
@@ -89,7 +90,9 @@ RulesWindow::RulesWindow(QWidget* parent, const QString& recordPlace)
     mark_ = new QWidget;
     mark_->setObjectName(QStringLiteral("Mark"));
     mark_->setAutoFillBackground(true);
-    mark_->setBackgroundRole(QPalette::Highlight);
+    QPalette bar = mark_->palette();
+    bar.setColor(QPalette::Window, StrongHighlight(bar));
+    mark_->setPalette(bar);
     mark_->hide();
     payTable_->addWidget(mark_, 1, 0, 1, 3);
     const Qt::Alignment align[] = {Qt::Alignment(), Qt::AlignRight, Qt::AlignRight};

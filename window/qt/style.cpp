@@ -15,11 +15,6 @@ namespace {
 const QColor kBoxOutline(0x6f, 0x6f, 0x6f);
 const QColor kDisabledOutline(0xc4, 0xc4, 0xc4);
 
-// The selection colour, darkened to 5:1 or more against the button face.
-QColor FocusColour(const QPalette& palette) {
-    return palette.color(QPalette::Active, QPalette::Highlight).darker(140);
-}
-
 // From the start, not only once Tab has been pressed: a round played by Return alone shows
 // where the focus is from its first key on.
 bool ShowsFocus(const QStyleOption& option) { return option.state & QStyle::State_HasFocus; }
@@ -39,7 +34,7 @@ void DrawBox(const QStyleOption& option, QPainter& painter) {
     painter.save();
     painter.fillRect(box, option.palette.color(enabled ? QPalette::Base : QPalette::Window));
     if (ShowsFocus(option)) {
-        Ring(painter, box, 2, FocusColour(option.palette));
+        Ring(painter, box, 2, StrongHighlight(option.palette));
     } else {
         Ring(painter, box, 1, enabled ? kBoxOutline : kDisabledOutline);
     }
@@ -60,6 +55,10 @@ void DrawBox(const QStyleOption& option, QPainter& painter) {
 
 }  // namespace
 
+QColor StrongHighlight(const QPalette& palette) {
+    return palette.color(QPalette::Active, QPalette::Highlight).darker(140);
+}
+
 void ControlStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                  QPainter* painter, const QWidget* widget) const {
     if (element == PE_IndicatorCheckBox) return DrawBox(*option, *painter);
@@ -77,7 +76,7 @@ void ControlStyle::drawControl(ControlElement element, const QStyleOption* optio
     // The button's own outline turns to the focus colour; a ring inside it makes it two
     // pixels wide.
     if (element == CE_PushButtonBevel && ShowsFocus(*option)) {
-        Ring(*painter, option->rect.adjusted(1, 1, -1, -1), 2, FocusColour(option->palette));
+        Ring(*painter, option->rect.adjusted(1, 1, -1, -1), 2, StrongHighlight(option->palette));
     }
 }
 

@@ -7,6 +7,10 @@
 
 namespace quintel {
 
+// The selection colour, darkened: 5.6:1 against the button face, and white text on it 6.3:1.
+// The focus ring, and the mark of a row.
+QColor StrongHighlight(const QPalette& palette);
+
 // Over the platform's style. Against the window's background each reaches at least 3:1: the
 // outline of an enabled box, its tick, and the focus mark, a ring two pixels wide.
 class ControlStyle final : public QProxyStyle {
