@@ -129,6 +129,9 @@ inline constexpr std::string_view kFaceMessageStart = "Das Kartenbild ";
 std::string DamagedFaceMessage(int n, std::string_view why);
 std::string MisfitFaceMessage(int n, int width, int height, int scale);
 
+// The rules window stands beside the main window, this far from it.
+inline constexpr int kRulesGap = 8;
+
 // What the window does with a key pressed without Ctrl, Alt or Shift, whichever control has the
 // focus, beside the system's own keys (Tab, the space bar, the Alt mnemonics). The front end
 // names its keys by these codes: the digits '1' to '5' of the main row and of the keypad, the

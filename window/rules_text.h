@@ -11,6 +11,9 @@
 namespace quintel {
 
 struct RulesText {
+    // The width the paragraphs are wrapped to, in the layout's pixels.
+    static constexpr int kTextWidth = 380;
+
     struct Section {
         std::string heading;
         std::string body;  // paragraphs end in '\n'; the window wraps each to its width

@@ -18,10 +18,7 @@ namespace quintel {
 
 namespace {
 
-// The width the paragraphs are wrapped to, in the window's pixels.
-constexpr int kTextWidth = 380;
-// Between the main window and this one.
-constexpr int kGap = 8;
+constexpr int kTextWidth = RulesText::kTextWidth;
 
 QLabel* Text(const std::string& text) {
     auto* label = new QLabel(Utf8(text));
@@ -161,10 +158,10 @@ void RulesWindow::PlaceBeside(const QRect& beside, const QRect& screen) {
                         QSize(0, layout()->spacing() + close->sizeHint().height());
     const QSize outer = whole.grownBy(frame);
 
-    const QRect right(QPoint(beside.right() + 1 + kGap, screen.top()), screen.bottomRight());
-    const QRect below(QPoint(screen.left(), beside.bottom() + 1 + kGap), screen.bottomRight());
-    const QRect left(screen.topLeft(), QPoint(beside.left() - 1 - kGap, screen.bottom()));
-    const QRect above(screen.topLeft(), QPoint(screen.right(), beside.top() - 1 - kGap));
+    const QRect right(QPoint(beside.right() + 1 + kRulesGap, screen.top()), screen.bottomRight());
+    const QRect below(QPoint(screen.left(), beside.bottom() + 1 + kRulesGap), screen.bottomRight());
+    const QRect left(screen.topLeft(), QPoint(beside.left() - 1 - kRulesGap, screen.bottom()));
+    const QRect above(screen.topLeft(), QPoint(screen.right(), beside.top() - 1 - kRulesGap));
     const auto fits = [&](const QRect& room) {
         return room.width() >= outer.width() && room.height() >= outer.height();
     };

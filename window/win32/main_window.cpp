@@ -9,6 +9,7 @@
 
 #include "best_hold.h"
 #include "record.h"
+#include "reports.h"
 #include "round.h"
 #include "table.h"
 
@@ -29,8 +30,10 @@ constexpr int kPictureIdBase = 100;
 
 }  // namespace
 
+// The message box has one text: the message, then what became of the record and what to do.
 void ErrorReport(HWND owner, const std::wstring& message) {
-    MessageBoxW(owner, message.c_str(), Wide(kWindowTitle).c_str(), MB_ICONERROR | MB_OK);
+    MessageBoxW(owner, Wide(ReportText(Utf8(message), RecordPlace())).c_str(),
+                Wide(kWindowTitle).c_str(), MB_ICONERROR | MB_OK);
 }
 
 void TTimer::Start(HWND window) {
@@ -102,8 +105,10 @@ TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures
     Button2 = Window(ControlId::Button2);
     dpi_ = WindowDpi(form_);
     Layout();
-    // The mnemonics' letters are underlined from the start, not only once Alt is pressed.
-    SendMessageW(form_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEACCEL), 0);
+    // The focus mark and the mnemonics' underlined letters are shown from the start, not only
+    // once the keyboard has been used.
+    SendMessageW(form_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEACCEL | UISF_HIDEFOCUS),
+                 0);
 }
 
 TForm1::~TForm1() {
@@ -307,7 +312,11 @@ void TForm1::LoadPictures() {
 
 void TForm1::Button1Click() { DealRound(state_, *this, random_); }
 
-void TForm1::Button2Click() { FinishRound(state_, *this, record_); }
+void TForm1::Button2Click() {
+    FinishRound(state_, *this, record_);
+    settled_ = state_.HandCategory;
+    if (Rules() != nullptr) rules_->MarkSettled(settled_);
+}
 
 // The tick asks the worker for the step and the timer waits for its outcome. A step that failed
 // stays undone and is asked for again after a pause that grows with every failure; a failure
@@ -393,9 +402,22 @@ void TForm1::PressFocused() {
     }
 }
 
+// Beside the game, never over it, and without blocking it: the game plays on, and keeps its keys,
+// while the pay table is in view.
 void TForm1::ShowRules() {
-    if (Rules() == nullptr)
-        rules_ = std::make_unique<RulesWindow>(form_, quintel::Rules(RecordPlace()));
+    rules_ = std::make_unique<RulesWindow>(form_, quintel::Rules(RecordPlace()));
+    rules_->MarkSettled(settled_);
+}
+
+void TForm1::CloseRules() { rules_.reset(); }
+
+// A lost game is shown by its notice; at any other time F2 does nothing.
+void TForm1::NewGame() {
+    if (!IsWindowVisible(Label8)) return;
+    StartNewRun(state_, *this);
+    settled_ = -1;
+    if (Rules() != nullptr) rules_->MarkSettled(settled_);
+    SetFocus(Button1);
 }
 
 const RulesWindow* TForm1::Rules() const {
@@ -411,7 +433,11 @@ void TForm1::Run(Command command, int box) {
         case Command::Hint:
             return Hint();
         case Command::Rules:
-            return ShowRules();
+            return Rules() != nullptr ? CloseRules() : ShowRules();
+        case Command::CloseRules:
+            return CloseRules();
+        case Command::NewGame:
+            return NewGame();
         case Command::None:
             return;
     }
@@ -420,7 +446,7 @@ void TForm1::Run(Command command, int box) {
 namespace {
 
 // The keys by the codes the window's description names them with: the digits of the main row
-// and of the keypad, Return and the keypad's Enter (both VK_RETURN), H and F1.
+// and of the keypad, Return and the keypad's Enter (both VK_RETURN), H, F1, F2 and Esc.
 char32_t KeyCode(WPARAM key) {
     if (key >= '1' && key <= '5') return static_cast<char32_t>(key);
     if (key >= VK_NUMPAD1 && key <= VK_NUMPAD5)
@@ -428,6 +454,8 @@ char32_t KeyCode(WPARAM key) {
     if (key == VK_RETURN) return U'\r';
     if (key == 'H') return U'H';
     if (key == VK_F1) return kKeyF1;
+    if (key == VK_F2) return kKeyF2;
+    if (key == VK_ESCAPE) return kKeyEscape;
     return 0;
 }
 

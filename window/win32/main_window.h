@@ -124,6 +124,8 @@ private:
     void Hint();
     void PressFocused();
     void ShowRules();
+    void CloseRules();
+    void NewGame();
     void Run(Command command, int box);
     int SlotAt(POINT point) const;
     void Paint();
@@ -144,6 +146,7 @@ private:
     std::array<Picture, 52> images_;
     std::unique_ptr<RulesWindow> rules_;
     int pressedSlot_ = 0;                // the hand slot a mouse press began on; 0: none
+    int settled_ = -1;                   // the category of the hand settled last; -1: none yet
     bool reporting_ = false;             // an error report is open
     std::vector<std::wstring> waiting_;  // reports that came while it was open, for after it
     std::wstring timerReport_;           // the first-tick failure last reported

@@ -11,21 +11,22 @@ namespace {
 constexpr wchar_t kRulesClass[] = L"QuintelRules";
 constexpr DWORD kRulesStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 // Spacings in the layout's pixels: around the page, between sections, under a heading, between
-// a table's columns and its rows, between the two columns of tables.
+// a table's columns and its rows.
 constexpr int kMargin = 11;
 constexpr int kSectionGap = 12;
 constexpr int kHeadingGap = 2;
 constexpr int kCellGap = 16;
 constexpr int kRowGap = 2;
-constexpr int kColumnGap = 32;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 
-SIZE Measure(HFONT font, const std::wstring& text) {
+// The size of a text in a font, its lines broken at their words to fit `wrap` when it is given.
+SIZE Measure(HFONT font, const std::wstring& text, int wrap = 0) {
     HDC dc = GetDC(nullptr);
     const HGDIOBJ old = SelectObject(dc, font);
-    RECT bounds{};
-    DrawTextW(dc, text.c_str(), -1, &bounds, DT_CALCRECT | DT_NOPREFIX | DT_LEFT);
+    RECT bounds{0, 0, wrap, 0};
+    DrawTextW(dc, text.c_str(), -1, &bounds,
+              DT_CALCRECT | DT_NOPREFIX | DT_LEFT | (wrap > 0 ? DT_WORDBREAK : 0));
     SelectObject(dc, old);
     ReleaseDC(nullptr, dc);
     return {bounds.right, bounds.bottom};
@@ -39,18 +40,32 @@ public:
 
     int Px(int pixels) const { return Scaled(pixels, dpi_); }
 
-    // A text at (x, y), or right-aligned in a column of `width`; returns the text's window.
+    // A text at (x, y), right-aligned in a column of `width` when given; returns its window.
     HWND Text(const std::string& text, int x, int y, bool heading = false, int width = 0) {
         const std::wstring wide = Wide(text);
         const HFONT font = heading ? bold_ : font_;
         const SIZE size = Measure(font, wide);
-        const DWORD align = width > 0 ? SS_RIGHT : SS_LEFT;
-        HWND label =
-            CreateWindowExW(0, L"STATIC", wide.c_str(), WS_CHILD | WS_VISIBLE | SS_NOPREFIX | align,
-                            x, y, std::max<int>(width, size.cx), size.cy, window_, nullptr,
-                            GetModuleHandleW(nullptr), nullptr);
+        return Place(wide, font, x, y, width > 0 ? SS_RIGHT : SS_LEFT,
+                     std::max<int>(width, size.cx), size.cy);
+    }
+
+    // Paragraphs at (x, y), wrapped to the rules' width; returns their bottom.
+    int Paragraphs(const std::string& text, int x, int y) {
+        const std::wstring wide = Wide(text);
+        const int wrap = Px(RulesText::kTextWidth);
+        const SIZE size = Measure(font_, wide, wrap);
+        Place(wide, font_, x, y, SS_LEFT, wrap, size.cy);
+        return y + size.cy;
+    }
+
+    // A static text of this size; the page's right edge follows it.
+    HWND Place(const std::wstring& wide, HFONT font, int x, int y, DWORD align, int width,
+               int height) {
+        HWND label = CreateWindowExW(0, L"STATIC", wide.c_str(),
+                                     WS_CHILD | WS_VISIBLE | SS_NOPREFIX | align, x, y, width,
+                                     height, window_, nullptr, GetModuleHandleW(nullptr), nullptr);
         SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        right_ = std::max<int>(right_, x + std::max<int>(width, size.cx));
+        right_ = std::max(right_, x + width);
         return label;
     }
     SIZE Size(const std::string& text, bool heading = false) const {
@@ -61,8 +76,7 @@ public:
     int Section(const RulesText::Section& section, int x, int y) {
         Text(section.heading, x, y, true);
         y += Size(section.heading, true).cy + Px(kHeadingGap);
-        Text(section.body, x, y);
-        return y + Size(section.body).cy;
+        return Paragraphs(section.body, x, y);
     }
 
     // A table of rows of cells, columns after the first right-aligned when `numbers`; returns
@@ -127,23 +141,21 @@ RulesWindow::RulesWindow(HWND owner, const RulesText& text) : owner_(owner) {
     const int left = page.Px(kMargin);
     int y = page.Section(text.round, left, page.Px(kMargin)) + page.Px(kSectionGap);
 
-    // The pay table and its note beside the keys.
+    // The pay table with its note, then the keys, one under the other.
     page.Text(text.paysHeading, left, y, true);
-    const int tableTop = y + page.Size(text.paysHeading, true).cy + page.Px(kHeadingGap);
+    y += page.Size(text.paysHeading, true).cy + page.Px(kHeadingGap);
     std::vector<std::vector<std::string>> pays{{text.payColumns.begin(), text.payColumns.end()}};
     for (const auto& row : text.payRows) pays.emplace_back(row.begin(), row.end());
-    const POINT payEnd = page.Table(pays, left, tableTop, true, &payCells_, 1);
-    page.Text(text.paysNote, left, payEnd.y + page.Px(kHeadingGap));
-    int bottom = payEnd.y + page.Px(kHeadingGap) + page.Size(text.paysNote).cy;
+    y = page.Table(pays, left, y, true, &payCells_, 1).y + page.Px(kHeadingGap);
+    y = page.Paragraphs(text.paysNote, left, y) + page.Px(kSectionGap);
 
-    const int keysLeft = page.Right() + page.Px(kColumnGap);
-    page.Text(text.keysHeading, keysLeft, y, true);
+    page.Text(text.keysHeading, left, y, true);
+    y += page.Size(text.keysHeading, true).cy + page.Px(kHeadingGap);
     std::vector<std::vector<std::string>> keys;
     for (const RulesText::KeyRow& key : text.keys) keys.push_back({key.key, key.what});
-    const POINT keysEnd = page.Table(keys, keysLeft, tableTop, false, nullptr, 0);
-    bottom = std::max<int>(bottom, keysEnd.y);
+    y = page.Table(keys, left, y, false, nullptr, 0).y + page.Px(kSectionGap);
 
-    y = page.Section(text.hint, left, bottom + page.Px(kSectionGap)) + page.Px(kSectionGap);
+    y = page.Section(text.hint, left, y) + page.Px(kSectionGap);
     y = page.Section(text.record, left, y) + page.Px(kSectionGap);
 
     const int width = page.Right() + page.Px(kMargin);
@@ -157,30 +169,72 @@ RulesWindow::RulesWindow(HWND owner, const RulesText& text) : owner_(owner) {
     SendMessageW(close, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
     const int height = y + page.Px(kButtonHeight) + page.Px(kMargin);
 
-    // Centred over the game's window.
+    PlaceBeside(width, height);
+    ShowWindow(window_, SW_SHOWNOACTIVATE);
+}
+
+// To the right of the game's window, or below it where the screen has no room there, else on
+// whichever side shows the most of it; never over it.
+void RulesWindow::PlaceBeside(int width, int height) {
     RECT frame{0, 0, width, height};
     AdjustWindowRectEx(&frame, kRulesStyle, FALSE, WS_EX_DLGMODALFRAME);
-    RECT over;
-    GetWindowRect(owner, &over);
     const int outerWidth = frame.right - frame.left;
     const int outerHeight = frame.bottom - frame.top;
-    SetWindowPos(window_, nullptr, (over.left + over.right - outerWidth) / 2,
-                 (over.top + over.bottom - outerHeight) / 2, outerWidth, outerHeight, SWP_NOZORDER);
-    EnableWindow(owner_, FALSE);
-    ShowWindow(window_, SW_SHOW);
-    SetFocus(close);
+    RECT beside;
+    GetWindowRect(owner_, &beside);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT screen = monitor.rcWork;
+    const int gap = Scaled(kRulesGap, WindowDpi(owner_));
+    const RECT right{beside.right + gap, screen.top, screen.right, screen.bottom};
+    const RECT below{screen.left, beside.bottom + gap, screen.right, screen.bottom};
+    const RECT left{screen.left, screen.top, beside.left - gap, screen.bottom};
+    const RECT above{screen.left, screen.top, screen.right, beside.top - gap};
+    const auto shown = [&](const RECT& room) {
+        return std::max(0L, std::min<LONG>(outerWidth, room.right - room.left)) *
+               std::max(0L, std::min<LONG>(outerHeight, room.bottom - room.top));
+    };
+    const RECT* room = &right;
+    for (const RECT* side : {&right, &below, &left, &above}) {
+        if (shown(*side) == static_cast<LONG>(outerWidth) * outerHeight) {
+            room = side;
+            break;
+        }
+        if (shown(*side) > shown(*room)) room = side;
+    }
+    const auto along = [](LONG at, LONG from, LONG to) {
+        return std::clamp(at, from, std::max(from, to));
+    };
+    const LONG x = room == &left    ? room->right - outerWidth
+                   : room == &right ? room->left
+                                    : along(beside.left, room->left, room->right - outerWidth);
+    const LONG y = room == &above   ? room->bottom - outerHeight
+                   : room == &below ? room->top
+                                    : along(beside.top, room->top, room->bottom - outerHeight);
+    SetWindowPos(window_, nullptr, x, y, std::min<LONG>(outerWidth, room->right - room->left),
+                 std::min<LONG>(outerHeight, room->bottom - room->top),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void RulesWindow::MarkSettled(int category) {
+    marked_ = category;
+    for (std::size_t cell = 0; cell < payCells_.size(); ++cell) {
+        InvalidateRect(payCells_[cell], nullptr, TRUE);
+    }
 }
 
 RulesWindow::~RulesWindow() { Close(); }
 
-// The owner takes input again before this window goes, so that it becomes the active window.
 void RulesWindow::Close() {
-    if (!IsWindow(window_)) return;
-    EnableWindow(owner_, TRUE);
-    DestroyWindow(window_);
+    if (IsWindow(window_)) DestroyWindow(window_);
 }
 
 bool RulesWindow::PreTranslate(MSG& message) {
+    if (message.message == WM_KEYDOWN && (message.wParam == VK_F1 || message.wParam == VK_ESCAPE)) {
+        Close();
+        return true;
+    }
     return IsDialogMessageW(window_, &message) != FALSE;
 }
 
@@ -198,10 +252,18 @@ LRESULT CALLBACK RulesWindow::Procedure(HWND window, UINT message, WPARAM w, LPA
         case WM_CLOSE:
             rules->Close();
             return 0;
-        case WM_CTLCOLORSTATIC:
-            SetBkColor(reinterpret_cast<HDC>(w), GetSysColor(COLOR_BTNFACE));
-            SetTextColor(reinterpret_cast<HDC>(w), GetSysColor(COLOR_WINDOWTEXT));
-            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+        case WM_CTLCOLORSTATIC: {
+            // The marked row of the pay table in the system's highlight colours.
+            const auto& cells = rules->payCells_;
+            const auto cell = std::find(cells.begin(), cells.end(), reinterpret_cast<HWND>(l));
+            const bool marked =
+                cell != cells.end() && (cell - cells.begin()) / 3 == rules->marked_ + 1;
+            const int back = marked ? COLOR_HIGHLIGHT : COLOR_BTNFACE;
+            SetBkColor(reinterpret_cast<HDC>(w), GetSysColor(back));
+            SetTextColor(reinterpret_cast<HDC>(w),
+                         GetSysColor(marked ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(back));
+        }
         default:
             return DefWindowProcW(window, message, w, l);
     }

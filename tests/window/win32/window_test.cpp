@@ -455,24 +455,30 @@ TEST_F(Win32Window, TabGoesStartTheFiveBoxesTauschen) {
     }
 }
 
-TEST_F(Win32Window, F1ShowsTheRulesOverTheGameAndEscClosesThem) {
+TEST_F(Win32Window, F1ShowsTheRulesBesideTheGameWhichPlaysOn) {
     Open(kZeros);
     Click(form_->Button1);
-    Key('3');
+    Key('2');
     Key(VK_F1);
     ASSERT_NE(form_->Rules(), nullptr);
     HWND rules = form_->Rules()->Handle();
     EXPECT_EQ(Text(rules), "Spielregeln");
     EXPECT_TRUE(IsWindowVisible(rules));
-    EXPECT_FALSE(IsWindowEnabled(form_->Handle()));  // the game waits while they are open
+    RECT game, beside, overlap;
+    GetWindowRect(form_->Handle(), &game);
+    GetWindowRect(rules, &beside);
+    EXPECT_FALSE(IntersectRect(&overlap, &game, &beside));  // never over the game
+    EXPECT_TRUE(IsWindowEnabled(form_->Handle()));
+    EXPECT_EQ(GetFocus(), form_->CheckBox1);  // the game keeps its keys
+    EXPECT_EQ(form_->Rules()->Marked(), -1);
     // Every text is the rules' own, the pay table the settlement's, row for row.
     std::string all;
     for (HWND child = GetWindow(rules, GW_CHILD); child != nullptr;
          child = GetWindow(child, GW_HWNDNEXT)) {
         all += Text(child) + '\n';
     }
-    for (const char* fact : {"Guthaben von 1000", "setzt 100 ein", "Flach", "Farbstraße", "5000",
-                             "80,3094 %", "1 bis 5", "F1", "Schließen"}) {
+    for (const char* fact : {"Guthaben von 1000", "Start setzt 100", "Farbstraße", "5000",
+                             "80,3094 %", "1 bis 5", "F1", "F2", "Schließen"}) {
         EXPECT_NE(all.find(fact), std::string::npos) << fact;
     }
     for (std::size_t c = 0; c < kPayTable.size(); ++c) {
@@ -480,12 +486,72 @@ TEST_F(Win32Window, F1ShowsTheRulesOverTheGameAndEscClosesThem) {
         EXPECT_EQ(Text(form_->Rules()->PayCell(row, 0)), kPayTable[c].text);
         EXPECT_EQ(Text(form_->Rules()->PayCell(row, 1)), std::to_string(kPayTable[c].win));
     }
-    Key(VK_ESCAPE);
+
+    // A round played while they are open: they mark the hand it settled, and follow the next.
+    Key(VK_RETURN);
+    Check(kThreeKings);
+    ASSERT_NE(form_->Rules(), nullptr);
+    EXPECT_EQ(form_->Rules()->Marked(), 3);  // Drilling
+    Key(VK_RETURN);
+    SetFocus(form_->Button2);
+    Key(VK_RETURN);
+    EXPECT_EQ(form_->Rules()->Marked(), 7);  // 4 Gleiche
+
+    Key(VK_F1);  // F1 again closes them
     EXPECT_EQ(form_->Rules(), nullptr);
-    EXPECT_TRUE(IsWindowEnabled(form_->Handle()));
-    EXPECT_EQ(Ticks(), std::vector<bool>({false, false, true, false, false}));
-    Key('3');
-    Check(kDealtZeros);
+    Key(VK_F1);
+    ASSERT_NE(form_->Rules(), nullptr);
+    EXPECT_EQ(form_->Rules()->Marked(), 7);
+    Key(VK_ESCAPE);  // and so does Esc, in the game
+    EXPECT_EQ(form_->Rules(), nullptr);
+    Key(VK_F1);
+    ASSERT_NE(form_->Rules(), nullptr);
+    SetFocus(form_->Rules()->Handle());
+    Key(VK_ESCAPE);  // and in the rules window
+    EXPECT_EQ(form_->Rules(), nullptr);
+}
+
+TEST_F(Win32Window, F2StartsANewRunOnlyOnceTheGameIsLost) {
+    Open(NothingHands());
+    const auto f2DoesNothing = [this] {
+        const Expected before{IsWindowEnabled(form_->Button1) != FALSE,
+                              IsWindowEnabled(form_->Button2) != FALSE,
+                              IsWindowEnabled(form_->CheckBox1) != FALSE,
+                              IsWindowVisible(form_->Label3) != FALSE,
+                              false,
+                              Text(form_->Label2),
+                              Text(form_->Label4),
+                              Text(form_->Label6),
+                              Text(form_->Label10),
+                              {}};
+        Key(VK_F2);
+        EXPECT_EQ(Text(form_->Label2), before.label2);
+        EXPECT_EQ(IsWindowEnabled(form_->Button1) != FALSE, before.button1);
+        EXPECT_EQ(IsWindowEnabled(form_->Button2) != FALSE, before.button2);
+    };
+    f2DoesNothing();  // at start-up
+    Click(form_->Button1);
+    f2DoesNothing();  // waiting for the exchange
+    Click(form_->Button2);
+    for (int round = 2; round <= 10; ++round) {
+        f2DoesNothing();  // waiting for a deal
+        Click(form_->Button1);
+        Click(form_->Button2);
+    }
+    Click(form_->Button1);
+    Check({false, false, false, false, true, "0", "Sie haben nichts", "0", "1000", {}});
+    Key(VK_F2);
+    Check({true, false, false, false, false, "1000", "-", "0", "1000", {}});
+    EXPECT_EQ(GetFocus(), form_->Button1);
+    Key(VK_RETURN);  // and a round plays
+    Check({false, true, true, true, false, "900", "-", "0", "1000", {1, 51, 19, 25, 31}});
+}
+
+TEST_F(Win32Window, ShowsItsFocusMarkFromTheStart) {
+    Open(kZeros);
+    const LRESULT hidden = SendMessageW(form_->Handle(), WM_QUERYUISTATE, 0, 0);
+    EXPECT_EQ(hidden & (UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+    EXPECT_EQ(SendMessageW(form_->Button1, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS, 0);
 }
 
 TEST_F(Win32Window, ScreenReadersReadTheCaptionsTheBoxesAndTheCards) {
