@@ -71,6 +71,13 @@ qint64 LongestStall(const std::function<bool()>& done) {
     return longest;
 }
 
+// Runs the event loop until the record in view reads text.
+void AwaitRecord(const TForm1& form, const QString& text) {
+    while (form.Label10->text() != text) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+}
+
 // A round by clicks, Start then Tauschen; returns the credit it settled at. Every draw 0 deals
 // four kings, which pay 1300: each round's credit beats the record that the last one set.
 QString PlayARound(TForm1& form) {
@@ -79,56 +86,52 @@ QString PlayARound(TForm1& form) {
     return form.Label2->text();
 }
 
-// From the window's first frame until the first tick's write, which takes a second, is done.
-void StallAtStartUp(benchmark::State& bench) {
+// What is measured in a window: set up from its first frame on, it returns when to stop.
+using Scene = std::function<std::function<bool()>(TForm1& form, SlowDisk& disk)>;
+
+// The longest stall that three windows on a slow disk holding stored see in the scene. The
+// first frame and the check of the card faces just after it are the start-up's own work, which
+// bench/startup measures; the first tick starts with that frame.
+void Stalls(benchmark::State& bench, std::int32_t stored, const Scene& scene) {
     qint64 longest = 0;
     for (auto _ : bench) {
-        SlowDisk disk(0);
+        SlowDisk disk(stored);
         testkit::ScriptedRandom random({0});
         TForm1 form(random, disk, Pictures());
         form.show();
-        // The first frame and the check of the card faces just after it are the start-up's
-        // own work, which bench/startup measures; the first tick starts with that frame.
         while (form.windowIcon().isNull()) QCoreApplication::processEvents();
-        longest = std::max(longest, LongestStall([&] {
-                               return disk.Writes() == 1 && form.Label10->text() == "1000";
-                           }));
+        longest = std::max(longest, LongestStall(scene(form, disk)));
     }
     bench.counters["longest_stall_ms"] = static_cast<double>(longest);
+}
+
+// From the first frame until the first tick's write, which takes a second, is done.
+void StallAtStartUp(benchmark::State& bench) {
+    Stalls(bench, 0, [](TForm1& form, SlowDisk& disk) {
+        return [&form, &disk] { return disk.Writes() == 1 && form.Label10->text() == "1000"; };
+    });
 }
 BENCHMARK(StallAtStartUp)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // From the Tauschen click until the raise, whose write takes a second, is shown.
 void StallAtASettlement(benchmark::State& bench) {
-    qint64 longest = 0;
-    for (auto _ : bench) {
-        SlowDisk disk(1000);
-        testkit::ScriptedRandom random({0});
-        TForm1 form(random, disk, Pictures());
-        form.show();
-        while (form.Label10->text() != "1000") QCoreApplication::processEvents();
+    Stalls(bench, 1000, [](TForm1& form, SlowDisk&) {
+        AwaitRecord(form, "1000");
         const QString credit = PlayARound(form);
-        longest = std::max(longest, LongestStall([&] { return form.Label10->text() == credit; }));
-    }
-    bench.counters["longest_stall_ms"] = static_cast<double>(longest);
+        return [&form, credit] { return form.Label10->text() == credit; };
+    });
 }
 BENCHMARK(StallAtASettlement)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The yardstick: the same window idle for a second, record shown; what it sees is the machine's
 // own noise (other processes, the scheduler), which the figures above include too.
 void StallWhileIdle(benchmark::State& bench) {
-    qint64 longest = 0;
-    for (auto _ : bench) {
-        SlowDisk disk(1000);
-        testkit::ScriptedRandom random({0});
-        TForm1 form(random, disk, Pictures());
-        form.show();
-        while (form.Label10->text() != "1000") QCoreApplication::processEvents();
-        QElapsedTimer idle;
-        idle.start();
-        longest = std::max(longest, LongestStall([&] { return idle.elapsed() >= 1000; }));
-    }
-    bench.counters["longest_stall_ms"] = static_cast<double>(longest);
+    Stalls(bench, 1000, [](TForm1& form, SlowDisk&) {
+        AwaitRecord(form, "1000");
+        const auto start = std::chrono::steady_clock::now();
+        return
+            [start] { return std::chrono::steady_clock::now() - start >= std::chrono::seconds(1); };
+    });
 }
 BENCHMARK(StallWhileIdle)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
@@ -141,13 +144,10 @@ void ClickToRecordShown(benchmark::State& bench) {
     testkit::ScriptedRandom random({0});
     TForm1 form(random, store, Pictures());
     form.show();
-    while (form.Label10->text() != "1000") QCoreApplication::processEvents();
+    AwaitRecord(form, "1000");
     for (auto _ : bench) {
         const auto start = std::chrono::steady_clock::now();
-        const QString credit = PlayARound(form);
-        while (form.Label10->text() != credit) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        }
+        AwaitRecord(form, PlayARound(form));
         bench.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
