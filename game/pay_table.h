@@ -15,6 +15,9 @@ struct Payout {
     std::int32_t win;       // added to the credit, and shown as the win
 };
 
+// What the result shows before the first settlement of a run.
+inline constexpr std::string_view kNoResultText = "-";
+
 inline constexpr std::array<Payout, kCategories> kPayTable{{
     {"Sie haben nichts", 0},
     {"1 Paar", 50},

@@ -19,6 +19,8 @@ inline constexpr char kFailedToGetData[] = "Failed to get data for 'Quintel'";
 inline constexpr char kFailedToSetData[] = "Failed to set data for 'Quintel'";
 inline constexpr char kRecordLockedByOther[] =
     "Der Rekord ist gerade von einem anderen laufenden Quintel gesperrt.";
+// The start of the message when the lock cannot be taken at all; the place and cause follow.
+inline constexpr char kCannotLockRecord[] = "Der Rekord kann nicht gesperrt werden: ";
 
 class RecordStore {
 public:

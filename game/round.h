@@ -37,6 +37,12 @@ void ClassifyHand(GameState& state);
 // to raise the record to it.
 void SettleRound(GameState& state, GameWindow& window, RecordWorker& record);
 
+// new_run.cpp: a new run in the same window once a run is lost.
+
+// Gives the state its start-up values, keeping RecordShown, so that the record stays as shown,
+// and every control the game changes its start-up state. Only for a lost game.
+void StartNewRun(GameState& state, GameWindow& window);
+
 // flows.cpp: the flows that span stages, and the two steps on the stored record. The steps run
 // on the record worker's thread (record_worker.cpp), which passes what they show on to the
 // window. Each returns false, having done nothing, when another copy holds the store's lock;

@@ -364,8 +364,8 @@ std::optional<File> TakeLock(const std::string& folder) {
     }
     if (::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) return lock;
     if (errno == EWOULDBLOCK) return std::nullopt;
-    throw RecordError("Der Rekord kann nicht gesperrt werden: " + folder + '/' + kLockName +
-                      " lässt sich nicht sperren: " + std::strerror(errno) + ".");
+    throw RecordError(kCannotLockRecord + folder + '/' + kLockName + " (" + std::strerror(errno) +
+                      ").");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "card.h"
+#include "pay_table.h"
 #include "table.h"
 
 namespace quintel {
@@ -35,7 +36,7 @@ const std::array<ControlSpec, kControlCount> kControls{{
     Text("Label1", 18, 192, 47, "Guthaben"),
     Text("Label2", 88, 192, 24, "1000"),
     Text("Label3", 160, 142, 189, "Welche Karten sollen getauscht werden", false),
-    Text("Label4", 8, 160, 3, "-"),
+    Text("Label4", 8, 160, 3, kNoResultText),
     Frame("Bevel7", {352, 182, 129, 26}, "Gewinn"),
     Text("Label5", 360, 189, 52, "Gewonnen"),
     Text("Label6", 432, 189, 6, "0"),
@@ -69,13 +70,13 @@ std::string CardName(int n) {
 }
 
 std::string CardClickDescription(std::string_view boxName) {
-    return "Ein Klick kreuzt „" + std::string(boxName) + "“ an oder ab";
+    return "Ein Klick setzt oder entfernt das Häkchen bei „" + std::string(boxName) + "“";
 }
 
 namespace {
 
 std::string FaceName(int n) {
-    return "Das Kartenbild " + std::to_string(n) + " (" + CardName(n) + ")";
+    return std::string(kFaceMessageStart) + std::to_string(n) + " (" + CardName(n) + ")";
 }
 
 }  // namespace
@@ -95,6 +96,8 @@ KeyCommand CommandForKey(char32_t key) {
     if (key == U'\r') return {Command::Press, 0};
     if (key == U'H') return {Command::Hint, 0};
     if (key == kKeyF1) return {Command::Rules, 0};
+    if (key == kKeyF2) return {Command::NewGame, 0};
+    if (key == kKeyEscape) return {Command::CloseRules, 0};
     return {Command::None, 0};
 }
 

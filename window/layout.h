@@ -123,26 +123,33 @@ int NextRetryMs(int interval);
 std::string CardName(int n);
 // What a screen reader says of a card while a click on it ticks the box of that name.
 std::string CardClickDescription(std::string_view boxName);
-// The report of a face that does not decode, and of one that decodes at the wrong size.
+// The report of a face that does not decode, and of one that decodes at the wrong size; both
+// begin with kFaceMessageStart.
+inline constexpr std::string_view kFaceMessageStart = "Das Kartenbild ";
 std::string DamagedFaceMessage(int n, std::string_view why);
 std::string MisfitFaceMessage(int n, int width, int height, int scale);
 
 // What the window does with a key pressed without Ctrl, Alt or Shift, whichever control has the
 // focus, beside the system's own keys (Tab, the space bar, the Alt mnemonics). The front end
 // names its keys by these codes: the digits '1' to '5' of the main row and of the keypad, the
-// Return and Enter keys '\r', 'H', and kKeyF1.
+// Return and Enter keys '\r', 'H', kKeyF1, kKeyF2 and kKeyEscape. The rules window, while it
+// has the focus, answers kKeyF1 and kKeyEscape alike: both close it.
 enum class Command {
     None,
-    Tick,   // a click on the box of hand slot `box`, while it can be clicked
-    Press,  // a click on the focused button; on a box, on Tauschen
-    Hint,   // ticks exactly the boxes of the cards the best hold replaces
-    Rules,  // shows the rules window
+    Tick,        // a click on the box of hand slot `box`, while it can be clicked
+    Press,       // a click on the focused button; on a box, on Tauschen
+    Hint,        // ticks exactly the boxes of the cards the best hold replaces
+    Rules,       // shows the rules window beside the main window, or closes it when shown
+    CloseRules,  // closes the rules window
+    NewGame,     // "Neues Spiel": a new run, only while the game is lost
 };
 struct KeyCommand {
     Command command;
     int box;  // 1..5 for Tick
 };
 inline constexpr char32_t kKeyF1 = 0xF001;
+inline constexpr char32_t kKeyF2 = 0xF002;
+inline constexpr char32_t kKeyEscape = 0x1B;
 KeyCommand CommandForKey(char32_t key);
 
 }  // namespace quintel

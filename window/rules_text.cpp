@@ -13,59 +13,61 @@ static_assert(kPayTable[kFlush].win < kPayTable[kStraight].win,
               "the rules say that a flush pays less than a straight");
 
 RulesText Rules(std::string_view recordPlace) {
+    const std::string start = DecimalText(kStartCredit);
     RulesText rules;
     rules.title = "Spielregeln";
     rules.round = {
         "So geht eine Runde",
-        "Jedes Spiel beginnt mit einem Guthaben von " + DecimalText(kStartCredit) +
+        "Jedes Spiel beginnt mit einem Guthaben von " + start +
             ".\n"
             "1. Start setzt " +
             DecimalText(kStake) +
-            " ein und gibt fünf Karten aus einem frisch gemischten Spiel.\n"
-            "2. Kreuzen Sie das Kästchen unter jeder Karte an, die Sie tauschen wollen, oder "
-            "klicken Sie auf die Karte.\n"
-            "3. Tauschen ersetzt die angekreuzten Karten einmal; dann wird das Blatt bewertet "
-            "und der Gewinn gutgeschrieben.\n"
-            "Bei einem Guthaben von 0 oder weniger nimmt Start keine Runde mehr an: Das Spiel "
-            "ist verloren.\n"
-            "Erst ein neuer Start des Programms beginnt wieder mit " +
-            DecimalText(kStartCredit) + "."};
+            " vom Guthaben ein und gibt fünf Karten aus einem frisch gemischten Kartenspiel: "
+            "Ihr Blatt.\n"
+            "2. Setzen Sie ein Häkchen unter jede Karte, die Sie tauschen möchten, oder klicken "
+            "Sie auf die Karte selbst.\n"
+            "3. Tauschen ersetzt die Karten mit Häkchen ein einziges Mal. Danach wird das Blatt "
+            "bewertet, und der Gewinn wird Ihrem Guthaben gutgeschrieben.\n"
+            "Ist das Guthaben auf 0 oder darunter gesunken, beginnt Start keine Runde mehr, und "
+            "das Spiel ist verloren. F2 beginnt dann ein neues Spiel mit " +
+            start + "; der Rekord bleibt erhalten."};
 
     rules.paysHeading = "Gewinne";
-    rules.payColumns = {"Blatt", "Gewinn", "Bei bestem Spiel"};
+    rules.payColumns = {"Blatt", "Gewinn", "Häufigkeit"};
     for (std::size_t category = 0; category < kPayTable.size(); ++category) {
         rules.payRows.push_back({std::string(kPayTable[category].text),
                                  DecimalText(kPayTable[category].win),
                                  std::string(kBestPlayFinals[category].percent)});
     }
     rules.paysNote =
-        "Das Ass zählt nur hoch:\nAss, 2, 3, 4, 5 ist keine Straße.\n"
-        "Ein Flach zahlt weniger\nals eine Straße.";
+        "Das Ass zählt nur hoch: Ass, 2, 3, 4, 5 ist keine Straße. Ein Flach zahlt weniger als "
+        "eine Straße.";
+    rules.settled = "zuletzt bewertet";
 
     // One row per key, in the order a player meets them.
     rules.keysHeading = "Tasten";
     rules.keys = {
-        {"Eingabe", "klickt den Knopf mit dem Fokus; auf einem Kästchen: Tauschen"},
-        {"1 bis 5", "kreuzt Karte 1 bis 5 zum Tauschen an oder ab"},
-        {"H", "Hinweis: kreuzt die Karten an, die beim besten Halten getauscht werden"},
-        {"Leertaste", "klickt den Knopf oder das Kästchen mit dem Fokus"},
-        {"Tab", "geht zum nächsten Knopf oder Kästchen"},
+        {"Eingabetaste", "klickt die Schaltfläche mit dem Fokus, auf einem Kästchen Tauschen"},
+        {"1 bis 5", "setzt oder entfernt das Häkchen unter Karte 1 bis 5"},
+        {"H", "Hinweis: setzt die Häkchen wie bei bester Spielweise"},
+        {"Leertaste", "klickt die Schaltfläche oder das Kästchen mit dem Fokus"},
+        {"Tab", "bringt den Fokus zum nächsten Element"},
         {"Alt+S", "Start"},
         {"Alt+T", "Tauschen"},
-        {"F1", "zeigt diese Spielregeln"},
-        {"Esc", "schließt sie wieder"},
+        {"F1", "zeigt diese Spielregeln neben dem Spiel oder schließt sie"},
+        {"Esc", "schließt die Spielregeln"},
+        {"F2", "Neues Spiel, nachdem ein Spiel verloren ist"},
     };
 
     rules.hint = {
-        "Hinweis und bestes Spiel",
-        "H kreuzt die Karten an, die beim besten Halten getauscht werden: Es hält die Karten "
-        "mit dem höchsten zu erwartenden Gewinn\n"
-        "und nimmt dabei an, dass jede der 47 ungesehenen Karten gleich wahrscheinlich ist. So "
-        "gespielt zahlt Quintel im Mittel\n" +
+        "Hinweis und beste Spielweise",
+        "H setzt die Häkchen genau unter die Karten, deren Tausch den höchsten zu erwartenden "
+        "Gewinn bringt; dabei gilt jede der 47 ungesehenen Karten als gleich wahrscheinlich. Bei "
+        "dieser Spielweise zahlt Quintel im Mittel " +
             std::string(kBestPlayReturn.percent) +
-            " der Einsätze zurück; die Spalte „Bei bestem Spiel“ sagt, wie oft eine Runde mit "
-            "welchem Blatt endet."};
-    rules.record = {"Rekord", "Das beste je erreichte Guthaben wird gespeichert in:\n" +
+            " der Einsätze zurück. Die Spalte „Häufigkeit“ zeigt, wie oft eine Runde bei dieser "
+            "Spielweise mit welchem Blatt endet. Das zuletzt bewertete Blatt ist hervorgehoben."};
+    rules.record = {"Rekord", "Das beste jemals erreichte Guthaben wird gespeichert in:\n" +
                                   std::string(recordPlace)};
     rules.close = "Schließen";
     return rules;

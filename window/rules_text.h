@@ -13,7 +13,7 @@ namespace quintel {
 struct RulesText {
     struct Section {
         std::string heading;
-        std::string body;  // lines end in '\n' where the window breaks them
+        std::string body;  // paragraphs end in '\n'; the window wraps each to its width
     };
     struct KeyRow {
         std::string key;
@@ -31,6 +31,7 @@ struct RulesText {
     std::array<std::string, 3> payColumns;
     std::vector<std::array<std::string, 3>> payRows;
     std::string paysNote;
+    std::string settled;  // what a screen reader hears of the row of the hand settled last
     std::string keysHeading;
     std::vector<KeyRow> keys;
     Section hint;

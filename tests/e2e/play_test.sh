@@ -68,14 +68,15 @@ rules_gone() { ! rules_shown; }
 key() { xdotool windowfocus --sync "$window" key "$1"; }
 
 # On Windows the texts and states of the controls, as the system has them, must say what the
-# screen shows. window_texts.exe lists them: LEFT TOP WIDTH HEIGHT SHOWN ENABLED CHECKED CLASS
-# "TEXT"; a control is found by its place, a text's left edge staying where it is.
+# screen shows. window_texts.exe lists them: LEFT TOP WIDTH HEIGHT SHOWN ENABLED CHECKED FOCUSED
+# CLASS "TEXT"; a control is found by its place, a text's left edge staying where it is.
 read_window() {
     wine "$window_texts" </dev/null | tr -d '\r' >"$work/controls" || fail "the window's controls cannot be read"
 }
 at() { grep -m1 "^$1 $2 " "$work/controls" || echo "none at $1,$2"; }
 text_at() { at "$1" "$2" | sed -n 's/^[^"]*"\(.*\)"$/\1/p'; }
-state_at() { at "$1" "$2" | cut -d' ' -f"$3"; } # LEFT TOP 5|6|7 (shown, enabled, checked)
+state_at() { at "$1" "$2" | cut -d' ' -f"$3"; } # LEFT TOP 5|6|7|8 (shown, enabled, checked, focused)
+focused() { read_window && [ "$(state_at "$1" "$2" 8)" = 1 ]; } # LEFT TOP
 expect_text() { # LEFT TOP TEXT WHAT
     [ "$(text_at "$1" "$2")" = "$3" ] || fail "$4 reads '$(text_at "$1" "$2")', not '$3'"
 }
@@ -83,7 +84,14 @@ expect_state() { # LEFT TOP FIELD 0|1 WHAT
     [ "$(state_at "$1" "$2" "$3")" = "$4" ] || fail "$5: $(at "$1" "$2")"
 }
 boxes=(53 150 248 344 440)
-# The window before a deal, after a deal, with boxes ticked, after the exchange, after a start.
+# The name of the card picture shown in each frame, at the frame's top left corner, one a line.
+cards_named() {
+    for left in 24 120 216 312 408; do
+        grep -m1 "^$left 8 73 97 1 " "$work/controls" | sed -n 's/^[^"]*"\(.*\)"$/\1/p' || echo
+    done
+}
+# The window before a deal, after a deal, with boxes ticked, after the exchange of the cards
+# of the ticked boxes, after a start.
 reads() { # STAGE [BOX...]
     $wine || return 0
     local stage=$1 k
@@ -108,8 +116,11 @@ reads() { # STAGE [BOX...]
         expect_state 256 184 6 1 "Tauschen is disabled after Start"
         for k in 1 2 3 4 5; do
             expect_state "${boxes[k - 1]}" 112 6 1 "box $k is disabled after Start"
-            expect_text "${boxes[k - 1]}" 112 "Karte $k tauschen" "box $k"
         done
+        expect_state 53 112 8 1 "the focus is not on box 1 after Start"
+        cards_named >"$work/dealt.cards"
+        [ "$(sort -u "$work/dealt.cards" | grep -c .)" = 5 ] ||
+            fail "the frames show the cards '$(paste -sd, "$work/dealt.cards")' after Start"
         ;;
     ticked)
         for k in 1 2 3 4 5; do
@@ -128,7 +139,19 @@ reads() { # STAGE [BOX...]
             fail "the result reads '$result'"
         [[ $win =~ ^[0-9]+$ ]] || fail "the win reads '$win'"
         expect_text 88 192 $((900 + win)) "the credit after a win of $win"
+        cards_named >"$work/settled.cards"
+        for k in 1 2 3 4 5; do
+            local dealt settled
+            dealt=$(sed -n "${k}p" "$work/dealt.cards")
+            settled=$(sed -n "${k}p" "$work/settled.cards")
+            if [[ " $* " == *" $k "* ]]; then
+                [[ -n $settled && $settled != "$dealt" ]] || fail "card $k, ticked, is '$settled'"
+            else
+                [ "$settled" = "$dealt" ] || fail "card $k, not ticked, went from '$dealt' to '$settled'"
+            fi
+        done
         expect_state 160 142 5 0 "the prompt is shown after Tauschen"
+        expect_state 160 184 8 1 "the focus is not back on Start after Tauschen"
         expect_state 160 184 6 1 "Start is disabled after Tauschen"
         expect_state 256 184 6 0 "Tauschen is enabled after Tauschen"
         ;;
@@ -162,6 +185,10 @@ check_record() { # SHOT_BEFORE SHOT_AFTER STORED_BEFORE NAME
 }
 shows_last_record() { alike last "$record" "$1" "$record"; }
 
+# A window is drawn control by control: the checks wait for all of a step to be drawn.
+dealt_shown() { cards "$1" && prompted "$1"; }
+settled_since() { changed "$1" "$result" "$2" && cards "$2" && ! prompted "$2"; } # DEALT SHOT
+
 # A round by mouse.
 start
 poll "the record is stored" stores 1000
@@ -170,19 +197,16 @@ shot start
 reads start
 no_cards start || fail "a card is shown before the first deal"
 click 197 196 # Start
-await dealt "the cards are dealt" cards
+await dealt "the cards and the prompt are shown" dealt_shown
 reads dealt
-prompted dealt || fail "the prompt is not shown after Start"
 click 60 120 # the box under the first card
 await ticked "the first box is ticked" changed dealt "$box1"
 click 155 56 # the second card itself
 await ticked "the second card is ticked" changed dealt "$box2"
 reads ticked 1 2
 click 293 196 # Tauschen
-await exchanged "the round is settled" changed dealt "$result"
-reads settled
-cards exchanged || fail "a frame is empty after Tauschen"
-! prompted exchanged || fail "the prompt is still shown after Tauschen"
+await exchanged "the round is settled, cards in every frame and no prompt" settled_since dealt
+reads settled 1 2
 for k in 1 2; do
     changed dealt "${frames[k - 1]}" exchanged || fail "the ticked card $k was not exchanged"
 done
@@ -190,27 +214,38 @@ for k in 3 4 5; do
     same dealt "${frames[k - 1]}" exchanged || fail "the unticked card $k was exchanged"
 done
 
-# The rules window comes over the game, Esc closes it, and the game is as it was.
+# The rules window opens beside the game, never over it; Esc closes it, and the game is as it
+# was.
 key F1
 poll "F1 shows the rules" rules_shown
+rules=$(xdotool search --onlyvisible --name '^Spielregeln$' | head -1)
+eval "$(xdotool getwindowgeometry --shell "$rules" | sed 's/^/RULES_/')"
+((RULES_X + RULES_WIDTH <= X || RULES_X >= X + WIDTH || RULES_Y + RULES_HEIGHT <= Y ||
+    RULES_Y >= Y + HEIGHT)) ||
+    fail "the rules window at ${RULES_X},$RULES_Y lies over the game"
 xdotool key Escape
 poll "Esc closes the rules" rules_gone
-shot after_rules
-same exchanged 495x225+0+0 after_rules || fail "the rules window changed the game's window"
+# Without a window manager X gives the focus to no window when the rules window goes, and Wine
+# then draws the game's window as inactive; a window manager gives it back to the game.
+if $wine; then
+    xdotool windowfocus --sync "$window"
+    poll "the focus is back on Start after the rules window" focused 160 184
+fi
+await after_rules "the game's window is drawn as before the rules" same exchanged 495x225+0+0
 check_record start exchanged 1000 restarted
 echo "play_test: a round by mouse, record $(stored)"
 
 # A round by keyboard alone, on from the new start: Return deals, a digit ticks, Return exchanges.
 before=$(stored)
 key Return
-await dealt "Return deals" cards
+await dealt "Return deals" dealt_shown
 reads dealt
 key 1
 await ticked "1 ticks the first box" changed dealt "$box1"
 reads ticked 1
 key Return
-await exchanged "Return settles the round" changed dealt "$result"
-reads settled
+await exchanged "Return settles the round" settled_since dealt
+reads settled 1
 changed dealt "${frames[0]}" exchanged || fail "the ticked first card was not exchanged"
 for k in 2 3 4 5; do
     same dealt "${frames[k - 1]}" exchanged || fail "the unticked card $k was exchanged"
@@ -240,11 +275,11 @@ await exchanged "Return settles the round" changed dealt "$result"
 key Return
 await next "Return deals again" prompted
 stop
-[ "$(grep -c 'neither MS Sans Serif nor FreeSans' "$work/stderr")" = 1 ] ||
+[ "$(grep -c 'Weder MS Sans Serif noch FreeSans' "$work/stderr")" = 1 ] ||
     fail "no single warning about the missing face: $(cat "$work/stderr")"
 for s in dealt exchanged next; do
     for gap in 1x13+87+192 1x13+431+189 1x13+95+212 6x22+130+186 12x85+483+140; do
         ! inked "$s" "$gap" || fail "a text runs into the gap $gap when $s"
     done
 done
-echo "play_test: without FreeSans, $(grep -o 'set in .*' "$work/stderr")"
+echo "play_test: without FreeSans, $(grep -o 'in .* gesetzt' "$work/stderr")"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Prints the controls of Quintel's main window as the system sees them, one line each:
-// LEFT TOP WIDTH HEIGHT (in the client area) VISIBLE ENABLED CHECKED CLASS "TEXT", in UTF-8.
+// LEFT TOP WIDTH HEIGHT (in the client area) VISIBLE ENABLED CHECKED FOCUSED CLASS "TEXT", in
+// UTF-8.
 // Ends with status 1 when no such window is open.
 // Usage: window_texts.exe
 #include <windows.h>
@@ -28,6 +29,9 @@ BOOL CALLBACK FindMain(HWND window, LPARAM found) {
     return FALSE;
 }
 
+// The window's thread's keyboard focus, which only that thread's GetFocus would tell.
+HWND focus = nullptr;
+
 BOOL CALLBACK Print(HWND control, LPARAM main) {
     if (GetParent(control) != reinterpret_cast<HWND>(main)) return TRUE;
     RECT box;
@@ -37,10 +41,10 @@ BOOL CALLBACK Print(HWND control, LPARAM main) {
     GetClassNameW(control, kind, 64);
     GetWindowTextW(control, text, 256);
     const bool checked = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
-    std::printf("%ld %ld %ld %ld %d %d %d %s \"%s\"\n", box.left, box.top, box.right - box.left,
+    std::printf("%ld %ld %ld %ld %d %d %d %d %s \"%s\"\n", box.left, box.top, box.right - box.left,
                 box.bottom - box.top, IsWindowVisible(control) ? 1 : 0,
-                IsWindowEnabled(control) ? 1 : 0, checked ? 1 : 0, Utf8(kind).c_str(),
-                Utf8(text).c_str());
+                IsWindowEnabled(control) ? 1 : 0, checked ? 1 : 0, control == focus ? 1 : 0,
+                Utf8(kind).c_str(), Utf8(text).c_str());
     return TRUE;
 }
 
@@ -50,6 +54,9 @@ int main() {
     HWND main = nullptr;
     EnumWindows(FindMain, reinterpret_cast<LPARAM>(&main));
     if (main == nullptr) return 1;
+    GUITHREADINFO thread{sizeof thread};
+    if (GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &thread))
+        focus = thread.hwndFocus;
     EnumChildWindows(main, Print, reinterpret_cast<LPARAM>(main));
     return 0;
 }

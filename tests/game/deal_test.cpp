@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <numeric>
 
 #include "card.h"
@@ -128,6 +129,30 @@ TEST(Deal, SameClockReadingDealsTheSameDeckAndADeckIsAPermutation) {
     std::iota(ordered.begin(), ordered.end(), 1);
     EXPECT_EQ(cards, ordered);
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(second.HandCards[k], second.DeckCards[53 - k]);
+}
+
+// Written down once: the same on every system and compiler, as the Windows build's run shows.
+TEST(Deal, AClockReadingDealsTheSameDeckEverywhere) {
+    ClockRandom random([] { return 12'345'678u; });
+    GameState state;
+    LoggingWindow window;
+    DealRound(state, window, random);
+    EXPECT_EQ(state.DeckCards.items,
+              (std::array<std::uint16_t, 52>{10, 44, 12, 30, 28, 38, 50, 14, 16, 41, 15, 35, 36,
+                                             2,  20, 42, 4,  23, 40, 33, 6,  46, 21, 3,  9,  31,
+                                             49, 5,  29, 13, 51, 34, 47, 26, 11, 22, 48, 7,  8,
+                                             43, 52, 25, 17, 32, 19, 45, 18, 1,  39, 27, 24, 37}));
+}
+
+// The seed is the system clock's time of day (UTC) to the millisecond, on every system.
+TEST(Deal, TheClockReadingIsTheMillisecondOfTheDay) {
+    constexpr std::time_t kDay = 24 * 60 * 60;
+    const std::time_t before = std::time(nullptr) % kDay;
+    const std::uint32_t reading = TimeOfDayMillis();
+    const std::time_t after = std::time(nullptr) % kDay;
+    if (after < before) GTEST_SKIP() << "midnight passed";
+    EXPECT_GE(reading / 1000, static_cast<std::uint32_t>(before));
+    EXPECT_LE(reading / 1000, static_cast<std::uint32_t>(after));
 }
 
 TEST(Deal, BoundedDrawsAreUniform) {

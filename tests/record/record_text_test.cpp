@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "record_store.h"
-#include "record_testing.h"
 
 namespace quintel {
 namespace {
@@ -136,12 +135,17 @@ INSTANTIATE_TEST_SUITE_P(
                  kFailedToGetData}),
     [](const auto& info) { return std::string(info.param.name); });
 
-std::string Utf16Le(const char* utf8) {
-    return testkit::Utf16(QString::fromUtf8(utf8), false).toStdString();
+// Text as a file holds it in UTF-16 with its byte order mark, as the compiler encodes it.
+std::string Utf16(std::u16string_view text, bool bigEndian) {
+    std::string bytes;
+    for (const char16_t c : u"\uFEFF"s + std::u16string(text)) {
+        const char high = char(c >> 8), low = char(c & 0xFF);
+        bytes.append({bigEndian ? high : low, bigEndian ? low : high});
+    }
+    return bytes;
 }
-std::string Utf16Be(const char* utf8) {
-    return testkit::Utf16(QString::fromUtf8(utf8), true).toStdString();
-}
+std::string Utf16Le(std::u16string_view text) { return Utf16(text, false); }
+std::string Utf16Be(std::u16string_view text) { return Utf16(text, true); }
 
 struct RewriteCase {
     const char* name;
@@ -196,19 +200,19 @@ INSTANTIATE_TEST_SUITE_P(
                     kBom + std::string("Quintel=6000\n")},
         RewriteCase{"Utf8ByteOrderMarkOnly", kBom, kWhole, 6000,
                     kBom + std::string("[General]\nQuintel=6000\n")},
-        RewriteCase{"Utf16LittleEndian", Utf16Le("; Grüße \U0001F0A1\r\nQuintel=5000\r\nx=ä\r\n"),
-                    kWhole, 6000, Utf16Le("; Grüße \U0001F0A1\r\nQuintel=6000\r\nx=ä\r\n")},
-        RewriteCase{"Utf16BigEndianWithoutValue", Utf16Be("[General]\nx=\U0001F0A1\n"), kWhole,
-                    6000, Utf16Be("[General]\nQuintel=6000\nx=\U0001F0A1\n")},
+        RewriteCase{"Utf16LittleEndian", Utf16Le(u"; Grüße \U0001F0A1\r\nQuintel=5000\r\nx=ä\r\n"),
+                    kWhole, 6000, Utf16Le(u"; Grüße \U0001F0A1\r\nQuintel=6000\r\nx=ä\r\n")},
+        RewriteCase{"Utf16BigEndianWithoutValue", Utf16Be(u"[General]\nx=\U0001F0A1\n"), kWhole,
+                    6000, Utf16Be(u"[General]\nQuintel=6000\nx=\U0001F0A1\n")},
         RewriteCase{"HeadHoldingTheValue", "[General]\nQuintel=5\nk0=0\nk1=", kHead, 6000,
                     "[General]\nQuintel=6000\nk0=0\nk1="},
-        RewriteCase{"Utf16HeadCutInsideACharacter", Utf16Be("Quintel=5\n") + '\xD8', kHead, 6,
-                    Utf16Be("Quintel=6\n") + '\xD8'},
+        RewriteCase{"Utf16HeadCutInsideACharacter", Utf16Be(u"Quintel=5\n") + '\xD8', kHead, 6,
+                    Utf16Be(u"Quintel=6\n") + '\xD8'},
         RewriteCase{"HeadWithoutTheValue", "[General]\nk0=0\nQuintel=5", kHead, 6000, std::nullopt},
         RewriteCase{"ZeroByte", "Quintel=5\n\0"s, kWhole, 6000, std::nullopt},
         RewriteCase{"NotUtf8", "; f\xFCr\nQuintel=5\n", kWhole, 6000, std::nullopt},
-        RewriteCase{"Utf16OfOddLength", Utf16Le("Quintel=5\n") + "\n", kWhole, 6000, std::nullopt},
-        RewriteCase{"Utf16LoneSurrogate", Utf16Le("Quintel=5\n") + "\x3D\xD8", kWhole, 6000,
+        RewriteCase{"Utf16OfOddLength", Utf16Le(u"Quintel=5\n") + "\n", kWhole, 6000, std::nullopt},
+        RewriteCase{"Utf16LoneSurrogate", Utf16Le(u"Quintel=5\n") + "\x3D\xD8", kWhole, 6000,
                     std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -7,6 +7,9 @@
 #include <set>
 #include <string>
 
+#include "record_store.h"
+#include "reports.h"
+
 namespace quintel {
 namespace {
 
@@ -69,15 +72,45 @@ TEST(CardNames, AreGermanSuitThenRank) {
 
 TEST(Keys, EachKeyHasItsCommand) {
     const std::pair<char32_t, KeyCommand> keys[] = {
-        {U'1', {Command::Tick, 1}}, {U'5', {Command::Tick, 5}},    {U'\r', {Command::Press, 0}},
-        {U'H', {Command::Hint, 0}}, {kKeyF1, {Command::Rules, 0}}, {U'0', {Command::None, 0}},
-        {U'6', {Command::None, 0}}, {U' ', {Command::None, 0}},
+        {U'1', {Command::Tick, 1}},      {U'5', {Command::Tick, 5}},
+        {U'\r', {Command::Press, 0}},    {U'H', {Command::Hint, 0}},
+        {kKeyF1, {Command::Rules, 0}},   {U'0', {Command::None, 0}},
+        {U'6', {Command::None, 0}},      {U' ', {Command::None, 0}},
+        {kKeyF2, {Command::NewGame, 0}}, {kKeyEscape, {Command::CloseRules, 0}},
     };
     for (const auto& [key, want] : keys) {
         const KeyCommand got = CommandForKey(key);
         EXPECT_EQ(got.command, want.command) << static_cast<std::uint32_t>(key);
         EXPECT_EQ(got.box, want.box) << static_cast<std::uint32_t>(key);
     }
+}
+
+// Every report the store or the window raises keeps its message and gets an explanation that
+// names the record's place where the player can act on it; a message it does not know gets none.
+TEST(Reports, EachMessageHasItsExplanation) {
+    const struct {
+        std::string message;
+        bool namesPlace;
+    } rows[] = {
+        {kFailedToSetData, true},
+        {kFailedToGetData, true},
+        {kInvalidDataType, true},
+        {kRecordLockedByOther, false},
+        {std::string(kCannotLockRecord) + "/x/Quintel.lock ist keine gewöhnliche Datei.", false},
+        {DamagedFaceMessage(7, "kaputt"), false},
+        {MisfitFaceMessage(7, 70, 96, 1), false},
+    };
+    std::set<std::string> explanations;
+    for (const auto& row : rows) {
+        const std::string explanation = ReportExplanation(row.message, "ORT");
+        EXPECT_FALSE(explanation.empty()) << row.message;
+        EXPECT_EQ(explanation.find("ORT") != std::string::npos, row.namesPlace) << row.message;
+        explanations.insert(explanation);
+        EXPECT_EQ(ReportText(row.message, "ORT"), row.message + "\n\n" + explanation);
+    }
+    EXPECT_EQ(explanations.size(), std::size(rows) - 1);  // the two face reports share one
+    EXPECT_EQ(ReportExplanation("Unbekannt", "ORT"), "");
+    EXPECT_EQ(ReportText("Unbekannt", "ORT"), "Unbekannt");
 }
 
 }  // namespace

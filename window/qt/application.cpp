@@ -7,6 +7,10 @@
 #include <QFontDatabase>
 #include <QMessageBox>
 
+#include "record.h"
+#include "reports.h"
+#include "style.h"
+
 namespace quintel {
 
 void SetUpApplication() {
@@ -15,6 +19,7 @@ void SetUpApplication() {
     QCoreApplication::setApplicationVersion(QStringLiteral(QUINTEL_VERSION));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quintel"));
     QGuiApplication::setDesktopFileName(QStringLiteral(QUINTEL_APP_ID));
+    QApplication::setStyle(new ControlStyle);
 
     // The layout is measured in MS Sans Serif at 11 pixels. Where it is missing, FreeSans
     // has the same widths; fontconfig's own choice (DejaVu, Noto) is wider and cuts texts off.
@@ -40,6 +45,8 @@ bool HasLayoutFont() {
 QMessageBox* ErrorReport(QWidget* parent, const QString& message) {
     auto* box = new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
                                 message, QMessageBox::Ok, parent);
+    box->setInformativeText(
+        QString::fromStdString(ReportExplanation(message.toStdString(), RecordPlace())));
     box->setAttribute(Qt::WA_DeleteOnClose);
     return box;
 }

@@ -16,8 +16,8 @@ void SetUpApplication();
 // same widths. Without it the window fits the system's sans-serif face to its places.
 bool HasLayoutFont();
 
-// The error report: message, the application's title, an error icon and OK. It deletes
-// itself when closed; the caller shows it.
+// The error report: message, its explanation under it, the application's title, an error
+// icon and OK. It deletes itself when closed; the caller shows it.
 QMessageBox* ErrorReport(QWidget* parent, const QString& message);
 
 }  // namespace quintel

@@ -10,7 +10,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QScreen>  // the screen-change signal's argument
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QWindow>
@@ -43,6 +43,8 @@ char32_t KeyCode(const QKeyEvent& event) {
     if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return U'\r';
     if (event.key() == Qt::Key_H) return U'H';
     if (event.key() == Qt::Key_F1) return kKeyF1;
+    if (event.key() == Qt::Key_F2) return kKeyF2;
+    if (event.key() == Qt::Key_Escape) return kKeyEscape;
     return 0;
 }
 
@@ -129,6 +131,7 @@ TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures
     reach(notices_, kNoticeControls);
     reach(frames_, kCardFrames);
     if (!HasLayoutFont()) FitFont();
+    Button1->setFocus();
 
     Timer1 = new TTimer(this, "Timer1", kTimer1Interval);
 
@@ -179,7 +182,11 @@ void TForm1::LoadPictures() {
 
 void TForm1::Button1Click() { DealRound(state_, *this, random_); }
 
-void TForm1::Button2Click() { FinishRound(state_, *this, record_); }
+void TForm1::Button2Click() {
+    FinishRound(state_, *this, record_);
+    settled_ = state_.HandCategory;
+    if (rules_) rules_->MarkSettled(settled_);
+}
 
 // The tick asks the worker for the step and the timer waits for its outcome. A step that failed
 // stays undone and is asked for again after a pause that grows with every failure; a failure
@@ -269,7 +276,11 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         case Command::Hint:
             return Hint();
         case Command::Rules:
-            return ShowRules();
+            return rules_ ? CloseRules() : ShowRules();
+        case Command::CloseRules:
+            return CloseRules();
+        case Command::NewGame:
+            return NewGame();
         case Command::None:
             break;
     }
@@ -312,10 +323,29 @@ void TForm1::DescribeCard(TImage* image) {
     if (image->accessibleDescription() != description) image->setAccessibleDescription(description);
 }
 
+// Beside the game, never over it, and without blocking it: the game plays on while the pay table
+// is in view.
 void TForm1::ShowRules() {
-    auto* rules = new RulesWindow(this, QString::fromStdString(RecordPlace()));
-    rules->setAttribute(Qt::WA_DeleteOnClose);
-    rules->open();
+    rules_ = new RulesWindow(this, QString::fromStdString(RecordPlace()));
+    rules_->setAttribute(Qt::WA_DeleteOnClose);
+    rules_->MarkSettled(settled_);
+    rules_->PlaceBeside(frameGeometry(), screen()->availableGeometry());
+    rules_->show();
+    // Where the window system makes every new window active, the game takes its keys back.
+    activateWindow();
+}
+
+void TForm1::CloseRules() {
+    if (rules_) rules_->close();
+}
+
+// A lost game is shown by its notice; at any other time F2 does nothing.
+void TForm1::NewGame() {
+    if (!Label8->isVisibleTo(this)) return;
+    StartNewRun(state_, *this);
+    settled_ = -1;
+    if (rules_) rules_->MarkSettled(settled_);
+    Button1->setFocus();
 }
 
 // Whether every text the window can show, in its font, lies inside its place: within the
@@ -378,8 +408,8 @@ void TForm1::FitFont() {
         if (TextsFit()) break;
     }
     qWarning(
-        "Quintel: neither MS Sans Serif nor FreeSans is installed; the texts are set in %s "
-        "at %d pixels.",
+        "Quintel: Weder MS Sans Serif noch FreeSans ist installiert. Die Texte werden in %s "
+        "mit %d Pixeln gesetzt.",
         qPrintable(QFontInfo(fitted).family()), fitted.pixelSize());
 }
 

@@ -16,6 +16,7 @@
 #include "random_source.h"
 #include "record_store.h"
 #include "record_worker.h"
+#include "rules_window.h"
 
 class QMessageBox;
 
@@ -85,6 +86,8 @@ private:
     void Hint();
     void PressFocused();
     void ShowRules();
+    void CloseRules();
+    void NewGame();
     int SlotAt(QPoint point) const;
     void DescribeCard(TImage* image);
     bool TextsFit() const;
@@ -103,6 +106,8 @@ private:
     int pressedSlot_ = 0;            // the hand slot a mouse press began on; 0: none
     QPointer<QMessageBox> report_;   // the error report while it is open
     QStringList waitingReports_;     // reports that came while it was open, for after it
+    QPointer<RulesWindow> rules_;    // the rules window while it is open
+    int settled_ = -1;               // the category of the hand settled last; -1: none yet
     QString timerReport_;            // the first-tick failure last reported
     bool drawn_ = false;             // the window's first frame is on the screen
     // Last: its thread ends, and stops posting to the window, before anything else goes.

@@ -3,21 +3,38 @@
 #include "rules_window.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "controls.h"
 #include "rules_text.h"
+#include "style.h"
 
 namespace quintel {
 
 namespace {
 
+// The width the paragraphs are wrapped to, in the window's pixels.
+constexpr int kTextWidth = 380;
+// Between the main window and this one.
+constexpr int kGap = 8;
+
 QLabel* Text(const std::string& text) {
     auto* label = new QLabel(Utf8(text));
     label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* Paragraphs(const std::string& text) {
+    QLabel* label = Text(text);
+    label->setWordWrap(true);
+    // Sized here: a page that is not a window of its own does not ask a wrapped text's height
+    // for its width, and would squeeze the rest instead.
+    label->setFixedSize(kTextWidth, label->heightForWidth(kTextWidth));
     return label;
 }
 
@@ -39,7 +56,7 @@ QVBoxLayout* Section(const std::string& heading) {
 
 QVBoxLayout* Section(const RulesText::Section& text) {
     QVBoxLayout* section = Section(text.heading);
-    section->addWidget(Text(text.body));
+    section->addWidget(Paragraphs(text.body));
     return section;
 }
 
@@ -52,17 +69,32 @@ QGridLayout* Table() {
 
 }  // namespace
 
-RulesWindow::RulesWindow(QWidget* parent, const QString& recordPlace) : QDialog(parent) {
+RulesWindow::RulesWindow(QWidget* parent, const QString& recordPlace)
+    : QWidget(parent, Qt::Window) {
     const RulesText text = Rules(recordPlace.toStdString());
     setObjectName(QStringLiteral("RulesWindow"));
     setWindowTitle(Utf8(text.title));
-    auto* page = new QVBoxLayout(this);
+    // The focus stays in the game, which plays on by its keys while the table is in view.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    settledName_ = Utf8(text.settled);
+
+    page_ = new QWidget;
+    auto* page = new QVBoxLayout(page_);
     page->setSizeConstraint(QLayout::SetFixedSize);
     page->setSpacing(12);
     page->addLayout(Section(text.round));
 
     QVBoxLayout* pays = Section(text.paysHeading);
     payTable_ = Table();
+    // Made first, so that the row's texts are drawn over it.
+    mark_ = new QWidget;
+    mark_->setObjectName(QStringLiteral("Mark"));
+    mark_->setAutoFillBackground(true);
+    QPalette bar = mark_->palette();
+    bar.setColor(QPalette::Window, StrongHighlight(bar));
+    mark_->setPalette(bar);
+    mark_->hide();
+    payTable_->addWidget(mark_, 1, 0, 1, 3);
     const Qt::Alignment align[] = {Qt::Alignment(), Qt::AlignRight, Qt::AlignRight};
     for (int column = 0; column < 3; ++column) {
         payTable_->addWidget(Heading(text.payColumns[column]), 0, column, align[column]);
@@ -73,8 +105,8 @@ RulesWindow::RulesWindow(QWidget* parent, const QString& recordPlace) : QDialog(
         }
     }
     pays->addLayout(payTable_);
-    pays->addWidget(Text(text.paysNote));
-    pays->addStretch();
+    pays->addWidget(Paragraphs(text.paysNote));
+    page->addLayout(pays);
 
     QVBoxLayout* keys = Section(text.keysHeading);
     QGridLayout* keyTable = Table();
@@ -83,21 +115,91 @@ RulesWindow::RulesWindow(QWidget* parent, const QString& recordPlace) : QDialog(
         keyTable->addWidget(Text(text.keys[row].what), row, 1);
     }
     keys->addLayout(keyTable);
-    keys->addStretch();
-
-    auto* columns = new QHBoxLayout;
-    columns->setSpacing(32);
-    columns->addLayout(pays);
-    columns->addLayout(keys);
-    columns->addStretch();
-    page->addLayout(columns);
+    page->addLayout(keys);
     page->addLayout(Section(text.hint));
     page->addLayout(Section(text.record));
 
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(page_);
     auto* close = new QPushButton(Utf8(text.close));
     close->setDefault(true);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    page->addWidget(close, 0, Qt::AlignRight);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    auto* window = new QVBoxLayout(this);
+    window->addWidget(scroll);
+    window->addWidget(close, 0, Qt::AlignRight);
+}
+
+void RulesWindow::MarkSettled(int category) {
+    const int row = category + 1;
+    payTable_->removeWidget(mark_);
+    payTable_->addWidget(mark_, std::max(row, 1), 0, 1, 3);
+    mark_->setVisible(category >= 0);
+    for (int r = 1; r < payTable_->rowCount(); ++r) {
+        for (int column = 0; column < 3; ++column) {
+            auto* label = static_cast<QLabel*>(payTable_->itemAtPosition(r, column)->widget());
+            if (label == mark_) continue;
+            label->setForegroundRole(r == row ? QPalette::HighlightedText : QPalette::WindowText);
+            if (column == kHandColumn) {
+                label->setAccessibleDescription(r == row ? settledName_ : QString());
+            }
+        }
+    }
+}
+
+void RulesWindow::PlaceBeside(const QRect& beside, const QRect& screen) {
+    // The whole page and the button below it, in a window frame like the main window's: this
+    // one has none before it is first shown.
+    const QWidget& main = *parentWidget();
+    const QMargins frame(main.geometry().left() - main.frameGeometry().left(),
+                         main.geometry().top() - main.frameGeometry().top(),
+                         main.frameGeometry().right() - main.geometry().right(),
+                         main.frameGeometry().bottom() - main.geometry().bottom());
+    const QMargins margins = layout()->contentsMargins();
+    const QWidget* close = layout()->itemAt(1)->widget();
+    const QSize whole = page_->sizeHint().grownBy(margins) +
+                        QSize(0, layout()->spacing() + close->sizeHint().height());
+    const QSize outer = whole.grownBy(frame);
+
+    const QRect right(QPoint(beside.right() + 1 + kGap, screen.top()), screen.bottomRight());
+    const QRect below(QPoint(screen.left(), beside.bottom() + 1 + kGap), screen.bottomRight());
+    const QRect left(screen.topLeft(), QPoint(beside.left() - 1 - kGap, screen.bottom()));
+    const QRect above(screen.topLeft(), QPoint(screen.right(), beside.top() - 1 - kGap));
+    const auto fits = [&](const QRect& room) {
+        return room.width() >= outer.width() && room.height() >= outer.height();
+    };
+    const auto shown = [&](const QRect& room) {
+        const QSize size = outer.boundedTo(room.size());
+        return std::max(size.width(), 0) * std::max(size.height(), 0);
+    };
+    QRect room = fits(right) ? right : below;
+    if (!fits(room)) {
+        for (const QRect& side : {right, below, left, above}) {
+            if (shown(side) > shown(room)) room = side;
+        }
+    }
+    const QSize size = outer.boundedTo(room.size()).expandedTo(QSize(1, 1));
+    const auto along = [](int at, int from, int to) {
+        return std::clamp(at, from, std::max(from, to));
+    };
+    QPoint at;
+    if (room == right || room == left) {
+        at = {room == right ? room.left() : room.right() + 1 - size.width(),
+              along(beside.top(), room.top(), room.bottom() + 1 - size.height())};
+    } else {
+        at = {along(beside.left(), room.left(), room.right() + 1 - size.width()),
+              room == below ? room.top() : room.bottom() + 1 - size.height()};
+    }
+    move(at);
+    resize(size.shrunkBy(frame));
+}
+
+void RulesWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_F1) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace quintel

@@ -9,8 +9,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -81,6 +84,12 @@ const Expected kDealtZeros{false, true, true, true,   false,
 const Expected kThreeKings{true,   false,      false, false,  false,
                            "1100", "Drilling", "200", "1100", {49, 43, 47, 46, 45}};
 
+// With the hands of nothing: after ten rounds the credit is used up; the next Start loses.
+const Expected kSpentOnNothing{
+    true, false, false, false, false, "0", "Sie haben nichts", "0", "1000", {1, 51, 19, 25, 31}};
+const Expected kLostOnNothing{false, false,  false, false, true, "0", "Sie haben nichts",
+                              "0",   "1000", {}};
+
 class WindowTest : public ::testing::Test {
 protected:
     void Create(std::vector<std::uint32_t> draws) {
@@ -132,7 +141,9 @@ protected:
     void Press(Qt::Key key) { QTest::keyClick(form_.get(), key, Qt::AltModifier); }
 
     QMessageBox* Report() const { return form_->findChild<QMessageBox*>(); }
-    RulesWindow* Rules() const { return form_->findChild<RulesWindow*>(); }
+    RulesWindow* Rules() const {
+        return static_cast<RulesWindow*>(form_->findChild<QWidget*>(QStringLiteral("RulesWindow")));
+    }
 
     // A click in the middle of the card frame of hand slot k.
     void ClickCard(int k) {
@@ -241,19 +252,10 @@ TEST_F(WindowTest, IsLostWhenTheCreditIsUsedUp) {
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
         QTest::mouseClick(form_->Button2, Qt::LeftButton);
     }
-    Check({true,
-           false,
-           false,
-           false,
-           false,
-           "0",
-           "Sie haben nichts",
-           "0",
-           "1000",
-           {1, 51, 19, 25, 31}});
+    Check(kSpentOnNothing);
 
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    Check({false, false, false, false, true, "0", "Sie haben nichts", "0", "1000", {}});
+    Check(kLostOnNothing);
 
     // Neither button reacts any more, by mouse or by keyboard.
     const int seeds = random_->seeds;
@@ -263,6 +265,49 @@ TEST_F(WindowTest, IsLostWhenTheCreditIsUsedUp) {
     QTest::qWait(200);
     EXPECT_EQ(random_->seeds, seeds);
     Check({false, false, false, false, true, "0", "Sie haben nichts", "0", "1000", {}});
+}
+
+// F2 in every state of the game: only a lost game starts again, as the program does at start-up,
+// with the record as it is shown; then a round plays.
+TEST_F(WindowTest, F2StartsANewRunOnlyOnceTheGameIsLost) {
+    Open(NothingHands());
+    QTRY_COMPARE(form_->Label10->text(), QString("1000"));
+    const auto f2 = [this] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2); };
+    const Expected startUp{true, false, false, false, false, "1000", "-", "0", "1000", {}};
+    f2();  // at start-up
+    Check(startUp);
+
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    Tick(form_->CheckBox2);
+    f2();  // while the exchange is awaited
+    EXPECT_TRUE(form_->CheckBox2->isChecked());
+    Tick(form_->CheckBox2);
+    const Expected dealt{false, true, true, true,   false,
+                         "900", "-",  "0",  "1000", {1, 51, 19, 25, 31}};
+    Check(dealt);
+
+    QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    for (int round = 2; round <= 10; ++round) {
+        f2();  // waiting for a deal, after an exchange
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    }
+    f2();  // at a credit of 0, before the refused deal
+    Check(kSpentOnNothing);
+
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);  // lost
+    Check(kLostOnNothing);
+    const int seeds = random_->seeds;
+    f2();
+    Check(startUp);
+    EXPECT_EQ(random_->seeds, seeds);
+    EXPECT_EQ(QApplication::focusWidget(), form_->Button1);
+    EXPECT_EQ(temp_.store.ReadRecord(), 1000);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // and the new run plays
+    Check(dealt);
+    f2();
+    Check(dealt);
 }
 
 TEST_F(WindowTest, AClickOnACardTicksItsBoxOnlyWhileTheExchangeIsAwaited) {
@@ -278,8 +323,9 @@ TEST_F(WindowTest, AClickOnACardTicksItsBoxOnlyWhileTheExchangeIsAwaited) {
         QObject::connect(box, &QCheckBox::clicked, box, [&clicks] { ++clicks; });
     }
     for (int k = 1; k <= 5; ++k) {
-        EXPECT_EQ(CardDescription(k),
-                  QString("Ein Klick kreuzt „Karte %1 tauschen“ an oder ab").arg(k));
+        EXPECT_EQ(
+            CardDescription(k),
+            QString("Ein Klick setzt oder entfernt das Häkchen bei „Karte %1 tauschen“").arg(k));
         ClickCard(k);
         std::vector<bool> want = none;
         want[k - 1] = true;
@@ -423,20 +469,22 @@ TEST_F(WindowTest, ReturnDoesNothingOnceEveryButtonIsDisabled) {
     Check({false, false, false, false, true, "0", "Sie haben nichts", "0", "1000", {}});
 }
 
-TEST_F(WindowTest, F1ShowsTheRulesOverTheGameAndEscClosesThem) {
+TEST_F(WindowTest, F1ShowsTheRulesBesideTheGameAndEscClosesThem) {
     Open(kZeros);
     QTRY_VERIFY(!form_->Timer1->isActive());
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     QTest::keyClick(form_.get(), Qt::Key_3);
-    const Expected dealt{false, true, true, true,   false,
-                         "900", "-",  "0",  "1000", {49, 48, 47, 46, 45}};
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     RulesWindow* rules = Rules();
     ASSERT_NE(rules, nullptr);
     EXPECT_EQ(rules->windowTitle(), QString("Spielregeln"));
-    EXPECT_NE(rules->windowModality(), Qt::NonModal);
+    EXPECT_EQ(rules->windowModality(), Qt::NonModal);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(rules));
+    // Beside the game, on the screen; the focus stays in the game.
+    EXPECT_FALSE(rules->frameGeometry().intersects(form_->frameGeometry()));
+    EXPECT_TRUE(form_->screen()->availableGeometry().contains(rules->frameGeometry()));
+    QTRY_COMPARE(QApplication::focusWidget(), form_->CheckBox1);
 
     // The pay table is the settlement's, row for row.
     const QGridLayout* table = rules->PayTable();
@@ -458,22 +506,168 @@ TEST_F(WindowTest, F1ShowsTheRulesOverTheGameAndEscClosesThem) {
         EXPECT_FALSE(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label))
                          ->text(QAccessible::Name)
                          .isEmpty());
-        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
-        EXPECT_GE(label->height(), label->sizeHint().height()) << label->text().toStdString();
+        const int width = label->wordWrap() ? label->width() : label->sizeHint().width();
+        EXPECT_GE(label->width(), width) << label->text().toStdString();
+        EXPECT_GE(label->height(), label->heightForWidth(width)) << label->text().toStdString();
         all += label->text() + u'\n';
     }
-    for (const char* fact : {"Guthaben von 1000", "setzt 100 ein", "0 oder weniger", "nur hoch",
-                             "weniger\nals eine Straße", "F1", "1 bis 5", "Eingabe", "H",
-                             "80,3094 %", "ungesehenen Karten gleich"}) {
+    for (const char* fact : {"Guthaben von 1000", "setzt 100 vom Guthaben ein", "0 oder darunter",
+                             "nur hoch", "weniger als eine Straße", "F1", "F2", "Esc", "1 bis 5",
+                             "Eingabetaste", "H", "80,3094 %", "ungesehenen Karten als gleich"}) {
         EXPECT_TRUE(all.contains(QString::fromUtf8(fact))) << fact;
     }
     EXPECT_TRUE(all.contains(QString::fromStdString(RecordPlace())));
 
-    QTest::keyClick(rules, Qt::Key_Escape);
+    // Esc closes them from the game and from their own window, F1 from either as well.
+    QTest::keyClick(form_.get(), Qt::Key_Escape);
+    QTRY_VERIFY(Rules() == nullptr);
+    QTest::keyClick(form_.get(), Qt::Key_F1);
+    ASSERT_NE(Rules(), nullptr);
+    QTest::keyClick(Rules(), Qt::Key_Escape);
+    QTRY_VERIFY(Rules() == nullptr);
+    QTest::keyClick(form_.get(), Qt::Key_F1);
+    ASSERT_NE(Rules(), nullptr);
+    QTest::keyClick(form_.get(), Qt::Key_F1);
     QTRY_VERIFY(Rules() == nullptr);
     EXPECT_EQ(Ticks(), std::vector<bool>({false, false, true, false, false}));
     QTest::keyClick(form_.get(), Qt::Key_3);
     Check(kDealtZeros);
+}
+
+// The hand category whose row of the pay table the rules mark; -1 for none.
+int MarkedCategory(const RulesWindow& rules) {
+    if (!rules.Mark()->isVisible()) return -1;
+    for (int row = 1; row < rules.PayTable()->rowCount(); ++row) {
+        const QWidget* hand =
+            rules.PayTable()->itemAtPosition(row, RulesWindow::kHandColumn)->widget();
+        if (rules.Mark()->geometry().contains(hand->geometry().center())) return row - 1;
+    }
+    return -2;  // shown, but over no row
+}
+
+TEST_F(WindowTest, TheRulesStayOpenWhileRoundsArePlayedAndMarkEachSettledHand) {
+    Open(kZeros);
+    QTRY_VERIFY(!form_->Timer1->isActive());
+    QTest::keyClick(form_.get(), Qt::Key_F1);
+    RulesWindow* rules = Rules();
+    ASSERT_NE(rules, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rules));
+    QTRY_COMPARE(QApplication::focusWidget(), form_->Button1);
+    EXPECT_EQ(MarkedCategory(*rules), -1);
+
+    // The game plays on by its keys while the rules are open; they change nothing in it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    Check(kThreeKings);
+    QTRY_COMPARE(MarkedCategory(*rules), static_cast<int>(kThreeOfAKind));
+    EXPECT_EQ(rules->PayTable()->itemAtPosition(kThreeOfAKind + 1, 0)->widget()->foregroundRole(),
+              QPalette::HighlightedText);
+
+    // The mark stays through the next deal and follows the next settlement.
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    EXPECT_EQ(MarkedCategory(*rules), static_cast<int>(kThreeOfAKind));
+    QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    EXPECT_EQ(form_->Label4->text(), QString("4 Gleiche"));
+    QTRY_COMPARE(MarkedCategory(*rules), static_cast<int>(kFourOfAKind));
+    EXPECT_EQ(Rules(), rules);
+
+    // Opened anew, they mark the hand settled last at once.
+    rules->close();
+    QTRY_VERIFY(Rules() == nullptr);
+    QTest::keyClick(form_.get(), Qt::Key_F1);
+    ASSERT_NE(Rules(), nullptr);
+    QTRY_COMPARE(MarkedCategory(*Rules()), static_cast<int>(kFourOfAKind));
+}
+
+// Where the rules window goes for a main window at (254, 148) of 495 x 225 on screens of
+// several sizes: to its right, else below it, else where most of it can be seen.
+TEST_F(WindowTest, TheRulesOpenBesideTheMainWindowNeverOverIt) {
+    Open(kZeros);
+    const QRect main(254, 148, 495, 225);
+    struct Row {
+        const char* name;
+        QRect screen;
+        bool right, below;  // whether it stands to the right of or below the main window
+    };
+    const Row rows[] = {
+        {"wide screen", {0, 0, 1920, 1080}, true, false},
+        {"narrow tall screen", {0, 0, 900, 1400}, false, true},
+        {"small screen", {0, 0, 800, 600}, false, false},
+    };
+    for (const Row& row : rows) {
+        RulesWindow rules(form_.get(), QString("Ort"));
+        rules.PlaceBeside(main, row.screen);
+        const QRect placed = rules.frameGeometry();
+        EXPECT_FALSE(placed.intersects(main)) << row.name;
+        EXPECT_TRUE(row.screen.contains(placed)) << row.name;
+        EXPECT_EQ(placed.left() > main.right(), row.right) << row.name;
+        EXPECT_EQ(placed.top() > main.bottom() && !row.right, row.below) << row.name;
+        if (row.right) EXPECT_EQ(placed.top(), main.top()) << row.name;
+        if (row.below) EXPECT_EQ(placed.left(), main.left()) << row.name;
+    }
+}
+
+// The relative luminance of a colour, as the contrast ratio is measured.
+double Luminance(QRgb rgb) {
+    const auto linear = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+}
+
+double Contrast(QRgb a, QRgb b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The pixels where a control's grab with the focus differs from one without it, and the least
+// contrast any of them has against the window's background.
+struct FocusMark {
+    int pixels = 0;
+    double contrast = 0;
+};
+
+FocusMark MarkOf(const QImage& focused, const QImage& plain, QRgb background) {
+    FocusMark mark{0, 100};
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (focused.pixel(x, y) == plain.pixel(x, y)) continue;
+            ++mark.pixels;
+            mark.contrast = std::min(mark.contrast, Contrast(focused.pixel(x, y), background));
+        }
+    }
+    return mark;
+}
+
+TEST_F(WindowTest, TheFocusIsMarkedFromTheStartAndAfterASingleReturn) {
+    Open(kZeros);
+    QTRY_VERIFY(!form_->Timer1->isActive());
+    const QRgb background = form_->palette().color(QPalette::Button).rgb();
+    const auto grab = [](QWidget* control) { return control->grab().toImage(); };
+
+    // Before any key, Start has the focus and shows it: a ring of two pixels all round, inside
+    // the button's outline.
+    ASSERT_EQ(QApplication::focusWidget(), form_->Button1);
+    const QImage startFocused = grab(form_->Button1);
+    form_->CheckBox1->setEnabled(true);
+    form_->CheckBox1->setFocus();
+    FocusMark mark = MarkOf(startFocused, grab(form_->Button1), background);
+    EXPECT_GE(mark.pixels, 2 * 2 * (73 + 23) - 16);
+    EXPECT_GE(mark.contrast, 3.0);
+    form_->Button1->setFocus();
+    form_->CheckBox1->setEnabled(false);
+
+    // One Return deals, and the first box, which takes the focus, shows it: a ring of two
+    // pixels on the 13 x 13 box.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), form_->CheckBox1);
+    const QImage boxFocused = grab(form_->CheckBox1);
+    form_->Button2->setFocus();
+    mark = MarkOf(boxFocused, grab(form_->CheckBox1), background);
+    EXPECT_GE(mark.pixels, 2 * 4 * 11);
+    EXPECT_GE(mark.contrast, 3.0);
 }
 
 TEST_F(WindowTest, TheRulesCloseWithTheirButton) {
@@ -583,7 +777,10 @@ TEST_F(WindowTest, AnUnwritableStoreIsReportedOnceAndRetriedQuietly) {
     EXPECT_EQ(report->windowTitle(), QString("Quintel"));
     EXPECT_EQ(report->icon(), QMessageBox::Critical);
     EXPECT_EQ(report->standardButtons(), QMessageBox::Ok);
-    EXPECT_FALSE(report->text().isEmpty());
+    EXPECT_EQ(report->text(), QString(kFailedToSetData));
+    // The explanation, in German, says what became of the record.
+    EXPECT_TRUE(report->informativeText().startsWith(
+        QStringLiteral("Der Rekord konnte nicht gespeichert werden.")));
     EXPECT_EQ(form_->Label10->text(), QString("1000"));  // shown before the write failed
 
     QTest::qWait(1200);  // the step keeps failing while the report is open

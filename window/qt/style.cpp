@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+// The check box drawn plainly and the focus ring drawn boldly, over the platform's style.
+#include "style.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOption>
+
+namespace quintel {
+
+namespace {
+
+// #6f6f6f: 4.4:1 against the button face #efefef; a disabled box keeps the style's faint
+// outline and shows no white.
+const QColor kBoxOutline(0x6f, 0x6f, 0x6f);
+const QColor kDisabledOutline(0xc4, 0xc4, 0xc4);
+
+// From the start, not only once Tab has been pressed: a round played by Return alone shows
+// where the focus is from its first key on.
+bool ShowsFocus(const QStyleOption& option) { return option.state & QStyle::State_HasFocus; }
+
+// A ring `width` pixels wide along the inside of `rect`.
+void Ring(QPainter& painter, const QRect& rect, int width, const QColor& colour) {
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    ring.addRect(rect);
+    ring.addRect(rect.adjusted(width, width, -width, -width));
+    painter.fillPath(ring, colour);
+}
+
+void DrawBox(const QStyleOption& option, QPainter& painter) {
+    const bool enabled = option.state & QStyle::State_Enabled;
+    const QRect box = option.rect;
+    painter.save();
+    painter.fillRect(box, option.palette.color(enabled ? QPalette::Base : QPalette::Window));
+    if (ShowsFocus(option)) {
+        Ring(painter, box, 2, StrongHighlight(option.palette));
+    } else {
+        Ring(painter, box, 1, enabled ? kBoxOutline : kDisabledOutline);
+    }
+    if (option.state & QStyle::State_On) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF in = QRectF(box).adjusted(3, 3, -3, -3);
+        QPainterPath tick;
+        tick.moveTo(in.left(), in.top() + in.height() * 0.55);
+        tick.lineTo(in.left() + in.width() * 0.38, in.bottom());
+        tick.lineTo(in.right(), in.top());
+        painter.strokePath(
+            tick, QPen(option.palette.color(enabled ? QPalette::Active : QPalette::Disabled,
+                                            QPalette::Text),
+                       1.8, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    }
+    painter.restore();
+}
+
+}  // namespace
+
+QColor StrongHighlight(const QPalette& palette) {
+    return palette.color(QPalette::Active, QPalette::Highlight).darker(140);
+}
+
+void ControlStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                 QPainter* painter, const QWidget* widget) const {
+    if (element == PE_IndicatorCheckBox) return DrawBox(*option, *painter);
+    // A box without a caption carries its focus ring on its own outline.
+    if (element == PE_FrameFocusRect && option->styleObject != nullptr &&
+        option->styleObject->inherits("QCheckBox")) {
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void ControlStyle::drawControl(ControlElement element, const QStyleOption* option,
+                               QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    // The button's own outline turns to the focus colour; a ring inside it makes it two
+    // pixels wide.
+    if (element == CE_PushButtonBevel && ShowsFocus(*option)) {
+        Ring(*painter, option->rect.adjusted(1, 1, -1, -1), 2, StrongHighlight(option->palette));
+    }
+}
+
+}  // namespace quintel

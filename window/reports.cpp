@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+// The reports' explanations, in German, for every front end.
+#include "reports.h"
+
+#include "layout.h"
+#include "record_store.h"
+
+namespace quintel {
+
+std::string ReportExplanation(std::string_view message, std::string_view recordPlace) {
+    const std::string place = "„" + std::string(recordPlace) + "“";
+    if (message == kFailedToSetData) {
+        return "Der Rekord konnte nicht gespeichert werden. Das Spiel geht weiter; ein bereits "
+               "gespeicherter Rekord bleibt erhalten. Prüfen Sie, ob Quintel in " +
+               place + " schreiben darf.";
+    }
+    if (message == kFailedToGetData) {
+        return "Der gespeicherte Rekord konnte nicht gelesen werden und bleibt unverändert. Das "
+               "Spiel geht weiter, und Quintel versucht es später erneut. Prüfen Sie, ob Quintel " +
+               place + " lesen darf.";
+    }
+    if (message == kInvalidDataType) {
+        return "Der gespeicherte Rekord ist keine ganze Zahl und bleibt unverändert. Das Spiel "
+               "geht weiter. Wenn Sie den Wert „" +
+               std::string(kRecordValueName) + "“ in " + place +
+               " löschen, beginnt ein neuer Rekord.";
+    }
+    if (message == kRecordLockedByOther) {
+        return "Dieses Quintel wartet, bis das andere den Rekord freigibt, und vergleicht und "
+               "speichert ihn dann. Das Spiel geht weiter. Hängt das andere Quintel, beenden Sie "
+               "es.";
+    }
+    if (message.starts_with(kCannotLockRecord)) {
+        return "Ohne die Sperre wird der Rekord weder gelesen noch gespeichert; der bisherige "
+               "Rekord bleibt erhalten. Das Spiel geht weiter. Prüfen Sie, ob Quintel im Ordner "
+               "des Rekords Dateien anlegen darf.";
+    }
+    if (message.starts_with(kFaceMessageStart)) {
+        return "Die Kartenbilder gehören zum Programm; ohne sie kann Quintel nicht spielen und "
+               "wird beendet, wenn Sie auf OK klicken. Der Rekord bleibt unverändert. Installieren "
+               "Sie Quintel neu.";
+    }
+    return {};
+}
+
+std::string ReportText(std::string_view message, std::string_view recordPlace) {
+    const std::string explanation = ReportExplanation(message, recordPlace);
+    return explanation.empty() ? std::string(message) : std::string(message) + "\n\n" + explanation;
+}
+
+}  // namespace quintel
