@@ -72,8 +72,7 @@ private:
 RecordError LockError(DWORD error) {
     std::string name;
     for (const wchar_t c : LockName()) name += static_cast<char>(c);
-    return RecordError("Der Rekord kann nicht gesperrt werden: " + name + " (Fehler " +
-                       std::to_string(error) + ").");
+    return RecordError(kCannotLockRecord + name + " (Fehler " + std::to_string(error) + ").");
 }
 
 // The value's text as the record rules read it: wide characters beyond ASCII are neither
