@@ -25,22 +25,22 @@ bool RaiseRecord(std::int32_t credit, RecordStore& record, const ShowRecord& sho
     return true;
 }
 
-bool ShowRecordOnce(std::int32_t credit, RecordStore& record, const ShowRecord& show) {
+bool ShowRecordOnce(std::int32_t credit, RecordStore& record, const ShowRecord& show,
+                    const ShowRecord& start) {
     // Showing a stored record only reads; the lock, which another copy may hold, is taken only
     // to start a record, so a retry of a failing read locks and writes nothing.
     std::int32_t stored = record.ReadRecord();
     if (stored == 0 && !record.Exclusively([&] {
             stored = record.ReadRecord();  // another copy may have started one meanwhile
             if (stored != 0) return;
-            // The credit of the moment the tick asked: 1000 at the first tick of a run, more or
-            // less when an earlier try failed and rounds were played meanwhile. Shown before the
-            // write, so that a failed write leaves the start in view.
-            show(credit);
+            // Shown before the write, so that a failed write leaves the start in view.
+            start(credit);
             record.WriteRecord(credit);
+            stored = credit;
         })) {
         return false;
     }
-    if (stored != 0) show(stored);
+    show(stored);
     return true;
 }
 

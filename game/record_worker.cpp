@@ -84,11 +84,19 @@ void RecordWorker::Run() {
 
 void RecordWorker::Perform(const Step& step) {
     const ShowRecord show = [this](std::int32_t record) { Show(record); };
+    // The start is shown before its write only while no record is in view: that of a first
+    // try whose write failed stays, and a retry starts the record at no less than it, so that
+    // what is in view is stored once a retry succeeds.
+    const ShowRecord start = [this](std::int32_t record) {
+        if (!shown_) Show(record);
+    };
+    const std::int32_t credit =
+        step.firstTick && shown_ ? std::max(step.credit, *shown_) : step.credit;
     std::string error;
     try {
         const bool ran = UnderTheLock([&] {
-            return step.firstTick ? quintel::ShowRecordOnce(step.credit, store_, show)
-                                  : quintel::RaiseRecord(step.credit, store_, show);
+            return step.firstTick ? quintel::ShowRecordOnce(credit, store_, show, start)
+                                  : quintel::RaiseRecord(credit, store_, show);
         });
         if (!ran) return;  // the worker ends: nobody is left to learn the outcome
     } catch (const std::exception& failure) {
@@ -117,8 +125,7 @@ bool RecordWorker::UnderTheLock(const std::function<bool()>& rule) {
     return true;
 }
 
-// The record in view never falls: a start shown before a write that failed stays in view
-// rather than give way to a lower one.
+// The record in view never falls, also where another copy stored a lower one meanwhile.
 void RecordWorker::Show(std::int32_t record) {
     if (shown_ && *shown_ >= record) return;
     shown_ = record;

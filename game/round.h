@@ -55,8 +55,9 @@ void FinishRound(GameState& state, GameWindow& window, RecordWorker& record);
 // The settlement's step: stores credit when it beats the stored record, then shows it; the
 // record only rises, and a record that was not stored is not shown.
 bool RaiseRecord(std::int32_t credit, RecordStore& record, const ShowRecord& show);
-// The first tick's step: shows the stored record or, when there is none, shows credit and then
-// starts the record at it.
-bool ShowRecordOnce(std::int32_t credit, RecordStore& record, const ShowRecord& show);
+// The first tick's step: shows the stored record or, when there is none, starts the record at
+// credit, which it gives to start before the write and to show after it.
+bool ShowRecordOnce(std::int32_t credit, RecordStore& record, const ShowRecord& show,
+                    const ShowRecord& start);
 
 }  // namespace quintel

@@ -3,9 +3,10 @@
 # Quintel's Windows build under Wine on a virtual X display, installed with its installer into
 # the build's Wine prefix, next to the smallest Win32 window at the same place and size
 # (win32_reference.exe): time from process start to the first drawn frame over alternating
-# runs, peak memory, and what the idle program costs over ten seconds after its start; the sizes
-# of the program, the zip and the installer; and screenshots of the installed game at 96 and at
-# 192 pixels per inch into SHOTS_DIR. Figures are for reading; nothing here passes or fails.
+# runs, peak memory, and what the idle program costs over ten seconds after its start; the
+# sizes of the program, the zip and the installer; and screenshots of the installed game, dealt,
+# at 96 and at 192 pixels per inch into SHOTS_DIR. Figures are for reading; nothing here passes
+# or fails.
 # Usage: bench/startup/wine_run.sh [WINDOWS_BUILD] [LINUX_BUILD] [RUNS] [SHOTS_DIR]
 #        (defaults: build/windows, build/default, 20, no screenshots)
 set -euo pipefail
@@ -63,7 +64,7 @@ done
 kib() { echo "$(du -k "$1" | cut -f1) KiB"; }
 echo "installed quintel.exe: $(kib "$quintel"); $(basename "$zip"): $(kib "$zip"); $(basename "$setup"): $(kib "$setup")"
 
-# The installed game as a player sees it, at each density Windows is set to.
+# The installed game as a player sees it after a deal, at each density Windows is set to.
 if [ -n "$shots" ]; then
     mkdir -p "$shots"
     for dpi in 96 192; do
@@ -71,7 +72,9 @@ if [ -n "$shots" ]; then
             </dev/null >/dev/null 2>&1
         wine "$quintel" </dev/null &
         window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quintel$' | head -1)
-        sleep 2  # the first tick and the fonts
+        sleep 1  # the first tick shows the record
+        xdotool windowfocus --sync "$window" key Return key 1 key 3  # deals, ticks two cards
+        sleep 1
         import -window "$window" "$shots/quintel-$dpi-dpi.png"
         kill $!
         wait $! 2>/dev/null || true

@@ -154,7 +154,7 @@ ShowRecord ShownIn(GameWindow& window) {
 
 void ShowRecordOnce(GameState& state, GameWindow& window, RecordStore& store) {
     if (state.RecordShown) return;
-    Stepped(quintel::ShowRecordOnce(state.Credit, store, ShownIn(window)));
+    Stepped(quintel::ShowRecordOnce(state.Credit, store, ShownIn(window), ShownIn(window)));
     state.RecordShown = true;
 }
 

@@ -25,7 +25,9 @@ TEST(NewRun, AfterALossStartsAsTheProgramDoesAndKeepsTheRecordAsShown) {
         LoggingWindow window;
         ScriptedRandom random(NothingHands());
         WorkedRecord record(window);
-        if (recordShown) EXPECT_EQ(record.FirstTick(state), "");
+        if (recordShown) {
+            EXPECT_EQ(record.FirstTick(state), "");
+        }
         while (state.Credit > 0) {
             DealRound(state, window, random);
             window.ticked[2] = true;

@@ -119,14 +119,16 @@ TEST(FirstTick, RetryOfAFailingReadLocksAndWritesNothing) {
 }
 
 // The tick failed, rounds were played while the store could not be written, then it recovered:
-// the failed raise left the start in view, and the tick shows what it now stores, the credit of
-// that moment.
+// the failed raise and the failed retry left the start in view, and the tick shows what it now
+// stores, the credit of that moment.
 TEST_F(FirstTickAfterAFailedWrite, RetriedAfterRoundsShowsTheCreditItStores) {
     state.Credit = 2200;
     SettleRound(state, window, record.worker);
     record.Deliver();
     EXPECT_EQ(window.label10, "1000");
     EXPECT_EQ(record.reports, std::vector<std::string>{kFailedToSetData});
+    EXPECT_EQ(record.FirstTick(state), kFailedToSetData);
+    EXPECT_EQ(window.label10, "1000");  // nor does a retry that fails show its start
 
     record.store.failWrites = false;
     EXPECT_EQ(record.FirstTick(state), "");
@@ -135,14 +137,14 @@ TEST_F(FirstTickAfterAFailedWrite, RetriedAfterRoundsShowsTheCreditItStores) {
     EXPECT_TRUE(state.RecordShown);
 }
 
-// A start shown before a write that failed stays in view when a later start is lower: the
-// record in view never falls.
-TEST_F(FirstTickAfterAFailedWrite, RetriedAtALowerCreditKeepsTheStartInView) {
+// A start shown before a write that failed stays in view, and a retry at a lower credit stores
+// it: what is in view is what is stored.
+TEST_F(FirstTickAfterAFailedWrite, RetriedAtALowerCreditStoresTheStartInView) {
     state.Credit = 800;
     record.store.failWrites = false;
     EXPECT_EQ(record.FirstTick(state), "");
     EXPECT_EQ(window.label10, "1000");
-    EXPECT_EQ(record.store.stored, 800);
+    EXPECT_EQ(record.store.stored, 1000);
 }
 
 // Plays many seeded rounds with random ticks and checks the game's invariants after every step.
