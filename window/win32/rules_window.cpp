@@ -52,7 +52,7 @@ public:
     // Paragraphs at (x, y), wrapped to the rules' width; returns their bottom.
     int Paragraphs(const std::string& text, int x, int y) {
         const std::wstring wide = Wide(text);
-        const int wrap = Px(RulesText::kTextWidth);
+        const int wrap = Px(kRulesTextWidth);
         const SIZE size = Measure(font_, wide, wrap);
         Place(wide, font_, x, y, SS_LEFT, wrap, size.cy);
         return y + size.cy;
@@ -173,47 +173,21 @@ RulesWindow::RulesWindow(HWND owner, const RulesText& text) : owner_(owner) {
     ShowWindow(window_, SW_SHOWNOACTIVATE);
 }
 
-// To the right of the game's window, or below it where the screen has no room there, else on
-// whichever side shows the most of it; never over it.
+// Beside the game's window, never over it, cut to the room there.
 void RulesWindow::PlaceBeside(int width, int height) {
     RECT frame{0, 0, width, height};
     AdjustWindowRectEx(&frame, kRulesStyle, FALSE, WS_EX_DLGMODALFRAME);
-    const int outerWidth = frame.right - frame.left;
-    const int outerHeight = frame.bottom - frame.top;
-    RECT beside;
-    GetWindowRect(owner_, &beside);
+    RECT game;
+    GetWindowRect(owner_, &game);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT screen = monitor.rcWork;
-    const int gap = Scaled(kRulesGap, WindowDpi(owner_));
-    const RECT right{beside.right + gap, screen.top, screen.right, screen.bottom};
-    const RECT below{screen.left, beside.bottom + gap, screen.right, screen.bottom};
-    const RECT left{screen.left, screen.top, beside.left - gap, screen.bottom};
-    const RECT above{screen.left, screen.top, screen.right, beside.top - gap};
-    const auto shown = [&](const RECT& room) {
-        return std::max(0L, std::min<LONG>(outerWidth, room.right - room.left)) *
-               std::max(0L, std::min<LONG>(outerHeight, room.bottom - room.top));
+    const auto bounds = [](const RECT& r) {
+        return Bounds{r.left, r.top, r.right - r.left, r.bottom - r.top};
     };
-    const RECT* room = &right;
-    for (const RECT* side : {&right, &below, &left, &above}) {
-        if (shown(*side) == static_cast<LONG>(outerWidth) * outerHeight) {
-            room = side;
-            break;
-        }
-        if (shown(*side) > shown(*room)) room = side;
-    }
-    const auto along = [](LONG at, LONG from, LONG to) {
-        return std::clamp(at, from, std::max(from, to));
-    };
-    const LONG x = room == &left    ? room->right - outerWidth
-                   : room == &right ? room->left
-                                    : along(beside.left, room->left, room->right - outerWidth);
-    const LONG y = room == &above   ? room->bottom - outerHeight
-                   : room == &below ? room->top
-                                    : along(beside.top, room->top, room->bottom - outerHeight);
-    SetWindowPos(window_, nullptr, x, y, std::min<LONG>(outerWidth, room->right - room->left),
-                 std::min<LONG>(outerHeight, room->bottom - room->top),
+    const Bounds placed = BesideMainWindow(bounds(game), frame.right - frame.left,
+                                           frame.bottom - frame.top, bounds(monitor.rcWork));
+    SetWindowPos(window_, nullptr, placed.left, placed.top, placed.width, placed.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
