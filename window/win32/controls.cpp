@@ -47,17 +47,37 @@ RECT Scaled(Bounds bounds, UINT dpi) {
     return {left, top, left + Scaled(bounds.width, dpi), top + Scaled(bounds.height, dpi)};
 }
 
+namespace {
+
+Gdi<HFONT> Font(const std::wstring& face, int pixels, bool bold) {
+    return Gdi<HFONT>(CreateFontW(-pixels, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                                  DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, face.c_str()));
+}
+
+// How wide the window's texts come out in a font against the widths the layout gives them.
+double WidthAgainstLayout(HFONT font, UINT dpi) {
+    double measured = 0;
+    double layout = 0;
+    for (const ControlSpec& control : kControls) {
+        if (control.kind != Kind::Text) continue;
+        measured += TextWidth(font, Wide(control.text));
+        layout += Scaled(control.bounds.width, dpi);
+    }
+    return measured / layout;
+}
+
+}  // namespace
+
 // The layout's face where it has a size of its own for this density. It is a bitmap font, in
 // Wine and on older systems without sizes for a dense screen: there the scalable face drawn
-// after it, and where that is missing too, Tahoma, of the same family.
+// after it, and where that is missing too, Tahoma, of the same family, at the size at which the
+// window's texts take the widths the layout gives them.
 Gdi<HFONT> LayoutFont(UINT dpi, bool bold) {
     const std::wstring faces[] = {Wide(kFontFace), L"Microsoft Sans Serif", L"Tahoma"};
-    Gdi<HFONT> first;
+    const int pixels = Scaled(kFontPixels, dpi);
     for (const std::wstring& face : faces) {
-        Gdi<HFONT> font(CreateFontW(-Scaled(kFontPixels, dpi), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL,
-                                    FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                                    face.c_str()));
+        Gdi<HFONT> font = Font(face, pixels, bold);
         HDC dc = GetDC(nullptr);
         const HGDIOBJ old = SelectObject(dc, font.get());
         wchar_t chosen[LF_FACESIZE] = {};
@@ -66,11 +86,16 @@ Gdi<HFONT> LayoutFont(UINT dpi, bool bold) {
         GetTextMetricsW(dc, &metrics);
         SelectObject(dc, old);
         ReleaseDC(nullptr, dc);
-        // A line of the layout's font fills the text's height, give or take a pixel.
-        if (face == chosen && metrics.tmHeight >= Scaled(kTextHeight, dpi) - 1) return font;
-        if (!first) first = std::move(font);
+        if (face != chosen) continue;
+        if (face == faces[0]) {
+            // A line of the layout's font fills the text's height, give or take a pixel.
+            if (metrics.tmHeight >= Scaled(kTextHeight, dpi) - 1) return font;
+            continue;
+        }
+        const double wider = WidthAgainstLayout(font.get(), dpi);
+        return wider > 1 ? Font(face, static_cast<int>(pixels / wider), bold) : std::move(font);
     }
-    return first;
+    return Font(faces[0], pixels, bold);
 }
 
 int TextWidth(HFONT font, std::wstring_view text) {

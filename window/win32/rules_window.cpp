@@ -52,7 +52,7 @@ public:
     // Paragraphs at (x, y), wrapped to the rules' width; returns their bottom.
     int Paragraphs(const std::string& text, int x, int y) {
         const std::wstring wide = Wide(text);
-        const int wrap = Px(kRulesTextWidth);
+        const int wrap = Px(RulesText::kTextWidth);
         const SIZE size = Measure(font_, wide, wrap);
         Place(wide, font_, x, y, SS_LEFT, wrap, size.cy);
         return y + size.cy;
@@ -185,8 +185,9 @@ void RulesWindow::PlaceBeside(int width, int height) {
     const auto bounds = [](const RECT& r) {
         return Bounds{r.left, r.top, r.right - r.left, r.bottom - r.top};
     };
-    const Bounds placed = BesideMainWindow(bounds(game), frame.right - frame.left,
-                                           frame.bottom - frame.top, bounds(monitor.rcWork));
+    const Bounds placed =
+        BesideMainWindow(bounds(game), frame.right - frame.left, frame.bottom - frame.top,
+                         bounds(monitor.rcWork), Scaled(kRulesGap, WindowDpi(owner_)));
     SetWindowPos(window_, nullptr, placed.left, placed.top, placed.width, placed.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -230,8 +231,8 @@ LRESULT CALLBACK RulesWindow::Procedure(HWND window, UINT message, WPARAM w, LPA
             // The marked row of the pay table in the system's highlight colours.
             const auto& cells = rules->payCells_;
             const auto cell = std::find(cells.begin(), cells.end(), reinterpret_cast<HWND>(l));
-            const bool marked =
-                cell != cells.end() && (cell - cells.begin()) / 3 == rules->marked_ + 1;
+            const bool marked = rules->marked_ >= 0 && cell != cells.end() &&
+                                (cell - cells.begin()) / 3 == rules->marked_ + 1;
             const int back = marked ? COLOR_HIGHLIGHT : COLOR_BTNFACE;
             SetBkColor(reinterpret_cast<HDC>(w), GetSysColor(back));
             SetTextColor(reinterpret_cast<HDC>(w),

@@ -35,14 +35,17 @@ TEST(Win32HighDensity, DoublesEveryPlaceAndShowsTheCardsAtTwiceTheSize) {
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form.Label9, WM_GETFONT, 0, 0)), sizeof font,
                &font);
-    EXPECT_EQ(font.lfHeight, -22);
+    // Twice the layout's 11 pixels, or a little less in a face of the family that is wider.
+    EXPECT_LE(font.lfHeight, -20);
+    EXPECT_GE(font.lfHeight, -22);
     const RECT label = testkit::Placed(form.Label9);
     EXPECT_EQ(label.left, 16);
     EXPECT_EQ(label.bottom - label.top, 26);
     // The text's own width, about doubled: in the layout's face, or one of its family where that
     // has no size for this screen.
     EXPECT_GT(label.right - label.left, 2 * 82 * 9 / 10);
-    EXPECT_LT(label.right - label.left, 2 * 82 * 12 / 10);
+    EXPECT_LE(label.right - label.left, 2 * 82 * 105 / 100);
+    EXPECT_LT(label.right, testkit::Placed(form.Label10).left);
 
     testkit::Click(form, form.Button1);
     EXPECT_EQ(testkit::Placed(form.Image(49)).left, 48);
