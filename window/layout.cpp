@@ -59,6 +59,47 @@ std::string WithoutMnemonic(std::string_view caption) {
     return text;
 }
 
+Bounds BesideMainWindow(const Bounds& main, int width, int height, const Bounds& screen) {
+    const int screenRight = screen.left + screen.width;
+    const int screenBottom = screen.top + screen.height;
+    const int mainRight = main.left + main.width;
+    const int mainBottom = main.top + main.height;
+    // The room on each side, as left, top, right and bottom edges.
+    struct Room {
+        int left, top, right, bottom;
+        int Width() const { return std::max(right - left, 0); }
+        int Height() const { return std::max(bottom - top, 0); }
+    };
+    const Room right{mainRight + kRulesGap, screen.top, screenRight, screenBottom};
+    const Room below{screen.left, mainBottom + kRulesGap, screenRight, screenBottom};
+    const Room left{screen.left, screen.top, main.left - kRulesGap, screenBottom};
+    const Room above{screen.left, screen.top, screenRight, main.top - kRulesGap};
+    const auto fits = [&](const Room& room) {
+        return room.Width() >= width && room.Height() >= height;
+    };
+    const auto seen = [&](const Room& room) {
+        return std::min(room.Width(), width) * std::min(room.Height(), height);
+    };
+    const Room* room = fits(right) ? &right : &below;
+    if (!fits(*room)) {
+        for (const Room* side : {&right, &below, &left, &above}) {
+            if (seen(*side) > seen(*room)) room = side;
+        }
+    }
+    const int w = std::max(std::min(room->Width(), width), 1);
+    const int h = std::max(std::min(room->Height(), height), 1);
+    // Along the main window's top or left edge, as far as the room allows.
+    const auto along = [](int at, int from, int to) {
+        return std::clamp(at, from, std::max(from, to));
+    };
+    if (room == &right || room == &left) {
+        return {room == &right ? room->left : room->right - w,
+                along(main.top, room->top, room->bottom - h), w, h};
+    }
+    return {along(main.left, room->left, room->right - w),
+            room == &below ? room->top : room->bottom - h, w, h};
+}
+
 int NextRetryMs(int interval) { return std::clamp(2 * interval, kFirstRetryMs, kLastRetryMs); }
 
 std::string CardName(int n) {

@@ -106,6 +106,15 @@ inline constexpr std::array kExchangeBoxes{ControlId::CheckBox1, ControlId::Chec
                                            ControlId::CheckBox3, ControlId::CheckBox4,
                                            ControlId::CheckBox5};
 
+// Where the rules window of outer size `width` x `height` goes beside `main`, the main window's
+// outer bounds, on `screen`, the screen's free area, all in the screen's pixels: to the right of
+// the main window, or below it where there is no room there, else on the side where most of it
+// can be seen, never over the main window. The size is cut to the room on that side; a front end
+// scrolls what does not fit.
+Bounds BesideMainWindow(const Bounds& main, int width, int height, const Bounds& screen);
+// Between the main window and the rules window.
+inline constexpr int kRulesGap = 8;
+
 // A button's caption as a screen reader reads it: without the mnemonic's mark.
 std::string WithoutMnemonic(std::string_view caption);
 

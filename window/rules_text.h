@@ -10,6 +10,9 @@
 
 namespace quintel {
 
+// The width the rules window wraps its paragraphs to, in the layout's pixels.
+inline constexpr int kRulesTextWidth = 380;
+
 struct RulesText {
     struct Section {
         std::string heading;

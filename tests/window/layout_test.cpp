@@ -85,6 +85,30 @@ TEST(Keys, EachKeyHasItsCommand) {
     }
 }
 
+// The rules window of 446 x 700 beside a main window at (254, 148) of 501 x 251 with its
+// frame, on screens of several sizes.
+TEST(RulesPlace, BesideTheMainWindowNeverOverIt) {
+    const Bounds main{254, 148, 501, 251};
+    const struct {
+        const char* name;
+        Bounds screen;
+        Bounds want;
+    } rows[] = {
+        {"room on the right", {0, 0, 1920, 1080}, {763, 148, 446, 700}},
+        {"room only below", {0, 0, 1000, 1400}, {254, 407, 446, 700}},
+        {"below, pushed left", {0, 0, 600, 1400}, {154, 407, 446, 700}},
+        {"room nowhere: the most on the left", {0, 0, 800, 600}, {0, 0, 246, 600}},
+        {"right, pushed up", {0, 0, 1920, 800}, {763, 100, 446, 700}},
+    };
+    for (const auto& row : rows) {
+        const Bounds got = BesideMainWindow(main, 446, 700, row.screen);
+        EXPECT_EQ(got.left, row.want.left) << row.name;
+        EXPECT_EQ(got.top, row.want.top) << row.name;
+        EXPECT_EQ(got.width, row.want.width) << row.name;
+        EXPECT_EQ(got.height, row.want.height) << row.name;
+    }
+}
+
 // Every report the store or the window raises keeps its message and gets an explanation that
 // names the record's place where the player can act on it; a message it does not know gets none.
 TEST(Reports, EachMessageHasItsExplanation) {

@@ -18,11 +18,6 @@ namespace quintel {
 
 namespace {
 
-// The width the paragraphs are wrapped to, in the window's pixels.
-constexpr int kTextWidth = 380;
-// Between the main window and this one.
-constexpr int kGap = 8;
-
 QLabel* Text(const std::string& text) {
     auto* label = new QLabel(Utf8(text));
     label->setTextFormat(Qt::PlainText);
@@ -34,7 +29,7 @@ QLabel* Paragraphs(const std::string& text) {
     label->setWordWrap(true);
     // Sized here: a page that is not a window of its own does not ask a wrapped text's height
     // for its width, and would squeeze the rest instead.
-    label->setFixedSize(kTextWidth, label->heightForWidth(kTextWidth));
+    label->setFixedSize(kRulesTextWidth, label->heightForWidth(kRulesTextWidth));
     return label;
 }
 
@@ -160,38 +155,13 @@ void RulesWindow::PlaceBeside(const QRect& beside, const QRect& screen) {
     const QSize whole = page_->sizeHint().grownBy(margins) +
                         QSize(0, layout()->spacing() + close->sizeHint().height());
     const QSize outer = whole.grownBy(frame);
-
-    const QRect right(QPoint(beside.right() + 1 + kGap, screen.top()), screen.bottomRight());
-    const QRect below(QPoint(screen.left(), beside.bottom() + 1 + kGap), screen.bottomRight());
-    const QRect left(screen.topLeft(), QPoint(beside.left() - 1 - kGap, screen.bottom()));
-    const QRect above(screen.topLeft(), QPoint(screen.right(), beside.top() - 1 - kGap));
-    const auto fits = [&](const QRect& room) {
-        return room.width() >= outer.width() && room.height() >= outer.height();
+    const auto bounds = [](const QRect& r) {
+        return Bounds{r.left(), r.top(), r.width(), r.height()};
     };
-    const auto shown = [&](const QRect& room) {
-        const QSize size = outer.boundedTo(room.size());
-        return std::max(size.width(), 0) * std::max(size.height(), 0);
-    };
-    QRect room = fits(right) ? right : below;
-    if (!fits(room)) {
-        for (const QRect& side : {right, below, left, above}) {
-            if (shown(side) > shown(room)) room = side;
-        }
-    }
-    const QSize size = outer.boundedTo(room.size()).expandedTo(QSize(1, 1));
-    const auto along = [](int at, int from, int to) {
-        return std::clamp(at, from, std::max(from, to));
-    };
-    QPoint at;
-    if (room == right || room == left) {
-        at = {room == right ? room.left() : room.right() + 1 - size.width(),
-              along(beside.top(), room.top(), room.bottom() + 1 - size.height())};
-    } else {
-        at = {along(beside.left(), room.left(), room.right() + 1 - size.width()),
-              room == below ? room.top() : room.bottom() + 1 - size.height()};
-    }
-    move(at);
-    resize(size.shrunkBy(frame));
+    const Bounds placed =
+        BesideMainWindow(bounds(beside), outer.width(), outer.height(), bounds(screen));
+    move(placed.left, placed.top);
+    resize(QSize(placed.width, placed.height).shrunkBy(frame));
 }
 
 void RulesWindow::keyPressEvent(QKeyEvent* event) {
