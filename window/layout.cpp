@@ -59,7 +59,7 @@ std::string WithoutMnemonic(std::string_view caption) {
     return text;
 }
 
-Bounds BesideMainWindow(const Bounds& main, int width, int height, const Bounds& screen) {
+Bounds BesideMainWindow(const Bounds& main, int width, int height, const Bounds& screen, int gap) {
     const int screenRight = screen.left + screen.width;
     const int screenBottom = screen.top + screen.height;
     const int mainRight = main.left + main.width;
@@ -70,10 +70,10 @@ Bounds BesideMainWindow(const Bounds& main, int width, int height, const Bounds&
         int Width() const { return std::max(right - left, 0); }
         int Height() const { return std::max(bottom - top, 0); }
     };
-    const Room right{mainRight + kRulesGap, screen.top, screenRight, screenBottom};
-    const Room below{screen.left, mainBottom + kRulesGap, screenRight, screenBottom};
-    const Room left{screen.left, screen.top, main.left - kRulesGap, screenBottom};
-    const Room above{screen.left, screen.top, screenRight, main.top - kRulesGap};
+    const Room right{mainRight + gap, screen.top, screenRight, screenBottom};
+    const Room below{screen.left, mainBottom + gap, screenRight, screenBottom};
+    const Room left{screen.left, screen.top, main.left - gap, screenBottom};
+    const Room above{screen.left, screen.top, screenRight, main.top - gap};
     const auto fits = [&](const Room& room) {
         return room.Width() >= width && room.Height() >= height;
     };

@@ -109,11 +109,9 @@ inline constexpr std::array kExchangeBoxes{ControlId::CheckBox1, ControlId::Chec
 // Where the rules window of outer size `width` x `height` goes beside `main`, the main window's
 // outer bounds, on `screen`, the screen's free area, all in the screen's pixels: to the right of
 // the main window, or below it where there is no room there, else on the side where most of it
-// can be seen, never over the main window. The size is cut to the room on that side; a front end
-// scrolls what does not fit.
-Bounds BesideMainWindow(const Bounds& main, int width, int height, const Bounds& screen);
-// Between the main window and the rules window.
-inline constexpr int kRulesGap = 8;
+// can be seen, never over the main window, `gap` pixels from it (kRulesGap in the layout's pixels).
+// The size is cut to the room on that side; a front end scrolls what does not fit.
+Bounds BesideMainWindow(const Bounds& main, int width, int height, const Bounds& screen, int gap);
 
 // A button's caption as a screen reader reads it: without the mnemonic's mark.
 std::string WithoutMnemonic(std::string_view caption);
@@ -137,6 +135,9 @@ std::string CardClickDescription(std::string_view boxName);
 inline constexpr std::string_view kFaceMessageStart = "Das Kartenbild ";
 std::string DamagedFaceMessage(int n, std::string_view why);
 std::string MisfitFaceMessage(int n, int width, int height, int scale);
+
+// The rules window stands beside the main window, this far from it.
+inline constexpr int kRulesGap = 8;
 
 // What the window does with a key pressed without Ctrl, Alt or Shift, whichever control has the
 // focus, beside the system's own keys (Tab, the space bar, the Alt mnemonics). The front end

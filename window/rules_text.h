@@ -10,10 +10,10 @@
 
 namespace quintel {
 
-// The width the rules window wraps its paragraphs to, in the layout's pixels.
-inline constexpr int kRulesTextWidth = 380;
-
 struct RulesText {
+    // The width the paragraphs are wrapped to, in the layout's pixels.
+    static constexpr int kTextWidth = 380;
+
     struct Section {
         std::string heading;
         std::string body;  // paragraphs end in '\n'; the window wraps each to its width

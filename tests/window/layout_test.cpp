@@ -101,7 +101,7 @@ TEST(RulesPlace, BesideTheMainWindowNeverOverIt) {
         {"right, pushed up", {0, 0, 1920, 800}, {763, 100, 446, 700}},
     };
     for (const auto& row : rows) {
-        const Bounds got = BesideMainWindow(main, 446, 700, row.screen);
+        const Bounds got = BesideMainWindow(main, 446, 700, row.screen, kRulesGap);
         EXPECT_EQ(got.left, row.want.left) << row.name;
         EXPECT_EQ(got.top, row.want.top) << row.name;
         EXPECT_EQ(got.width, row.want.width) << row.name;

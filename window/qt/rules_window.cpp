@@ -29,7 +29,7 @@ QLabel* Paragraphs(const std::string& text) {
     label->setWordWrap(true);
     // Sized here: a page that is not a window of its own does not ask a wrapped text's height
     // for its width, and would squeeze the rest instead.
-    label->setFixedSize(kRulesTextWidth, label->heightForWidth(kRulesTextWidth));
+    label->setFixedSize(RulesText::kTextWidth, label->heightForWidth(RulesText::kTextWidth));
     return label;
 }
 
@@ -159,7 +159,7 @@ void RulesWindow::PlaceBeside(const QRect& beside, const QRect& screen) {
         return Bounds{r.left(), r.top(), r.width(), r.height()};
     };
     const Bounds placed =
-        BesideMainWindow(bounds(beside), outer.width(), outer.height(), bounds(screen));
+        BesideMainWindow(bounds(beside), outer.width(), outer.height(), bounds(screen), kRulesGap);
     move(placed.left, placed.top);
     resize(QSize(placed.width, placed.height).shrunkBy(frame));
 }
