@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+// What the Win32 windows share: UTF-16 texts, the screen's density, the layout's font, and the
+// kinds of control of the window's description as child windows.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "layout.h"
+
+namespace quintel {
+
+// The description's UTF-8 as the wide-character API takes it.
+std::wstring Wide(std::string_view utf8);
+std::string Utf8(std::wstring_view wide);
+
+// The window's pixels per inch: its monitor's where the system scales per monitor, else the
+// system's. 96 is the layout's own.
+UINT WindowDpi(HWND window);
+// A length of the layout, in pixels of a screen of this density.
+inline int Scaled(int pixels, UINT dpi) { return MulDiv(pixels, static_cast<int>(dpi), 96); }
+RECT Scaled(Bounds bounds, UINT dpi);
+
+// A GDI object deleted with its owner.
+struct GdiDeleter {
+    void operator()(HGDIOBJ object) const { DeleteObject(object); }
+};
+template <typename Handle>
+using Gdi = std::unique_ptr<std::remove_pointer_t<Handle>, GdiDeleter>;
+
+// The layout's font at this density, or the nearest face that has a size for it; bold for
+// headings.
+Gdi<HFONT> LayoutFont(UINT dpi, bool bold = false);
+
+// The width of one line of text in a font, in pixels.
+int TextWidth(HFONT font, std::wstring_view text);
+
+// The child window of a text, a button or a box, hidden or disabled as the description starts
+// it, with the control's index as its id, named for screen readers as the description names it.
+// Frames are no windows: the window draws them.
+HWND CreateControl(HWND parent, const ControlSpec& spec, int id);
+
+// A sunken outline drawn into dc at rect, a pixel of the layout thick.
+void DrawFrame(HDC dc, RECT rect, UINT dpi);
+
+}  // namespace quintel

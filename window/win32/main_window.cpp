@@ -1,0 +1,538 @@
+// SPDX-License-Identifier: MIT
+// TForm1 on Win32: the layout, the event bindings and the window operations of the game.
+#include "main_window.h"
+
+#include <windowsx.h>
+
+#include <cstdlib>
+#include <exception>
+
+#include "best_hold.h"
+#include "record.h"
+#include "reports.h"
+#include "round.h"
+#include "table.h"
+
+namespace quintel {
+
+namespace {
+
+constexpr wchar_t kFormClass[] = L"QuintelForm";
+constexpr DWORD kFormStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr UINT_PTR kTimer1Id = 1;
+// Posted after the first frame: the faces are checked once it is on the screen.
+constexpr UINT kCheckPictures = WM_APP;
+// Posted by the record's worker: a call for the window's thread, in the message's lParam.
+constexpr UINT kRunCall = WM_APP + 1;
+// A child's id: its index in the description, or 100 + n for picture n.
+constexpr int kPictureIdBase = 100;
+
+}  // namespace
+
+// The message box has one text: the message, then what became of the record and what to do.
+void ErrorReport(HWND owner, const std::wstring& message) {
+    MessageBoxW(owner, Wide(ReportText(Utf8(message), RecordPlace())).c_str(),
+                Wide(kWindowTitle).c_str(), MB_ICONERROR | MB_OK);
+}
+
+void TTimer::Start(HWND window) {
+    window_ = window;
+    SetTimer(window_, id_, static_cast<UINT>(interval_), nullptr);
+}
+
+void TTimer::Stop() {
+    if (window_ != nullptr) KillTimer(window_, id_);
+    window_ = nullptr;
+}
+
+void TTimer::SetInterval(int intervalMs) {
+    interval_ = intervalMs;
+    if (window_ != nullptr) Start(window_);
+}
+
+TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures, Report report)
+    : Timer1(kTimer1Id, kTimer1Interval),
+      random_(random),
+      pictures_(pictures),
+      report_(std::move(report)),
+      record_(
+          record, *this, [this](RecordWorker::Call call) { Post(std::move(call)); },
+          [this](const std::string& message) { ShowReport(Wide(message)); }) {
+    HINSTANCE program = GetModuleHandleW(nullptr);
+    WNDCLASSEXW form{};
+    form.cbSize = sizeof form;
+    form.lpfnWndProc = Procedure;
+    form.hInstance = program;
+    form.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    form.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    form.lpszClassName = kFormClass;
+    form.hIcon = LoadIconW(program, MAKEINTRESOURCEW(1));
+    RegisterClassExW(&form);  // fails harmlessly when a window before this one registered it
+
+    // Placed at the layout's position on a screen of the system's density; Layout() sizes it
+    // once it knows its own.
+    dpi_ = WindowDpi(nullptr);
+    form_ = CreateWindowExW(0, kFormClass, Wide(kWindowTitle).c_str(), kFormStyle,
+                            Scaled(kWindowLeft, dpi_), Scaled(kWindowTop, dpi_), 0, 0, nullptr,
+                            nullptr, program, this);
+    // Children are created in the description's order; the pictures come first, each hidden in
+    // the parking place, named for a screen reader by its card.
+    for (int n = 1; n <= 52; ++n) {
+        images_[n - 1].window = CreateWindowExW(
+            0, L"STATIC", Wide(CardName(n)).c_str(), WS_CHILD | SS_OWNERDRAW, 0, 0, 0, 0, form_,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPictureIdBase + n)), program, nullptr);
+    }
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        controls_[i] = CreateControl(form_, kControls[i], static_cast<int>(i));
+    }
+    Label1 = Window(ControlId::Label1);
+    Label2 = Window(ControlId::Label2);
+    Label3 = Window(ControlId::Label3);
+    Label4 = Window(ControlId::Label4);
+    Label5 = Window(ControlId::Label5);
+    Label6 = Window(ControlId::Label6);
+    Label7 = Window(ControlId::Label7);
+    Label8 = Window(ControlId::Label8);
+    Label9 = Window(ControlId::Label9);
+    Label10 = Window(ControlId::Label10);
+    Button1 = Window(ControlId::Button1);
+    CheckBox1 = Window(ControlId::CheckBox1);
+    CheckBox2 = Window(ControlId::CheckBox2);
+    CheckBox3 = Window(ControlId::CheckBox3);
+    CheckBox4 = Window(ControlId::CheckBox4);
+    CheckBox5 = Window(ControlId::CheckBox5);
+    Button2 = Window(ControlId::Button2);
+    dpi_ = WindowDpi(form_);
+    Layout();
+    // The focus mark and the mnemonics' underlined letters are shown from the start, not only
+    // once the keyboard has been used.
+    SendMessageW(form_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEACCEL | UISF_HIDEFOCUS),
+                 0);
+}
+
+TForm1::~TForm1() {
+    rules_.reset();
+    if (IsWindow(form_)) DestroyWindow(form_);
+}
+
+// Everything that follows the density: the window's size, the font, every control's place.
+void TForm1::Layout() {
+    font_ = LayoutFont(dpi_);
+    RECT frame{0, 0, Scaled(kClientWidth, dpi_), Scaled(kClientHeight, dpi_)};
+    AdjustWindowRectEx(&frame, kFormStyle, FALSE, 0);
+    SetWindowPos(form_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        HWND control = controls_[i];
+        if (control == nullptr) continue;
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+        if (kControls[i].kind == Kind::Text) {
+            PlaceLabel(control, kControls[i]);
+        } else {
+            const RECT bounds = Scaled(kControls[i].bounds, dpi_);
+            MoveWindow(control, bounds.left, bounds.top, bounds.right - bounds.left,
+                       bounds.bottom - bounds.top, TRUE);
+        }
+    }
+    for (const Picture& picture : images_) PlacePicture(picture);
+    InvalidateRect(form_, nullptr, TRUE);
+}
+
+// A text keeps its left edge and takes the width of its caption.
+void TForm1::PlaceLabel(HWND label, const ControlSpec& spec) {
+    const int length = GetWindowTextLengthW(label);
+    std::wstring text(static_cast<std::size_t>(length), L'\0');
+    GetWindowTextW(label, text.data(), length + 1);
+    MoveWindow(label, Scaled(spec.bounds.left, dpi_), Scaled(spec.bounds.top, dpi_),
+               TextWidth(font_.get(), text), Scaled(spec.bounds.height, dpi_), TRUE);
+}
+
+void TForm1::PlacePicture(const Picture& picture) {
+    MoveWindow(picture.window, Scaled(picture.left, dpi_), Scaled(picture.top, dpi_),
+               Scaled(kImageWidth, dpi_), Scaled(kImageHeight, dpi_), TRUE);
+}
+
+RECT TForm1::Frame(ControlId frame) const { return Scaled(Spec(frame).bounds, dpi_); }
+
+LRESULT CALLBACK TForm1::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+        form->form_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return form != nullptr ? form->Answer(message, w, l) : DefWindowProcW(window, message, w, l);
+}
+
+LRESULT TForm1::Answer(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+        case WM_COMMAND:
+            // A disabled button clicks nothing, whoever asks it to click.
+            if (HIWORD(w) == BN_CLICKED && IsWindowEnabled(reinterpret_cast<HWND>(l))) {
+                if (reinterpret_cast<HWND>(l) == Button1) Dispatch(&TForm1::Button1Click);
+                if (reinterpret_cast<HWND>(l) == Button2) Dispatch(&TForm1::Button2Click);
+            }
+            return 0;
+        case WM_TIMER:
+            if (w == Timer1.Id()) Dispatch(&TForm1::Timer1Timer);
+            return 0;
+        case kRunCall: {
+            const std::unique_ptr<RecordWorker::Call> call(
+                reinterpret_cast<RecordWorker::Call*>(l));
+            (*call)();
+            return 0;
+        }
+        case WM_PAINT:
+            Paint();
+            return 0;
+        case kCheckPictures:
+            LoadPictures();
+            return 0;
+        case WM_DRAWITEM:
+            DrawPicture(*reinterpret_cast<const DRAWITEMSTRUCT*>(l));
+            return TRUE;
+        case WM_CTLCOLORSTATIC:
+            SetBkColor(reinterpret_cast<HDC>(w), GetSysColor(COLOR_BTNFACE));
+            SetTextColor(reinterpret_cast<HDC>(w), GetSysColor(COLOR_WINDOWTEXT));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+        case WM_LBUTTONDOWN:
+            pressedSlot_ = SlotAt({GET_X_LPARAM(l), GET_Y_LPARAM(l)});
+            if (pressedSlot_ != 0) SetCapture(form_);
+            return 0;
+        case WM_LBUTTONUP: {
+            const int slot = pressedSlot_;
+            pressedSlot_ = 0;
+            if (GetCapture() == form_) ReleaseCapture();
+            if (slot != 0 && SlotAt({GET_X_LPARAM(l), GET_Y_LPARAM(l)}) == slot) Toggle(slot);
+            return 0;
+        }
+        case WM_DPICHANGED: {
+            dpi_ = HIWORD(w);
+            Layout();
+            const RECT* suggested = reinterpret_cast<const RECT*>(l);
+            SetWindowPos(form_, nullptr, suggested->left, suggested->top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            LoadPictures();
+            return 0;
+        }
+        case WM_ACTIVATE:
+            // Back to the window, back to the control that had the focus, or to Start.
+            if (LOWORD(w) != WA_INACTIVE) {
+                if (GetFocus() == nullptr || GetFocus() == form_) SetFocus(Button1);
+            }
+            return 0;
+        case WM_DESTROY: {
+            Timer1.Stop();
+            // The calls still waiting would find no window: they go with it.
+            MSG waiting;
+            while (PeekMessageW(&waiting, form_, kRunCall, kRunCall, PM_REMOVE)) {
+                delete reinterpret_cast<RecordWorker::Call*>(waiting.lParam);
+            }
+            PostQuitMessage(exitCode_);
+            return 0;
+        }
+        default:
+            return DefWindowProcW(form_, message, w, l);
+    }
+}
+
+// The frames, drawn under the children; over a card, the card's picture draws its frame.
+// Timer1 counts from the window's first frame on the screen: its first tick does registry work,
+// which would otherwise hold that frame back. The card faces are checked just after it.
+void TForm1::Paint() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(form_, &paint);
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        if (kControls[i].kind == Kind::Frame)
+            DrawFrame(dc, Scaled(kControls[i].bounds, dpi_), dpi_);
+    }
+    EndPaint(form_, &paint);
+    if (!drawn_ && IsWindowVisible(form_)) {
+        drawn_ = true;
+        Timer1.Start(form_);
+        PostMessageW(form_, kCheckPictures, 0, 0);
+    }
+}
+
+// A picture at its own size at the control's top-left corner, the window's background in the
+// rest, and over it the outline of every frame it lies under.
+void TForm1::DrawPicture(const DRAWITEMSTRUCT& item) {
+    const Picture& picture = images_[item.CtlID - kPictureIdBase - 1];
+    FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+    if (picture.bitmap) {
+        BITMAP size{};
+        GetObjectW(picture.bitmap.get(), sizeof size, &size);
+        HDC source = CreateCompatibleDC(item.hDC);
+        const HGDIOBJ old = SelectObject(source, picture.bitmap.get());
+        const int width = Scaled(kPictureWidth, dpi_);
+        const int height = Scaled(kPictureHeight, dpi_);
+        if (width == size.bmWidth && height == size.bmHeight) {
+            BitBlt(item.hDC, 0, 0, width, height, source, 0, 0, SRCCOPY);
+        } else {
+            SetStretchBltMode(item.hDC, HALFTONE);
+            StretchBlt(item.hDC, 0, 0, width, height, source, 0, 0, size.bmWidth, size.bmHeight,
+                       SRCCOPY);
+        }
+        SelectObject(source, old);
+        DeleteDC(source);
+    }
+    RECT placed;
+    GetWindowRect(item.hwndItem, &placed);
+    MapWindowPoints(nullptr, form_, reinterpret_cast<POINT*>(&placed), 2);
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        if (kControls[i].kind != Kind::Frame) continue;
+        RECT frame = Scaled(kControls[i].bounds, dpi_);
+        RECT overlap;
+        if (!IntersectRect(&overlap, &frame, &placed)) continue;
+        OffsetRect(&frame, -placed.left, -placed.top);
+        DrawFrame(item.hDC, frame, dpi_);
+    }
+}
+
+// Checks the faces at the scale of the window's screen and draws the cards in view anew at it.
+// A damaged face ends the program with its report: the game never deals with it.
+void TForm1::LoadPictures() {
+    const int scale = PictureScale(dpi_);
+    try {
+        pictures_.Check(scale);
+        for (int n = 1; n <= 52; ++n) {
+            Picture& picture = images_[n - 1];
+            if (IsWindowVisible(picture.window)) {
+                picture.bitmap = pictures_.Picture(n, scale);
+                InvalidateRect(picture.window, nullptr, FALSE);
+            }
+        }
+    } catch (const std::exception& error) {
+        ShowReport(Wide(error.what()));
+        exitCode_ = EXIT_FAILURE;
+        DestroyWindow(form_);
+    }
+}
+
+void TForm1::Button1Click() { DealRound(state_, *this, random_); }
+
+void TForm1::Button2Click() {
+    FinishRound(state_, *this, record_);
+    settled_ = state_.HandCategory;
+    if (Rules() != nullptr) rules_->MarkSettled(settled_);
+}
+
+// The tick asks the worker for the step and the timer waits for its outcome. A step that failed
+// stays undone and is asked for again after a pause that grows with every failure; a failure
+// equal to the one reported last is kept quiet, so a retried step does not report the same
+// failure over and over.
+void TForm1::Timer1Timer() {
+    Timer1.Stop();
+    record_.ShowRecordOnce(state_, [this](const std::string& error) {
+        if (error.empty()) return;  // completed: from now on its ticks would do nothing
+        Timer1.SetInterval(NextRetryMs(Timer1.Interval()));
+        Timer1.Start(form_);
+        const std::wstring message = Wide(error);
+        if (message == timerReport_) return;
+        timerReport_ = message;
+        ShowReport(message);
+    });
+}
+
+// The one place the handlers run. An error escaping a handler ends it and is reported.
+void TForm1::Dispatch(void (TForm1::*handler)()) {
+    // The report's own message loop delivers the timer's ticks: they wait for it to close.
+    if (reporting_) return;
+    try {
+        (this->*handler)();
+    } catch (const std::exception& error) {
+        ShowReport(Wide(error.what()));
+    }
+}
+
+// One report at a time: one that comes while another is open, from a call that the report's own
+// message loop delivers, follows once it is closed.
+void TForm1::ShowReport(const std::wstring& message) {
+    if (reporting_) {
+        waiting_.push_back(message);
+        return;
+    }
+    reporting_ = true;
+    report_(form_, message);
+    while (!waiting_.empty()) {
+        const std::wstring next = waiting_.front();
+        waiting_.erase(waiting_.begin());
+        report_(form_, next);
+    }
+    reporting_ = false;
+}
+
+// From the worker's thread. A call that finds the window gone goes with it.
+void TForm1::Post(RecordWorker::Call call) {
+    auto* posted = new RecordWorker::Call(std::move(call));
+    if (!PostMessageW(form_, kRunCall, 0, reinterpret_cast<LPARAM>(posted))) delete posted;
+}
+
+// A click on a card, a digit key: what a click on the box does, and only while it could be
+// clicked. The focus stays where it is.
+void TForm1::Toggle(int box) {
+    HWND control = ExchangeBox(box);
+    if (!IsWindowEnabled(control)) return;
+    const bool checked = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    SendMessageW(control, BM_SETCHECK, checked ? BST_UNCHECKED : BST_CHECKED, 0);
+}
+
+// Ticks exactly the boxes of the cards that the best hold replaces, through the same clicks a
+// player would make; the boxes are enabled only while the exchange is awaited.
+void TForm1::Hint() {
+    if (!IsWindowEnabled(ExchangeBox(1))) return;
+    const int keep = BestHold(state_);
+    for (int k = 1; k <= kHandSize; ++k) {
+        const bool replace = (keep & (1 << (k - 1))) == 0;
+        if (IsChecked(k) != replace) Toggle(k);
+    }
+}
+
+// Return and Enter press the focused button; on a box they press Tauschen, so that a round
+// goes Return, digits, Return.
+void TForm1::PressFocused() {
+    HWND focused = GetFocus();
+    for (int box = 1; box <= kHandSize; ++box) {
+        if (focused == ExchangeBox(box)) focused = Button2;
+    }
+    if ((focused == Button1 || focused == Button2) && IsWindowEnabled(focused)) {
+        SendMessageW(form_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(focused), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(focused));
+    }
+}
+
+// Beside the game, never over it, and without blocking it: the game plays on, and keeps its keys,
+// while the pay table is in view.
+void TForm1::ShowRules() {
+    rules_ = std::make_unique<RulesWindow>(form_, quintel::Rules(RecordPlace()));
+    rules_->MarkSettled(settled_);
+}
+
+void TForm1::CloseRules() { rules_.reset(); }
+
+// A lost game is shown by its notice; at any other time F2 does nothing.
+void TForm1::NewGame() {
+    if (!IsWindowVisible(Label8)) return;
+    StartNewRun(state_, *this);
+    settled_ = -1;
+    if (Rules() != nullptr) rules_->MarkSettled(settled_);
+    SetFocus(Button1);
+}
+
+const RulesWindow* TForm1::Rules() const {
+    return rules_ && IsWindow(rules_->Handle()) ? rules_.get() : nullptr;
+}
+
+void TForm1::Run(Command command, int box) {
+    switch (command) {
+        case Command::Tick:
+            return Toggle(box);
+        case Command::Press:
+            return PressFocused();
+        case Command::Hint:
+            return Hint();
+        case Command::Rules:
+            return Rules() != nullptr ? CloseRules() : ShowRules();
+        case Command::CloseRules:
+            return CloseRules();
+        case Command::NewGame:
+            return NewGame();
+        case Command::None:
+            return;
+    }
+}
+
+namespace {
+
+// The keys by the codes the window's description names them with: the digits of the main row
+// and of the keypad, Return and the keypad's Enter (both VK_RETURN), H, F1, F2 and Esc.
+char32_t KeyCode(WPARAM key) {
+    if (key >= '1' && key <= '5') return static_cast<char32_t>(key);
+    if (key >= VK_NUMPAD1 && key <= VK_NUMPAD5)
+        return U'1' + static_cast<char32_t>(key - VK_NUMPAD1);
+    if (key == VK_RETURN) return U'\r';
+    if (key == 'H') return U'H';
+    if (key == VK_F1) return kKeyF1;
+    if (key == VK_F2) return kKeyF2;
+    if (key == VK_ESCAPE) return kKeyEscape;
+    return 0;
+}
+
+bool Held(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+
+}  // namespace
+
+bool TForm1::PreTranslate(MSG& message) {
+    if (Rules() != nullptr) {
+        HWND rules = rules_->Handle();
+        if (message.hwnd == rules || IsChild(rules, message.hwnd))
+            return rules_->PreTranslate(message);
+    }
+    if (message.hwnd != form_ && !IsChild(form_, message.hwnd)) return false;
+    // A held key clicks once, as a held space bar does.
+    const bool repeated = (message.lParam & (1 << 30)) != 0;
+    if (message.message == WM_KEYDOWN && !repeated && !Held(VK_CONTROL) && !Held(VK_MENU) &&
+        !Held(VK_SHIFT)) {
+        const KeyCommand command = CommandForKey(KeyCode(message.wParam));
+        if (command.command != Command::None) {
+            Run(command.command, command.box);
+            return true;
+        }
+    }
+    return IsDialogMessageW(form_, &message) != FALSE;
+}
+
+// The hand slot whose frame holds the point; 0 for none.
+int TForm1::SlotAt(POINT point) const {
+    for (int k = 1; k <= kHandSize; ++k) {
+        const RECT frame = Frame(kCardFrames[k - 1]);
+        if (PtInRect(&frame, point)) return k;
+    }
+    return 0;
+}
+
+void TForm1::ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t n, bool visible) {
+    if (n < 1 || n > 52) return;
+    Picture& picture = images_[n - 1];
+    picture.left = left;
+    picture.top = top;
+    PlacePicture(picture);
+    // A picture is decoded only while it is in view.
+    if (visible) {
+        picture.bitmap = pictures_.Picture(n, PictureScale(dpi_));
+        InvalidateRect(picture.window, nullptr, FALSE);
+    }
+    ShowWindow(picture.window, visible ? SW_SHOWNA : SW_HIDE);
+    if (!visible) picture.bitmap.reset();
+}
+
+void TForm1::SetCaption(Caption label, std::string_view text) {
+    const ControlId id = kCaptionControls[static_cast<std::size_t>(label)];
+    SetWindowTextW(Window(id), Wide(text).c_str());
+    PlaceLabel(Window(id), Spec(id));
+}
+
+// A control that loses the focus by being disabled hands it on to the next one Tab would reach.
+void TForm1::SetEnabled(Control control, bool enabled) {
+    HWND window = Window(kEnabledControls[static_cast<std::size_t>(control)]);
+    const bool focused = GetFocus() == window;
+    EnableWindow(window, enabled);
+    if (focused && !enabled) {
+        HWND next = GetNextDlgTabItem(form_, window, FALSE);
+        SetFocus(next != nullptr && next != window ? next : form_);
+    }
+}
+
+void TForm1::SetVisible(Notice label, bool visible) {
+    ShowWindow(Window(kNoticeControls[static_cast<std::size_t>(label)]),
+               visible ? SW_SHOWNA : SW_HIDE);
+}
+
+bool TForm1::IsChecked(int box) const {
+    return SendMessageW(ExchangeBox(box), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void TForm1::Uncheck(int box) { SendMessageW(ExchangeBox(box), BM_SETCHECK, BST_UNCHECKED, 0); }
+
+}  // namespace quintel

@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: MIT
+// The rules window on Win32, laid out from its texts as the Qt window lays them out.
+#include "rules_window.h"
+
+#include <algorithm>
+
+namespace quintel {
+
+namespace {
+
+constexpr wchar_t kRulesClass[] = L"QuintelRules";
+constexpr DWORD kRulesStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+// Spacings in the layout's pixels: around the page, between sections, under a heading, between
+// a table's columns and its rows.
+constexpr int kMargin = 11;
+constexpr int kSectionGap = 12;
+constexpr int kHeadingGap = 2;
+constexpr int kCellGap = 16;
+constexpr int kRowGap = 2;
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 23;
+
+// The size of a text in a font, its lines broken at their words to fit `wrap` when it is given.
+SIZE Measure(HFONT font, const std::wstring& text, int wrap = 0) {
+    HDC dc = GetDC(nullptr);
+    const HGDIOBJ old = SelectObject(dc, font);
+    RECT bounds{0, 0, wrap, 0};
+    DrawTextW(dc, text.c_str(), -1, &bounds,
+              DT_CALCRECT | DT_NOPREFIX | DT_LEFT | (wrap > 0 ? DT_WORDBREAK : 0));
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return {bounds.right, bounds.bottom};
+}
+
+// Places the texts of the page, top to bottom, as static children of the window.
+class Page {
+public:
+    Page(HWND window, UINT dpi, HFONT font, HFONT bold)
+        : window_(window), dpi_(dpi), font_(font), bold_(bold) {}
+
+    int Px(int pixels) const { return Scaled(pixels, dpi_); }
+
+    // A text at (x, y), right-aligned in a column of `width` when given; returns its window.
+    HWND Text(const std::string& text, int x, int y, bool heading = false, int width = 0) {
+        const std::wstring wide = Wide(text);
+        const HFONT font = heading ? bold_ : font_;
+        const SIZE size = Measure(font, wide);
+        return Place(wide, font, x, y, width > 0 ? SS_RIGHT : SS_LEFT,
+                     std::max<int>(width, size.cx), size.cy);
+    }
+
+    // Paragraphs at (x, y), wrapped to the rules' width; returns their bottom.
+    int Paragraphs(const std::string& text, int x, int y) {
+        const std::wstring wide = Wide(text);
+        const int wrap = Px(kRulesTextWidth);
+        const SIZE size = Measure(font_, wide, wrap);
+        Place(wide, font_, x, y, SS_LEFT, wrap, size.cy);
+        return y + size.cy;
+    }
+
+    // A static text of this size; the page's right edge follows it.
+    HWND Place(const std::wstring& wide, HFONT font, int x, int y, DWORD align, int width,
+               int height) {
+        HWND label = CreateWindowExW(0, L"STATIC", wide.c_str(),
+                                     WS_CHILD | WS_VISIBLE | SS_NOPREFIX | align, x, y, width,
+                                     height, window_, nullptr, GetModuleHandleW(nullptr), nullptr);
+        SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        right_ = std::max(right_, x + width);
+        return label;
+    }
+    SIZE Size(const std::string& text, bool heading = false) const {
+        return Measure(heading ? bold_ : font_, Wide(text));
+    }
+
+    // A heading and its text; returns the bottom.
+    int Section(const RulesText::Section& section, int x, int y) {
+        Text(section.heading, x, y, true);
+        y += Size(section.heading, true).cy + Px(kHeadingGap);
+        return Paragraphs(section.body, x, y);
+    }
+
+    // A table of rows of cells, columns after the first right-aligned when `numbers`; returns
+    // its bottom right, and every cell's window by row.
+    POINT Table(const std::vector<std::vector<std::string>>& rows, int x, int y, bool numbers,
+                std::vector<HWND>* cells, std::size_t headingRows) {
+        std::vector<int> widths(rows.front().size(), 0);
+        int height = 0;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            for (std::size_t c = 0; c < rows[r].size(); ++c) {
+                const SIZE size = Size(rows[r][c], r < headingRows);
+                widths[c] = std::max<int>(widths[c], size.cx);
+                height = std::max<int>(height, size.cy);
+            }
+        }
+        int bottom = y;
+        int right = x;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            int left = x;
+            for (std::size_t c = 0; c < rows[r].size(); ++c) {
+                const bool alignRight = numbers && c > 0;
+                HWND cell =
+                    Text(rows[r][c], left, bottom, r < headingRows, alignRight ? widths[c] : 0);
+                if (cells != nullptr) cells->push_back(cell);
+                left += widths[c] + Px(kCellGap);
+            }
+            right = std::max(right, left - Px(kCellGap));
+            bottom += height + Px(kRowGap);
+        }
+        return {right, bottom - Px(kRowGap)};
+    }
+
+    int Right() const { return right_; }
+
+private:
+    HWND window_;
+    UINT dpi_;
+    HFONT font_;
+    HFONT bold_;
+    int right_ = 0;
+};
+
+}  // namespace
+
+RulesWindow::RulesWindow(HWND owner, const RulesText& text) : owner_(owner) {
+    HINSTANCE program = GetModuleHandleW(nullptr);
+    WNDCLASSEXW rules{};
+    rules.cbSize = sizeof rules;
+    rules.lpfnWndProc = Procedure;
+    rules.hInstance = program;
+    rules.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    rules.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    rules.lpszClassName = kRulesClass;
+    RegisterClassExW(&rules);  // fails harmlessly when an earlier window registered it
+
+    const UINT dpi = WindowDpi(owner);
+    font_ = LayoutFont(dpi);
+    bold_ = LayoutFont(dpi, true);
+    window_ = CreateWindowExW(WS_EX_DLGMODALFRAME, kRulesClass, Wide(text.title).c_str(),
+                              kRulesStyle, 0, 0, 0, 0, owner, nullptr, program, this);
+    Page page(window_, dpi, font_.get(), bold_.get());
+    const int left = page.Px(kMargin);
+    int y = page.Section(text.round, left, page.Px(kMargin)) + page.Px(kSectionGap);
+
+    // The pay table with its note, then the keys, one under the other.
+    page.Text(text.paysHeading, left, y, true);
+    y += page.Size(text.paysHeading, true).cy + page.Px(kHeadingGap);
+    std::vector<std::vector<std::string>> pays{{text.payColumns.begin(), text.payColumns.end()}};
+    for (const auto& row : text.payRows) pays.emplace_back(row.begin(), row.end());
+    y = page.Table(pays, left, y, true, &payCells_, 1).y + page.Px(kHeadingGap);
+    y = page.Paragraphs(text.paysNote, left, y) + page.Px(kSectionGap);
+
+    page.Text(text.keysHeading, left, y, true);
+    y += page.Size(text.keysHeading, true).cy + page.Px(kHeadingGap);
+    std::vector<std::vector<std::string>> keys;
+    for (const RulesText::KeyRow& key : text.keys) keys.push_back({key.key, key.what});
+    y = page.Table(keys, left, y, false, nullptr, 0).y + page.Px(kSectionGap);
+
+    y = page.Section(text.hint, left, y) + page.Px(kSectionGap);
+    y = page.Section(text.record, left, y) + page.Px(kSectionGap);
+
+    const int width = page.Right() + page.Px(kMargin);
+    const int buttonWidth =
+        std::max<int>(page.Px(kButtonWidth), page.Size(text.close).cx + page.Px(2 * kMargin));
+    HWND close = CreateWindowExW(
+        0, L"BUTTON", Wide(text.close).c_str(),
+        WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+        width - page.Px(kMargin) - buttonWidth, y, buttonWidth, page.Px(kButtonHeight), window_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), program, nullptr);
+    SendMessageW(close, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    const int height = y + page.Px(kButtonHeight) + page.Px(kMargin);
+
+    PlaceBeside(width, height);
+    ShowWindow(window_, SW_SHOWNOACTIVATE);
+}
+
+// Beside the game's window, never over it, cut to the room there.
+void RulesWindow::PlaceBeside(int width, int height) {
+    RECT frame{0, 0, width, height};
+    AdjustWindowRectEx(&frame, kRulesStyle, FALSE, WS_EX_DLGMODALFRAME);
+    RECT game;
+    GetWindowRect(owner_, &game);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
+    const auto bounds = [](const RECT& r) {
+        return Bounds{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    };
+    const Bounds placed = BesideMainWindow(bounds(game), frame.right - frame.left,
+                                           frame.bottom - frame.top, bounds(monitor.rcWork));
+    SetWindowPos(window_, nullptr, placed.left, placed.top, placed.width, placed.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void RulesWindow::MarkSettled(int category) {
+    marked_ = category;
+    for (std::size_t cell = 0; cell < payCells_.size(); ++cell) {
+        InvalidateRect(payCells_[cell], nullptr, TRUE);
+    }
+}
+
+RulesWindow::~RulesWindow() { Close(); }
+
+void RulesWindow::Close() {
+    if (IsWindow(window_)) DestroyWindow(window_);
+}
+
+bool RulesWindow::PreTranslate(MSG& message) {
+    if (message.message == WM_KEYDOWN && (message.wParam == VK_F1 || message.wParam == VK_ESCAPE)) {
+        Close();
+        return true;
+    }
+    return IsDialogMessageW(window_, &message) != FALSE;
+}
+
+LRESULT CALLBACK RulesWindow::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE) {
+        SetWindowLongPtrW(
+            window, GWLP_USERDATA,
+            reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams));
+    }
+    auto* rules = reinterpret_cast<RulesWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    switch (message) {
+        case WM_COMMAND:
+            if (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL) rules->Close();
+            return 0;
+        case WM_CLOSE:
+            rules->Close();
+            return 0;
+        case WM_CTLCOLORSTATIC: {
+            // The marked row of the pay table in the system's highlight colours.
+            const auto& cells = rules->payCells_;
+            const auto cell = std::find(cells.begin(), cells.end(), reinterpret_cast<HWND>(l));
+            const bool marked =
+                cell != cells.end() && (cell - cells.begin()) / 3 == rules->marked_ + 1;
+            const int back = marked ? COLOR_HIGHLIGHT : COLOR_BTNFACE;
+            SetBkColor(reinterpret_cast<HDC>(w), GetSysColor(back));
+            SetTextColor(reinterpret_cast<HDC>(w),
+                         GetSysColor(marked ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(back));
+        }
+        default:
+            return DefWindowProcW(window, message, w, l);
+    }
+}
+
+}  // namespace quintel

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// The rules window on Win32: how a round goes, what each hand pays, the keys, where the record
+// is kept. It stands beside the game's window without blocking it, and marks the hand settled
+// last; F1, Esc and its button close it.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "controls.h"
+#include "rules_text.h"
+
+namespace quintel {
+
+class RulesWindow {
+public:
+    // Opens the window beside its owner, in the owner's density, leaving the owner active.
+    RulesWindow(HWND owner, const RulesText& text);
+    ~RulesWindow();
+    RulesWindow(const RulesWindow&) = delete;
+    RulesWindow& operator=(const RulesWindow&) = delete;
+
+    HWND Handle() const { return window_; }
+    // The pay table's cell of a row (0: the headings; c + 1: hand category c) and column.
+    HWND PayCell(int row, int column) const { return payCells_[3 * row + column]; }
+    // Marks the pay table's row of hand category c; -1 marks none.
+    void MarkSettled(int category);
+    int Marked() const { return marked_; }
+    // F1, Esc and the dialog keys; true when the message was handled.
+    bool PreTranslate(MSG& message);
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    void PlaceBeside(int width, int height);
+    void Close();
+
+    HWND owner_;
+    HWND window_ = nullptr;
+    Gdi<HFONT> font_;
+    Gdi<HFONT> bold_;
+    std::vector<HWND> payCells_;
+    int marked_ = -1;
+};
+
+}  // namespace quintel
