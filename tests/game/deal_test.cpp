@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
+#include <chrono>
 #include <numeric>
 
 #include "card.h"
@@ -146,13 +146,19 @@ TEST(Deal, AClockReadingDealsTheSameDeckEverywhere) {
 
 // The seed is the system clock's time of day (UTC) to the millisecond, on every system.
 TEST(Deal, TheClockReadingIsTheMillisecondOfTheDay) {
-    constexpr std::time_t kDay = 24 * 60 * 60;
-    const std::time_t before = std::time(nullptr) % kDay;
+    // The seconds of the day from the clock the reading comes from: std::time() may be a coarse
+    // clock that lags it by a tick.
+    const auto second = [] {
+        using namespace std::chrono;
+        return duration_cast<seconds>(system_clock::now().time_since_epoch()).count() % 86'400;
+    };
+    const auto before = second();
     const std::uint32_t reading = TimeOfDayMillis();
-    const std::time_t after = std::time(nullptr) % kDay;
+    const auto after = second();
     if (after < before) GTEST_SKIP() << "midnight passed";
-    EXPECT_GE(reading / 1000, static_cast<std::uint32_t>(before));
-    EXPECT_LE(reading / 1000, static_cast<std::uint32_t>(after));
+    const auto readSecond = static_cast<decltype(before)>(reading / 1000);
+    EXPECT_GE(readSecond, before);
+    EXPECT_LE(readSecond, after);
 }
 
 TEST(Deal, BoundedDrawsAreUniform) {

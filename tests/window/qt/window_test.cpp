@@ -192,6 +192,8 @@ TEST_F(WindowTest, StartsWaitingForADealAndShowsTheRecordOnce) {
     Show();
     QTRY_COMPARE(form_->Label10->text(), QString("1000"));
     EXPECT_FALSE(form_->Timer1->isActive());  // the idle game has no timer running
+    // The start is shown before its write, which lands a moment later.
+    QTRY_COMPARE(temp_.store.ReadRecord(), 1000);
     EXPECT_EQ(temp_.store.ReadRecord(), 1000);
 }
 
