@@ -35,9 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Any file is read or refused without harm; a head that holds the value reads as the whole
     // file does, and the file as the store writes it reads back as its record.
-    std::int32_t whole = 0, head = 0;
+    // The head is held against the whole file of its own bytes, where that reads: a line end of
+    // one byte after UTF-16 may leave a head that reads and a file of odd length that is refused.
+    std::int32_t whole = 0, head = 0, lineWhole = 0;
     const bool read = ReadsFile(text, true, &whole);
-    if (ReadsFile(std::string(text) + "\n", false, &head) && (!read || head != whole)) {
+    const std::string lined = std::string(text) + "\n";
+    if (ReadsFile(lined, false, &head) && ReadsFile(lined, true, &lineWhole) && head != lineWhole) {
         std::abort();
     }
     // Any file is rewritten or left alone; one that reads is rewritten. The rewrite reads back
