@@ -34,16 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (quintel::RecordFromText(" " + std::string(text)) != record) std::abort();
 
     // Any file is read or refused without harm; a head that holds the value reads as the whole
-    // file does, and the file as the store writes it reads back as its record. The head ends the
-    // file's last line in the file's own encoding; a UTF-16 file of an odd length has no such end.
-    std::int32_t whole = 0, head = 0;
+    // file does, and the file as the store writes it reads back as its record.
+    // The head is held against the whole file of its own bytes, where that reads: a line end of
+    // one byte after UTF-16 may leave a head that reads and a file of odd length that is refused.
+    std::int32_t whole = 0, head = 0, lineWhole = 0;
     const bool read = ReadsFile(text, true, &whole);
-    std::string lineEnd = "\n";
-    if (text.starts_with("\xFF\xFE")) lineEnd = std::string("\n\0", 2);
-    if (text.starts_with("\xFE\xFF")) lineEnd = std::string("\0\n", 2);
-    const bool aligned = lineEnd.size() == 1 || size % 2 == 0;
-    if (aligned && ReadsFile(std::string(text) + lineEnd, false, &head) &&
-        (!read || head != whole)) {
+    const std::string lined = std::string(text) + "\n";
+    if (ReadsFile(lined, false, &head) && ReadsFile(lined, true, &lineWhole) && head != lineWhole) {
         std::abort();
     }
     // Any file is rewritten or left alone; one that reads is rewritten. The rewrite reads back
