@@ -2,6 +2,8 @@
 // Texts, density, font and the description's controls as Win32 child windows.
 #include "controls.h"
 
+#include <commctrl.h>
+
 #include "accessible_name.h"
 
 namespace quintel {
@@ -67,6 +69,36 @@ double WidthAgainstLayout(HFONT font, UINT dpi) {
     return measured / layout;
 }
 
+constexpr UINT_PTR kFocusRing = 2;
+
+// A box without a caption has no text for the system's focus rectangle to go round, so it would
+// never show that it has the focus: its outline is drawn anew, two pixels wide, in the selection
+// colour darkened to three fifths, so that it stands out from the button face at more than 3:1
+// (Wine's own selection colour gives 2.6:1).
+LRESULT CALLBACK RingWhenFocused(HWND box, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) {
+    if (message == WM_SETFOCUS || message == WM_KILLFOCUS) InvalidateRect(box, nullptr, TRUE);
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(box, RingWhenFocused, kFocusRing);
+    const LRESULT result = DefSubclassProc(box, message, w, l);
+    if (message == WM_PAINT && GetFocus() == box) {
+        const UINT dpi = WindowDpi(box);
+        RECT client{};
+        GetClientRect(box, &client);
+        const int glyph = Scaled(13, dpi);
+        const int top = (client.bottom - glyph) / 2;  // the box stands centred in its control
+        RECT ring{0, top, glyph, top + glyph};
+        HDC dc = GetDC(box);
+        const COLORREF light = GetSysColor(COLOR_HIGHLIGHT);
+        const Gdi<HBRUSH> colour(CreateSolidBrush(
+            RGB(GetRValue(light) * 3 / 5, GetGValue(light) * 3 / 5, GetBValue(light) * 3 / 5)));
+        for (int line = 0; line < Scaled(2, dpi); ++line) {
+            FrameRect(dc, &ring, colour.get());
+            InflateRect(&ring, -1, -1);
+        }
+        ReleaseDC(box, dc);
+    }
+    return result;
+}
+
 }  // namespace
 
 // The layout's face where it has a size of its own for this density. It is a bitmap font, in
@@ -130,6 +162,7 @@ HWND CreateControl(HWND parent, const ControlSpec& spec, int id) {
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                    GetModuleHandleW(nullptr), nullptr);
     if (!spec.accessibleName.empty()) SetAccessibleName(control, Wide(spec.accessibleName));
+    if (spec.kind == Kind::CheckBox) SetWindowSubclass(control, RingWhenFocused, kFocusRing, 0);
     return control;
 }
 
