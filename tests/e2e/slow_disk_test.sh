@@ -33,7 +33,8 @@ start() {
         -e inject=fsync,fdatasync:delay_enter=3000000 "$program" 2>"$work/stderr" &
     tracer=$!
     local deadline=$((SECONDS + 10))
-    until pid=$(pgrep -P "$tracer"); do
+    # By its name: strace forks short-lived children of its own to probe the system first.
+    until pid=$(pgrep -x -P "$tracer" "$(basename "$program")"); do
         ((SECONDS < deadline)) || fail "the program did not start under strace"
         sleep 0.05
     done
