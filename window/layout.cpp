@@ -12,13 +12,14 @@ namespace quintel {
 
 namespace {
 
-constexpr ControlSpec Frame(std::string_view name, Bounds bounds, std::string_view accessible) {
+constexpr ControlDescription Frame(std::string_view name, Bounds bounds,
+                                   std::string_view accessible) {
     return {name, Kind::Frame, bounds, {}, accessible, true, -1};
 }
 
 // A text's width is that of its caption in the layout's font.
-constexpr ControlSpec Text(std::string_view name, int left, int top, int width,
-                           std::string_view caption, bool shown = true) {
+constexpr ControlDescription Text(std::string_view name, int left, int top, int width,
+                                  std::string_view caption, bool shown = true) {
     return {name, Kind::Text, {left, top, width, kTextHeight}, caption, {}, shown, -1};
 }
 
@@ -26,7 +27,7 @@ constexpr Bounds CardFrame(int k) { return {SlotLeft(k), kSlotTop, kPictureWidth
 
 }  // namespace
 
-const std::array<ControlSpec, kControlCount> kControls{{
+const std::array<ControlDescription, kControlCount> kControls{{
     Frame("Bevel1", CardFrame(1), "Karte 1"),
     Frame("Bevel2", CardFrame(2), "Karte 2"),
     Frame("Bevel3", CardFrame(3), "Karte 3"),

@@ -45,7 +45,7 @@ enum class Kind {
     CheckBox,  // a two-state box without a caption, at the control's left end
 };
 
-struct ControlSpec {
+struct ControlDescription {
     std::string_view name;  // the designer name
     Kind kind;
     Bounds bounds;          // a text's width is that of its initial caption
@@ -88,9 +88,11 @@ enum class ControlId {
 inline constexpr std::size_t kControlCount = static_cast<std::size_t>(ControlId::Button2) + 1;
 
 // Label7 names the program and its version, QUINTEL_VERSION.
-extern const std::array<ControlSpec, kControlCount> kControls;
+extern const std::array<ControlDescription, kControlCount> kControls;
 
-inline const ControlSpec& Spec(ControlId id) { return kControls[static_cast<std::size_t>(id)]; }
+inline const ControlDescription& Described(ControlId id) {
+    return kControls[static_cast<std::size_t>(id)];
+}
 
 // The controls the window operations reach, in the order of their enumerators.
 inline constexpr std::array kCaptionControls{ControlId::Label2, ControlId::Label4,

@@ -16,7 +16,7 @@ namespace {
 TEST(Layout, TabOrderIsTheOrderOfCreationAndReachesOnlyButtonsAndBoxes) {
     int last = -1;
     std::set<std::string_view> names;
-    for (const ControlSpec& c : kControls) {
+    for (const ControlDescription& c : kControls) {
         EXPECT_TRUE(names.insert(c.name).second) << c.name;
         const bool focusable = c.kind == Kind::Button || c.kind == Kind::CheckBox;
         EXPECT_EQ(c.tabOrder >= 0, focusable) << c.name;
@@ -30,18 +30,20 @@ TEST(Layout, TabOrderIsTheOrderOfCreationAndReachesOnlyButtonsAndBoxes) {
 
 // Each window operation reaches a control of the kind it changes.
 TEST(Layout, WindowOperationsReachControlsOfTheirKind) {
-    for (ControlId id : kCaptionControls) EXPECT_EQ(Spec(id).kind, Kind::Text) << Spec(id).name;
+    for (ControlId id : kCaptionControls)
+        EXPECT_EQ(Described(id).kind, Kind::Text) << Described(id).name;
     for (ControlId id : kNoticeControls) {
-        EXPECT_EQ(Spec(id).kind, Kind::Text) << Spec(id).name;
-        EXPECT_FALSE(Spec(id).initially) << Spec(id).name;
+        EXPECT_EQ(Described(id).kind, Kind::Text) << Described(id).name;
+        EXPECT_FALSE(Described(id).initially) << Described(id).name;
     }
-    for (ControlId id : kEnabledControls) EXPECT_NE(Spec(id).kind, Kind::Text) << Spec(id).name;
+    for (ControlId id : kEnabledControls)
+        EXPECT_NE(Described(id).kind, Kind::Text) << Described(id).name;
     EXPECT_EQ(kEnabledControls[static_cast<int>(CheckBox(3))], kExchangeBoxes[2]);
     for (int k = 1; k <= 5; ++k) {
-        const ControlSpec& box = Spec(kExchangeBoxes[k - 1]);
+        const ControlDescription& box = Described(kExchangeBoxes[k - 1]);
         EXPECT_EQ(box.accessibleName, "Karte " + std::to_string(k) + " tauschen");
         EXPECT_EQ(box.name, "CheckBox" + std::to_string(k));
-        const ControlSpec& frame = Spec(kCardFrames[k - 1]);
+        const ControlDescription& frame = Described(kCardFrames[k - 1]);
         EXPECT_EQ(frame.name, "Bevel" + std::to_string(k));
         // The box stands under its frame.
         EXPECT_GT(box.bounds.left, frame.bounds.left);
@@ -50,8 +52,8 @@ TEST(Layout, WindowOperationsReachControlsOfTheirKind) {
 }
 
 TEST(Layout, ButtonsAreReadWithoutTheirMnemonic) {
-    EXPECT_EQ(WithoutMnemonic(Spec(ControlId::Button1).text), "Start");
-    EXPECT_EQ(WithoutMnemonic(Spec(ControlId::Button2).text), "Tauschen");
+    EXPECT_EQ(WithoutMnemonic(Described(ControlId::Button1).text), "Start");
+    EXPECT_EQ(WithoutMnemonic(Described(ControlId::Button2).text), "Tauschen");
 }
 
 TEST(Layout, FirstTickRetriesBackOffToAMinute) {

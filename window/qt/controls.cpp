@@ -16,18 +16,18 @@ void Place(QWidget& control, const QString& name, Bounds bounds) {
 }
 
 // Placed, named, and shown (a text) or enabled (a button, a box) as the description says.
-void Build(QWidget& control, const ControlSpec& spec) {
-    Place(control, Utf8(spec.name), spec.bounds);
-    if (!spec.accessibleName.empty()) control.setAccessibleName(Utf8(spec.accessibleName));
-    if (spec.kind == Kind::Text) control.setVisible(spec.initially);
-    if (spec.kind == Kind::Button || spec.kind == Kind::CheckBox)
-        control.setEnabled(spec.initially);
+void Build(QWidget& control, const ControlDescription& entry) {
+    Place(control, Utf8(entry.name), entry.bounds);
+    if (!entry.accessibleName.empty()) control.setAccessibleName(Utf8(entry.accessibleName));
+    if (entry.kind == Kind::Text) control.setVisible(entry.initially);
+    if (entry.kind == Kind::Button || entry.kind == Kind::CheckBox)
+        control.setEnabled(entry.initially);
 }
 
 }  // namespace
 
-TBevel::TBevel(QWidget* parent, const ControlSpec& spec) : QFrame(parent) {
-    Build(*this, spec);
+TBevel::TBevel(QWidget* parent, const ControlDescription& entry) : QFrame(parent) {
+    Build(*this, entry);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -41,11 +41,11 @@ TImage::TImage(QWidget* parent, const QString& name, Bounds bounds, const QStrin
     setAccessibleName(accessibleName);
 }
 
-TLabel::TLabel(QWidget* parent, const ControlSpec& spec) : QLabel(parent) {
-    Build(*this, spec);
+TLabel::TLabel(QWidget* parent, const ControlDescription& entry) : QLabel(parent) {
+    Build(*this, entry);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetCaption(Utf8(spec.text));
+    SetCaption(Utf8(entry.text));
 }
 
 void TLabel::SetCaption(const QString& caption) {
@@ -53,13 +53,14 @@ void TLabel::SetCaption(const QString& caption) {
     resize(fontMetrics().horizontalAdvance(caption), height());
 }
 
-TButton::TButton(QWidget* parent, const ControlSpec& spec) : QPushButton(Utf8(spec.text), parent) {
-    Build(*this, spec);
+TButton::TButton(QWidget* parent, const ControlDescription& entry)
+    : QPushButton(Utf8(entry.text), parent) {
+    Build(*this, entry);
     setAutoDefault(false);
 }
 
-TCheckBox::TCheckBox(QWidget* parent, const ControlSpec& spec) : QCheckBox(parent) {
-    Build(*this, spec);
+TCheckBox::TCheckBox(QWidget* parent, const ControlDescription& entry) : QCheckBox(parent) {
+    Build(*this, entry);
 }
 
 bool TCheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }

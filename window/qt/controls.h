@@ -22,7 +22,7 @@ QString Utf8(std::string_view text);
 // A sunken outline that never changes; what lies under it shows through its inside.
 class TBevel : public QFrame {
 public:
-    TBevel(QWidget* parent, const ControlSpec& spec);
+    TBevel(QWidget* parent, const ControlDescription& entry);
 };
 
 // A picture drawn at its own size at the control's top-left corner; the rest of the
@@ -36,21 +36,21 @@ public:
 // keeps the left edge.
 class TLabel : public QLabel {
 public:
-    TLabel(QWidget* parent, const ControlSpec& spec);
+    TLabel(QWidget* parent, const ControlDescription& entry);
     void SetCaption(const QString& caption);
 };
 
 // A push button; "&" in its caption marks the Alt mnemonic, which works only while enabled.
 class TButton : public QPushButton {
 public:
-    TButton(QWidget* parent, const ControlSpec& spec);
+    TButton(QWidget* parent, const ControlDescription& entry);
 };
 
 // A two-state check box without a caption: only the box, at the control's left end. A click
 // anywhere on the control toggles it, as it would if it had a caption to click on.
 class TCheckBox : public QCheckBox {
 public:
-    explicit TCheckBox(QWidget* parent, const ControlSpec& spec);
+    explicit TCheckBox(QWidget* parent, const ControlDescription& entry);
 
 protected:
     bool hitButton(const QPoint& pos) const override;

@@ -48,16 +48,16 @@ char32_t KeyCode(const QKeyEvent& event) {
     return 0;
 }
 
-QWidget* Create(QWidget* parent, const ControlSpec& spec) {
-    switch (spec.kind) {
+QWidget* Create(QWidget* parent, const ControlDescription& entry) {
+    switch (entry.kind) {
         case Kind::Frame:
-            return new TBevel(parent, spec);
+            return new TBevel(parent, entry);
         case Kind::Text:
-            return new TLabel(parent, spec);
+            return new TLabel(parent, entry);
         case Kind::Button:
-            return new TButton(parent, spec);
+            return new TButton(parent, entry);
         case Kind::CheckBox:
-            return new TCheckBox(parent, spec);
+            return new TCheckBox(parent, entry);
     }
     return nullptr;
 }
@@ -318,7 +318,7 @@ void TForm1::DescribeCard(TImage* image) {
     const int slot = image->isVisibleTo(this) ? SlotAt(image->pos()) : 0;
     const QString description =
         slot != 0 && ExchangeBox(slot)->isEnabled()
-            ? Utf8(CardClickDescription(Spec(kExchangeBoxes[slot - 1]).accessibleName))
+            ? Utf8(CardClickDescription(Described(kExchangeBoxes[slot - 1]).accessibleName))
             : QString();
     if (image->accessibleDescription() != description) image->setAccessibleDescription(description);
 }

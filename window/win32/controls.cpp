@@ -61,7 +61,7 @@ Gdi<HFONT> Font(const std::wstring& face, int pixels, bool bold) {
 double WidthAgainstLayout(HFONT font, UINT dpi) {
     double measured = 0;
     double layout = 0;
-    for (const ControlSpec& control : kControls) {
+    for (const ControlDescription& control : kControls) {
         if (control.kind != Kind::Text) continue;
         measured += TextWidth(font, Wide(control.text));
         layout += Scaled(control.bounds.width, dpi);
@@ -140,29 +140,30 @@ int TextWidth(HFONT font, std::wstring_view text) {
     return size.cx;
 }
 
-HWND CreateControl(HWND parent, const ControlSpec& spec, int id) {
+HWND CreateControl(HWND parent, const ControlDescription& entry, int id) {
     const wchar_t* kind = L"STATIC";
     DWORD style = WS_CHILD;
-    switch (spec.kind) {
+    switch (entry.kind) {
         case Kind::Frame:
             return nullptr;
         case Kind::Text:
-            style |= SS_LEFT | SS_NOPREFIX | (spec.initially ? WS_VISIBLE : 0);
+            style |= SS_LEFT | SS_NOPREFIX | (entry.initially ? WS_VISIBLE : 0);
             break;
         case Kind::Button:
             kind = L"BUTTON";
-            style |= BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE | (spec.initially ? 0 : WS_DISABLED);
+            style |= BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE | (entry.initially ? 0 : WS_DISABLED);
             break;
         case Kind::CheckBox:
             kind = L"BUTTON";
-            style |= BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE | (spec.initially ? 0 : WS_DISABLED);
+            style |=
+                BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE | (entry.initially ? 0 : WS_DISABLED);
             break;
     }
-    HWND control = CreateWindowExW(0, kind, Wide(spec.text).c_str(), style, 0, 0, 0, 0, parent,
+    HWND control = CreateWindowExW(0, kind, Wide(entry.text).c_str(), style, 0, 0, 0, 0, parent,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                    GetModuleHandleW(nullptr), nullptr);
-    if (!spec.accessibleName.empty()) SetAccessibleName(control, Wide(spec.accessibleName));
-    if (spec.kind == Kind::CheckBox) SetWindowSubclass(control, RingWhenFocused, kFocusRing, 0);
+    if (!entry.accessibleName.empty()) SetAccessibleName(control, Wide(entry.accessibleName));
+    if (entry.kind == Kind::CheckBox) SetWindowSubclass(control, RingWhenFocused, kFocusRing, 0);
     return control;
 }
 

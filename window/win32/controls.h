@@ -42,7 +42,7 @@ int TextWidth(HFONT font, std::wstring_view text);
 // The child window of a text, a button or a box, hidden or disabled as the description starts
 // it, with the control's index as its id, named for screen readers as the description names it.
 // Frames are no windows: the window draws them.
-HWND CreateControl(HWND parent, const ControlSpec& spec, int id);
+HWND CreateControl(HWND parent, const ControlDescription& entry, int id);
 
 // A sunken outline drawn into dc at rect, a pixel of the layout thick.
 void DrawFrame(HDC dc, RECT rect, UINT dpi);

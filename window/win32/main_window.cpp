@@ -140,12 +140,12 @@ void TForm1::Layout() {
 }
 
 // A text keeps its left edge and takes the width of its caption.
-void TForm1::PlaceLabel(HWND label, const ControlSpec& spec) {
+void TForm1::PlaceLabel(HWND label, const ControlDescription& entry) {
     const int length = GetWindowTextLengthW(label);
     std::wstring text(static_cast<std::size_t>(length), L'\0');
     GetWindowTextW(label, text.data(), length + 1);
-    MoveWindow(label, Scaled(spec.bounds.left, dpi_), Scaled(spec.bounds.top, dpi_),
-               TextWidth(font_.get(), text), Scaled(spec.bounds.height, dpi_), TRUE);
+    MoveWindow(label, Scaled(entry.bounds.left, dpi_), Scaled(entry.bounds.top, dpi_),
+               TextWidth(font_.get(), text), Scaled(entry.bounds.height, dpi_), TRUE);
 }
 
 void TForm1::PlacePicture(const Picture& picture) {
@@ -153,7 +153,7 @@ void TForm1::PlacePicture(const Picture& picture) {
                Scaled(kImageWidth, dpi_), Scaled(kImageHeight, dpi_), TRUE);
 }
 
-RECT TForm1::Frame(ControlId frame) const { return Scaled(Spec(frame).bounds, dpi_); }
+RECT TForm1::Frame(ControlId frame) const { return Scaled(Described(frame).bounds, dpi_); }
 
 LRESULT CALLBACK TForm1::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     if (message == WM_NCCREATE) {
@@ -510,7 +510,7 @@ void TForm1::ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t
 void TForm1::SetCaption(Caption label, std::string_view text) {
     const ControlId id = kCaptionControls[static_cast<std::size_t>(label)];
     SetWindowTextW(Window(id), Wide(text).c_str());
-    PlaceLabel(Window(id), Spec(id));
+    PlaceLabel(Window(id), Described(id));
 }
 
 // A control that loses the focus by being disabled hands it on to the next one Tab would reach.

@@ -131,7 +131,7 @@ private:
     void Paint();
     void DrawPicture(const DRAWITEMSTRUCT& item);
     void Layout();
-    void PlaceLabel(HWND label, const ControlSpec& spec);
+    void PlaceLabel(HWND label, const ControlDescription& entry);
     void PlacePicture(const Picture& picture);
     void LoadPictures();
 

@@ -174,28 +174,28 @@ TEST_F(Win32Window, HasItsCaptionPlaceAndFixedSize) {
 TEST_F(Win32Window, ControlsStandWhereTheLayoutPutsThemInItsFont) {
     Open(kZeros);
     for (std::size_t i = 0; i < kControlCount; ++i) {
-        const ControlSpec& spec = kControls[i];
-        if (spec.kind == Kind::Frame) continue;
+        const ControlDescription& entry = kControls[i];
+        if (entry.kind == Kind::Frame) continue;
         HWND control = GetDlgItem(form_->Handle(), static_cast<int>(i));
-        ASSERT_NE(control, nullptr) << spec.name;
+        ASSERT_NE(control, nullptr) << entry.name;
         const RECT at = Placed(control);
-        EXPECT_EQ(at.left, spec.bounds.left) << spec.name;
-        EXPECT_EQ(at.top, spec.bounds.top) << spec.name;
-        EXPECT_EQ(at.bottom - at.top, spec.bounds.height) << spec.name;
-        if (spec.kind != Kind::Text) {
-            EXPECT_EQ(at.right - at.left, spec.bounds.width) << spec.name;
+        EXPECT_EQ(at.left, entry.bounds.left) << entry.name;
+        EXPECT_EQ(at.top, entry.bounds.top) << entry.name;
+        EXPECT_EQ(at.bottom - at.top, entry.bounds.height) << entry.name;
+        if (entry.kind != Kind::Text) {
+            EXPECT_EQ(at.right - at.left, entry.bounds.width) << entry.name;
         }
         LOGFONTW font{};
         GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font,
                    &font);
-        EXPECT_EQ(font.lfHeight, -11) << spec.name;
-        EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif") << spec.name;
+        EXPECT_EQ(font.lfHeight, -11) << entry.name;
+        EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif") << entry.name;
     }
     // Texts take the width of their caption: within a pixel or two of the layout's.
     for (const ControlId id : {ControlId::Label1, ControlId::Label3, ControlId::Label5,
                                ControlId::Label8, ControlId::Label9}) {
         const RECT at = Placed(GetDlgItem(form_->Handle(), static_cast<int>(id)));
-        EXPECT_NEAR(at.right - at.left, Spec(id).bounds.width, 3) << Spec(id).name;
+        EXPECT_NEAR(at.right - at.left, Described(id).bounds.width, 3) << Described(id).name;
     }
     EXPECT_LE(Placed(form_->Label7).right, 482);  // inside the window, clear of its edge
     for (int n = 1; n <= 52; ++n) {
