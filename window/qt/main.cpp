@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: MIT
-// Quintel's start-up: random source, application, window, event loop.
+// Quintel's start-up: random source, application, window, event loop, and the end.
 #include <QApplication>
+#include <cstdlib>
 
 #include "application.h"
 #include "card_pictures.h"
 #include "main_window.h"
 #include "random_source.h"
 #include "record.h"
+
+namespace {
+
+// The window while its event loop runs. When the display goes away (the session ends), Qt ends
+// the program from the loop by exit(1): the record's steps then get the time a close gives them.
+quintel::TForm1* running = nullptr;
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     quintel::ClockRandom random;  // seeded here, before the application object exists
@@ -15,8 +24,14 @@ int main(int argc, char* argv[]) {
     quintel::SettingsRecordStore record;
     quintel::CardPictures pictures;  // decoded by the window once its first frame is up
     quintel::TForm1 Form1(random, record, pictures);
+    quintel::CloseOnSignals(Form1);
+    running = &Form1;
+    std::atexit([] {
+        if (running != nullptr) running->FinishRecord(EXIT_FAILURE);
+    });
     Form1.show();
     const int code = app.exec();
+    running = nullptr;
     Form1.FinishRecord(code);
-    return code;
+    return quintel::EndAsSignalled(code);
 }
