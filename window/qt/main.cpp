@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Quintel's start-up: random source, application, window, event loop.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 
 #include "application.h"
 #include "card_pictures.h"
@@ -8,7 +13,23 @@
 #include "random_source.h"
 #include "record.h"
 
+namespace {
+
+// Started outside a session (as root on a console, in a container), the game has no runtime
+// folder, and Qt would warn on every start before making one in the temporary folder. It gets
+// that folder, the user's own, here instead; Qt still checks its owner and mode.
+void GiveRuntimeFolder() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+    const QByteArray folder =
+        QFile::encodeName(QDir::tempPath()) + "/runtime-" + QByteArray::number(geteuid());
+    mkdir(folder.constData(), 0700);  // there already from an earlier start
+    qputenv("XDG_RUNTIME_DIR", folder);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    GiveRuntimeFolder();
     quintel::ClockRandom random;  // seeded here, before the application object exists
     QApplication app(argc, argv);
     quintel::SetUpApplication();

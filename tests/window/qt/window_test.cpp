@@ -19,6 +19,7 @@
 #include <set>
 #include <vector>
 
+#include "application.h"
 #include "best_play_figures.h"
 #include "card_places.h"
 #include "fakes.h"
@@ -858,6 +859,8 @@ const Placed kLayout[] = {
 };
 
 TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem) {
+    ASSERT_TRUE(HasLayoutFont())
+        << "the widths are FreeSans's: scripts/setup installs fonts-freefont-ttf";
     Open(kZeros);
     for (const Placed& p : kLayout) {
         const auto* control = form_->findChild<QWidget*>(p.name);
