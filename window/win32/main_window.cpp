@@ -223,6 +223,11 @@ LRESULT TForm1::Answer(UINT message, WPARAM w, LPARAM l) {
                 if (GetFocus() == nullptr || GetFocus() == form_) SetFocus(Button1);
             }
             return 0;
+        case WM_ENDSESSION:
+            // The system ends the program once this returns, at logout or shutdown: a write of
+            // the record in flight first gets the time a close gives it.
+            if (w) FinishRecord(exitCode_);
+            return 0;
         case WM_DESTROY: {
             Timer1.Stop();
             // The calls still waiting would find no window: they go with it.
