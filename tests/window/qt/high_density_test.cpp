@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "card_pictures.h"
+#include "card_places.h"
 #include "fakes.h"
 #include "main_window.h"
-#include "table.h"
 
 namespace quintel {
 namespace {

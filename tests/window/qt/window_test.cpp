@@ -21,12 +21,12 @@
 
 #include "application.h"
 #include "best_play_figures.h"
+#include "card_places.h"
 #include "fakes.h"
 #include "main_window.h"
 #include "pay_table.h"
 #include "record.h"
 #include "rules_window.h"
-#include "table.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& text, std::ostream* out) {
