@@ -77,13 +77,9 @@ TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures
     form_ = CreateWindowExW(0, kFormClass, Wide(kWindowTitle).c_str(), kFormStyle,
                             Scaled(kWindowLeft, dpi_), Scaled(kWindowTop, dpi_), 0, 0, nullptr,
                             nullptr, program, this);
-    // Children are created in the description's order; the pictures come first, each hidden in
-    // the parking place, named for a screen reader by its card.
-    for (int n = 1; n <= 52; ++n) {
-        images_[n - 1].window = CreateWindowExW(
-            0, L"STATIC", Wide(CardName(n)).c_str(), WS_CHILD | SS_OWNERDRAW, 0, 0, 0, 0, form_,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPictureIdBase + n)), program, nullptr);
-    }
+    // Children are created in the description's order, but for the pictures, which come first
+    // in it: a card's picture is made when the card is first shown (ShowCardPicture), so that
+    // the first frame waits for none of the 52.
     for (std::size_t i = 0; i < kControlCount; ++i) {
         controls_[i] = CreateControl(form_, kControls[i], static_cast<int>(i));
     }
@@ -150,6 +146,7 @@ void TForm1::PlaceLabel(HWND label, const ControlDescription& entry) {
 }
 
 void TForm1::PlacePicture(const Picture& picture) {
+    if (picture.window == nullptr) return;  // never shown yet
     MoveWindow(picture.window, Scaled(picture.left, dpi_), Scaled(picture.top, dpi_),
                Scaled(kImageWidth, dpi_), Scaled(kImageHeight, dpi_), TRUE);
 }
@@ -503,6 +500,17 @@ void TForm1::ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t
     Picture& picture = images_[n - 1];
     picture.left = left;
     picture.top = top;
+    if (picture.window == nullptr) {
+        if (!visible) return;  // a card never shown has no picture to take off the table
+        // Under every other control, where the description puts the pictures; named for a
+        // screen reader by its card.
+        picture.window = CreateWindowExW(
+            0, L"STATIC", Wide(CardName(n)).c_str(), WS_CHILD | SS_OWNERDRAW, 0, 0, 0, 0, form_,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPictureIdBase + n)),
+            GetModuleHandleW(nullptr), nullptr);
+        SetWindowPos(picture.window, HWND_BOTTOM, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
     PlacePicture(picture);
     // A picture is decoded only while it is in view.
     if (visible) {

@@ -74,7 +74,7 @@ public:
     bool IsChecked(int box) const override;
     void Uncheck(int box) override;
 
-    // Card picture n (1..52).
+    // Card picture n (1..52); null until the card is first shown.
     HWND Image(int n) const { return images_[n - 1].window; }
     UINT Dpi() const { return dpi_; }
     // The frames, drawn by the window, in its client pixels.
