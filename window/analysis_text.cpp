@@ -66,8 +66,8 @@ AnalysisText Analysis(const std::optional<RoundReview>& last, const RunTally& ro
     text.verdict = last ? "Runde " + std::to_string(rounds.rounds) + ": " + Verdict(*last)
                         : "Noch keine Runde bewertet";
     if (exchangeAwaited) {
-        text.notice = "Die Analyse von Runde " + std::to_string(rounds.rounds + 1) +
-                      " folgt nach Tauschen.";
+        text.notice =
+            "Die Analyse von Runde " + std::to_string(rounds.rounds + 1) + " folgt nach Tauschen.";
     }
     text.rankHeading = "Rang";
     if (last) {

@@ -84,9 +84,8 @@ TEST(Analysis, RowsReadAsOneLineAndEqualWorthsShareTheirRank) {
     const AnalysisText text = Analysis(ReviewRound(Hand("9H 2D 9S KC 5H"), 0b01101), {}, false);
     ASSERT_EQ(text.rows.size(), 5u);
     EXPECT_EQ(text.cardsLine, "Gegeben: Herz Neun, Karo Zwei, Pik Neun, Kreuz König, Herz Fünf");
-    const std::vector<std::string> ranks = {text.rows[0].rank, text.rows[1].rank,
-                                            text.rows[2].rank, text.rows[3].rank,
-                                            text.rows[4].rank};
+    const std::vector<std::string> ranks = {text.rows[0].rank, text.rows[1].rank, text.rows[2].rank,
+                                            text.rows[3].rank, text.rows[4].rank};
     EXPECT_EQ(ranks, (std::vector<std::string>{"1", "2", "2", "2", "5"}));
     const AnalysisText::Row& best = text.rows[0];
     EXPECT_EQ(best.cells[0], "Halten");
@@ -124,9 +123,9 @@ std::vector<std::string> TallyLines(const AnalysisText& text) {
 
 TEST(Analysis, TalliesTheRun) {
     EXPECT_EQ(TallyLines(Analysis(std::nullopt, {}, false)),
-              (std::vector<std::string>{"Runden: 0", "Mit bester Wahl: 0", "Kosten der übrigen: 0,00",
-                                        "Ausgezahlt: -", "Wert Ihrer Wahl: -",
-                                        "Bei bester Wahl: 80,3094 % der Einsätze"}));
+              (std::vector<std::string>{
+                  "Runden: 0", "Mit bester Wahl: 0", "Kosten der übrigen: 0,00", "Ausgezahlt: -",
+                  "Wert Ihrer Wahl: -", "Bei bester Wahl: 80,3094 % der Einsätze"}));
 
     // The pair kept and paid 50, the pair thrown away for nothing, the king kept with the pair
     // and paid 100: worths 94330/1081, 24350/1081 and 84850/1081, costs 0, 69980/1081 and
@@ -155,10 +154,10 @@ TEST(Analysis, TalliesTheRun) {
     EXPECT_EQ(text.verdict, "Runde 3: Kosten: 8,77");
     // 203530/3243 = 62,76 per round of 100; 79460/1081 = 73,51.
     EXPECT_EQ(TallyLines(text),
-              (std::vector<std::string>{"Runden: 3", "Mit bester Wahl: 1", "Kosten der übrigen: 73,51",
-                                        "Ausgezahlt: 50,00 % der Einsätze",
-                                        "Wert Ihrer Wahl: 62,76 % der Einsätze",
-                                        "Bei bester Wahl: 80,3094 % der Einsätze"}));
+              (std::vector<std::string>{
+                  "Runden: 3", "Mit bester Wahl: 1", "Kosten der übrigen: 73,51",
+                  "Ausgezahlt: 50,00 % der Einsätze", "Wert Ihrer Wahl: 62,76 % der Einsätze",
+                  "Bei bester Wahl: 80,3094 % der Einsätze"}));
 }
 
 }  // namespace
