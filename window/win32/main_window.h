@@ -130,8 +130,10 @@ private:
     int SlotAt(POINT point) const;
     void Paint();
     void DrawPicture(const DRAWITEMSTRUCT& item);
+    SIZE FormSize() const;
+    RECT Place(const ControlDescription& entry, std::wstring_view caption) const;
     void Layout();
-    void PlaceLabel(HWND label, const ControlDescription& entry);
+    void PlaceControl(HWND control, const ControlDescription& entry);
     void PlacePicture(const Picture& picture);
     void LoadPictures();
 
