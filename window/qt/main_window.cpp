@@ -168,7 +168,8 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    return watched == rules_ && event->type() == QEvent::KeyPress &&
+    // Asked of the key presses only: the other events come also while the window is destroyed.
+    return event->type() == QEvent::KeyPress && watched == rules_ &&
            controller_.RulesKeyDown(KeyCode(*static_cast<QKeyEvent*>(event)));
 }
 
