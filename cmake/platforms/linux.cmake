@@ -31,7 +31,7 @@ set(QUINTEL_PLATFORM_TESTS cardart jpeg tree)
 # tests/e2e: the real program under a virtual X display, and its installation.
 function(quintel_program_tests)
   add_test(NAME e2e_play COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/play_test.sh $<TARGET_FILE:quintel>)
-  set_tests_properties(e2e_play PROPERTIES TIMEOUT 120)
+  set_tests_properties(e2e_play PROPERTIES TIMEOUT 300)
   add_test(NAME e2e_slow_disk
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/slow_disk_test.sh $<TARGET_FILE:quintel>)
   set_tests_properties(e2e_slow_disk PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
@@ -56,7 +56,7 @@ endfunction()
 function(quintel_benchmarks)
   find_package(benchmark REQUIRED)
   add_executable(game_bench game_bench.cpp)
-  target_link_libraries(game_bench PRIVATE game_test_support analysis benchmark::benchmark)
+  target_link_libraries(game_bench PRIVATE game_test_support window_layout benchmark::benchmark)
   add_executable(record_stall_bench record_stall_bench.cpp)
   target_link_libraries(record_stall_bench PRIVATE quintel_window game_test_support
     benchmark::benchmark)

@@ -41,7 +41,7 @@ endfunction()
 function(quintel_package_tests)
   add_test(NAME package_windows
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_package_test.sh ${CMAKE_BINARY_DIR}
-      ${PROJECT_VERSION})
+      ${PROJECT_VERSION} $<TARGET_FILE:window_texts>)
   set_tests_properties(package_windows PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77
     RESOURCE_LOCK "${QUINTEL_LOCK_RECORD};${QUINTEL_LOCK_DESKTOP}")
 endfunction()
