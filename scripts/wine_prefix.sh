@@ -8,7 +8,8 @@
 # this display and detached from our output, which a test runner would otherwise wait for;
 # a server that was already running, as scripts/test starts one for all the tests, is left
 # to its owner, else it ends on exit.
-# Usage: source scripts/wine_prefix.sh PREFIX_DIR
+# With without-fonts the prefix is made as Wine makes one, without them.
+# Usage: source scripts/wine_prefix.sh PREFIX_DIR [without-fonts]
 export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # Several tests may find the prefix missing at once; one makes it. wine32 must be installed
 # before: a prefix made without it cannot start a 32-bit exe.
@@ -18,7 +19,9 @@ mkdir -p "$(dirname "$WINEPREFIX")"
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         WINEARCH=win32 wineboot -i </dev/null >/dev/null 2>&1
         wineserver -w
-        cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+        if [ "${2:-}" != without-fonts ]; then
+            cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+        fi
     fi
 ) 9>"$WINEPREFIX.lock"
 if wineserver -p </dev/null >/dev/null 2>&1; then

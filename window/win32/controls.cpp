@@ -4,6 +4,10 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "accessible_name.h"
 
 namespace quintel {
@@ -57,16 +61,55 @@ Gdi<HFONT> Font(const std::wstring& face, int pixels, bool bold) {
                                   DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, face.c_str()));
 }
 
-// How wide the window's texts come out in a font against the widths the layout gives them.
-double WidthAgainstLayout(HFONT font, UINT dpi) {
-    double measured = 0;
-    double layout = 0;
-    for (const ControlDescription& control : kControls) {
-        if (control.kind != Kind::Text) continue;
-        measured += TextWidth(font, Wide(control.text));
-        layout += Scaled(control.bounds.width, dpi);
+// The list of faces to try, and after it the system's own sans-serif face, asked for by its
+// family alone.
+std::wstring FaceName(int face) {
+    return face < static_cast<int>(kFontFaces.size()) ? Wide(kFontFaces[face]) : std::wstring();
+}
+
+// A screen's device context with a font selected into it, for measuring.
+class Measuring {
+public:
+    explicit Measuring(HFONT font) : dc_(GetDC(nullptr)), old_(SelectObject(dc_, font)) {}
+    ~Measuring() {
+        SelectObject(dc_, old_);
+        ReleaseDC(nullptr, dc_);
     }
-    return measured / layout;
+    Measuring(const Measuring&) = delete;
+    Measuring& operator=(const Measuring&) = delete;
+    HDC Dc() const { return dc_; }
+
+private:
+    HDC dc_;
+    HGDIOBJ old_;
+};
+
+// Whether the system has the face at this size: a face of another name stands in for one it
+// lacks, and a bitmap face is one only at the character heights it was drawn for.
+bool HasFace(HFONT font, const std::wstring& face, int pixels) {
+    const Measuring measuring(font);
+    wchar_t chosen[LF_FACESIZE] = {};
+    GetTextFaceW(measuring.Dc(), LF_FACESIZE, chosen);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(measuring.Dc(), &metrics);
+    if (face != chosen) return false;
+    return (metrics.tmPitchAndFamily & (TMPF_TRUETYPE | TMPF_VECTOR)) != 0 ||
+           metrics.tmHeight - metrics.tmInternalLeading == pixels;
+}
+
+FittedFont FittedAt(UINT dpi) {
+    const std::size_t faces = kFontFaces.size() + 1;
+    // Each face and size is measured through a font of its own, kept while it is measured.
+    std::vector<Gdi<HFONT>> fonts;
+    const MeasureIn measureIn = [&](int face, int pixels) -> MeasureText {
+        const std::wstring name = FaceName(face);
+        fonts.push_back(Font(name, pixels, false));
+        HFONT font = fonts.back().get();
+        if (!name.empty() && !HasFace(font, name, pixels)) return {};
+        return [font](std::string_view text) { return Extent(font, Wide(text)); };
+    };
+    return FitFont(static_cast<int>(faces), measureIn,
+                   [dpi](int pixels) { return Scaled(pixels, dpi); }, Scaled(kButtonMargin, dpi));
 }
 
 constexpr UINT_PTR kFocusRing = 2;
@@ -101,33 +144,41 @@ LRESULT CALLBACK RingWhenFocused(HWND box, UINT message, WPARAM w, LPARAM l, UIN
 
 }  // namespace
 
-// The layout's face where it has a size of its own for this density. It is a bitmap font, in
-// Wine and on older systems without sizes for a dense screen: there the scalable face drawn
-// after it, and where that is missing too, Tahoma, of the same family, at the size at which the
-// window's texts take the widths the layout gives them.
+// The fit is found once for each density, the first time a window asks for it.
 Gdi<HFONT> LayoutFont(UINT dpi, bool bold) {
-    const std::wstring faces[] = {Wide(kFontFace), L"Microsoft Sans Serif", L"Tahoma"};
-    const int pixels = Scaled(kFontPixels, dpi);
-    for (const std::wstring& face : faces) {
-        Gdi<HFONT> font = Font(face, pixels, bold);
-        HDC dc = GetDC(nullptr);
-        const HGDIOBJ old = SelectObject(dc, font.get());
-        wchar_t chosen[LF_FACESIZE] = {};
-        GetTextFaceW(dc, LF_FACESIZE, chosen);
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc, &metrics);
-        SelectObject(dc, old);
-        ReleaseDC(nullptr, dc);
-        if (face != chosen) continue;
-        if (face == faces[0]) {
-            // A line of the layout's font fills the text's height, give or take a pixel.
-            if (metrics.tmHeight >= Scaled(kTextHeight, dpi) - 1) return font;
+    static std::vector<std::pair<UINT, FittedFont>> fitted;
+    auto known = std::find_if(fitted.begin(), fitted.end(),
+                              [dpi](const auto& entry) { return entry.first == dpi; });
+    if (known == fitted.end()) known = fitted.insert(fitted.end(), {dpi, FittedAt(dpi)});
+    return Font(FaceName(known->second.face), known->second.pixels, bold);
+}
+
+TextExtent Extent(HFONT font, std::wstring_view text) {
+    const Measuring measuring(font);
+    HDC dc = measuring.Dc();
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+    TextExtent extent{0, 0, size.cx, size.cy};
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    // A text control paints its whole cell across, but only the ink of a line shows below its
+    // own height; a bitmap face's ink is its cell.
+    if ((metrics.tmPitchAndFamily & TMPF_TRUETYPE) == 0) return extent;
+    const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    extent.top = metrics.tmHeight;
+    extent.bottom = 0;
+    for (const wchar_t letter : text) {
+        GLYPHMETRICS glyph{};
+        if (GetGlyphOutlineW(dc, letter, GGO_METRICS, &glyph, 0, nullptr, &identity) == GDI_ERROR ||
+            glyph.gmBlackBoxY == 0 || letter == L' ') {
             continue;
         }
-        const double wider = WidthAgainstLayout(font.get(), dpi);
-        return wider > 1 ? Font(face, static_cast<int>(pixels / wider), bold) : std::move(font);
+        const int top = metrics.tmAscent - glyph.gmptGlyphOrigin.y;
+        extent.top = std::min(extent.top, top);
+        extent.bottom = std::max(extent.bottom, top + static_cast<int>(glyph.gmBlackBoxY));
     }
-    return Font(faces[0], pixels, bold);
+    if (extent.bottom <= extent.top) extent.top = extent.bottom = 0;
+    return extent;
 }
 
 int TextWidth(HFONT font, std::wstring_view text) {

@@ -146,6 +146,9 @@ void TForm1::PlaceLabel(HWND label, const ControlDescription& entry) {
     GetWindowTextW(label, text.data(), length + 1);
     MoveWindow(label, Scaled(entry.bounds.left, dpi_), Scaled(entry.bounds.top, dpi_),
                TextWidth(font_.get(), text), Scaled(entry.bounds.height, dpi_), TRUE);
+    // Painted whole: a text control that grows paints only what it uncovers, and the caption
+    // it painted at its old width would stay cut where the old width ended.
+    InvalidateRect(label, nullptr, TRUE);
 }
 
 void TForm1::PlacePicture(const Picture& picture) {
