@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Cross-builds for 32-bit Windows with Debian's mingw-w64 (posix threads) and runs what it builds
 # under Wine: ctest and gtest_discover_tests start every exe through the emulator, always in the
-# build's own Wine prefix, so that no test touches the registry of the player's Wine.
+# build's own Wine prefix, so that no test touches the registry of the player's Wine. The emulator
+# makes the prefix ready, and its server, before the program starts (scripts/wine_prefix.sh).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86)
 
@@ -19,5 +20,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # The C++ runtime and the threads library linked in: an exe needs no DLL beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
+set(QUINTEL_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine)
 set(CMAKE_CROSSCOMPILING_EMULATOR
-  env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= wine)
+  ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine_prefix.sh ${QUINTEL_WINE_PREFIX} wine)

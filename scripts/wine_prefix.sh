@@ -1,32 +1,57 @@
-# shellcheck shell=bash
+#!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Sourced, after virtual_display.sh, by the scripts that run the Windows build under Wine:
-# the 32-bit Wine prefix PREFIX_DIR, made on first use with Wine's own fonts ("MS Sans Serif",
-# Tahoma), which Debian leaves out of a new prefix, and a Wine server that stays up between
-# the programs (a start costs seconds without it). The prefix belongs to a build folder, never
-# to the user. Wine's background services start with the first program in the server, on
-# this display and detached from our output, which a test runner would otherwise wait for;
-# a server that was already running, as scripts/test starts one for all the tests, is left
-# to its owner, else it ends on exit.
-# With without-fonts the prefix is made as Wine makes one, without them.
-# Usage: source scripts/wine_prefix.sh PREFIX_DIR [without-fonts]
-export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# Several tests may find the prefix missing at once; one makes it. wine32 must be installed
-# before: a prefix made without it cannot start a 32-bit exe.
+# The 32-bit Wine prefix PREFIX_DIR of a Windows build, with Wine's own fonts ("MS Sans Serif",
+# Tahoma), which Debian leaves out of a new prefix, and a Wine server that stays up between the
+# programs (a start costs seconds without it). The prefix belongs to a build folder, never to
+# the user. Sourced by the scripts that run the Windows build under Wine; run with a command, it
+# is the Windows build's emulator, through which ctest starts every exe (cmake/mingw-w64-i686.cmake).
+# The prefix is made on first use, and made anew when its making was cut off. A prefix whose
+# name ends in -without-fonts (before a -dpiN) is made as Wine makes one, without them. Wine's background
+# services start with the server's first program and keep that program's display: the server
+# gets a virtual display of its own for them. They and it run in a session of their own, detached
+# from our output, which a test runner would otherwise wait for, and from a test's end. The server
+# ends a minute after its last program, its display with it.
+# Usage: source scripts/wine_prefix.sh PREFIX_DIR
+#        scripts/wine_prefix.sh PREFIX_DIR [COMMAND...]
+# Run, it stops at the first failure, as the scripts that source it do.
+[ "${BASH_SOURCE[0]}" != "$0" ] || set -euo pipefail
+export WINEPREFIX=${1:?} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Several programs may find the prefix or the server missing at once; one makes them. wine32
+# must be installed before: a prefix made without it cannot start a 32-bit exe. Nothing started
+# here may keep the lock's descriptor, or the lock would last as long as the server.
 mkdir -p "$(dirname "$WINEPREFIX")"
 (
     flock 9
-    if [ ! -f "$WINEPREFIX/system.reg" ]; then
-        WINEARCH=win32 wineboot -i </dev/null >/dev/null 2>&1
-        wineserver -w
-        if [ "${2:-}" != without-fonts ]; then
-            cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+    if [ ! -f "$WINEPREFIX/.complete" ]; then
+        [ -d /usr/share/wine/fonts ] ||
+            { echo "wine_prefix: Wine's fonts are missing (scripts/setup windows installs fonts-wine)" >&2; exit 1; }
+        wineserver -k 9>&- 2>/dev/null || true
+        rm -rf "$WINEPREFIX"
+        WINEARCH=win32 wineboot -i </dev/null >/dev/null 2>&1 9>&- ||
+            { echo "wine_prefix: Wine cannot make $WINEPREFIX: does this machine run 32-bit programs, with wine32:i386?" >&2; exit 1; }
+        wineserver -w 9>&-
+        case $WINEPREFIX in
+            *-without-fonts | *-without-fonts-dpi*) ;;
+            *) cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" ;;
+        esac
+        touch "$WINEPREFIX/.complete"
+    fi
+    if wineserver -p60 </dev/null >/dev/null 2>&1 9>&-; then
+        display=$(mktemp)
+        # shellcheck disable=SC2016  # expanded by the detached shell
+        setsid sh -c 'Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$2" & wineserver -w; kill $!' \
+            sh "${VIRTUAL_SCREEN:-800x600x24}" "$display" </dev/null >/dev/null 2>&1 9>&- &
+        for _ in $(seq 100); do [ -s "$display" ] && break; sleep 0.1; done
+        if [ ! -s "$display" ]; then
+            wineserver -k 9>&- 2>/dev/null || true
+            echo "wine_prefix: Xvfb did not start for the Wine server" >&2
+            exit 1
         fi
+        DISPLAY=:$(cat "$display") setsid -w wine cmd /c exit </dev/null >/dev/null 2>&1 9>&-
+        rm "$display"
     fi
 ) 9>"$WINEPREFIX.lock"
-if wineserver -p </dev/null >/dev/null 2>&1; then
-    wine cmd /c exit </dev/null >/dev/null 2>&1
-    # Before what virtual_display.sh does on exit.
-    # shellcheck disable=SC2064  # the display's trap is read now, its words run on exit
-    trap "wineserver -k 2>/dev/null || true; $(trap -p EXIT | cut -d"'" -f2)" EXIT
+if [ "${BASH_SOURCE[0]}" = "$0" ] && [ $# -gt 1 ]; then
+    shift
+    exec "$@"
 fi

@@ -25,6 +25,15 @@ if [ "$1" = --wine ]; then
     shift
 fi
 program=$1
+# The faces the Linux window is drawn in: FreeSans, the layout's, and DejaVu Sans, which the
+# start without FreeSans falls back to.
+fonts=/usr/share/fonts/truetype
+if ! $wine; then
+    for face in freefont/FreeSans:fonts-freefont-ttf dejavu/DejaVuSans:fonts-dejavu-core; do
+        [ -f "$fonts/${face%:*}.ttf" ] ||
+            fail "$fonts/${face%:*}.ttf is missing (scripts/setup test installs ${face#*:})"
+    done
+fi
 
 # shellcheck source-path=SCRIPTDIR source=../../scripts/virtual_display.sh
 source "$here/../../scripts/virtual_display.sh"
@@ -253,17 +262,23 @@ done
 check_record restarted exchanged "$before" restarted
 stop
 echo "play_test: a round by keyboard, record $(stored)"
-# The font fallback below is the Linux window's; Windows has its fonts.
+# The runtime folder and the font fallback below are the Linux window's; Windows has its fonts.
 $wine && exit 0
 
-# Without FreeSans the texts are set in the system's sans-serif face, small enough to fit: no text
-# touches its neighbour or leaves the window. Each gap is the column in front of a neighbour
-# (Label2, Label6, Label10), the inside of a frame's right end, or the window's right edge.
+# Started outside a session, where no runtime folder is named, the program makes its own, quietly.
+start -u XDG_RUNTIME_DIR TMPDIR="$work"
+stop
+[ "$(stat -c %a "$work/runtime-$(id -u)" 2>/dev/null)" = 700 ] ||
+    fail "no private runtime folder in $work: $(ls -l "$work")"
+! grep -q XDG_RUNTIME_DIR "$work/stderr" || fail "a warning without a runtime folder: $(cat "$work/stderr")"
+
+# Without FreeSans the texts are set in the system's sans-serif face, here DejaVu Sans, the only
+# one left, small enough to fit: no text touches its neighbour or leaves the window. Each gap is
+# the column in front of a neighbour (Label2, Label6, Label10), the inside of a frame's right end,
+# or the window's right edge.
 {
     echo '<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "fonts.dtd"><fontconfig>'
-    for dir in /usr/share/fonts/*/*; do
-        [[ $dir == *freefont* ]] || echo "<dir>$dir</dir>"
-    done
+    echo "<dir>$fonts/dejavu</dir>"
     echo '<include ignore_missing="yes">/etc/fonts/conf.d</include>'
     echo "<cachedir>$work/fontconfig</cachedir></fontconfig>"
 } >"$work/fonts.conf"
@@ -277,6 +292,8 @@ await next "Return deals again" prompted
 stop
 [ "$(grep -c 'Weder MS Sans Serif noch FreeSans' "$work/stderr")" = 1 ] ||
     fail "no single warning about the missing face: $(cat "$work/stderr")"
+grep -q 'Die Texte werden in DejaVu Sans mit' "$work/stderr" ||
+    fail "the texts are not set in DejaVu Sans: $(cat "$work/stderr")"
 for s in dealt exchanged next; do
     for gap in 1x13+87+192 1x13+431+189 1x13+95+212 6x22+130+186 12x85+483+140; do
         ! inked "$s" "$gap" || fail "a text runs into the gap $gap when $s"

@@ -1,17 +1,38 @@
 // SPDX-License-Identifier: MIT
-// The application's names and font, and the error report.
+// The application's names and font, the error report, and the end on a signal.
 #include "application.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <csignal>
 
 #include "record.h"
 #include "reports.h"
 #include "style.h"
 
 namespace quintel {
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+volatile std::sig_atomic_t closingSignal = 0;
+
+void OnSignal(int signal) {
+    const int saved = errno;
+    closingSignal = signal;
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t wrote = ::write(signalPipe[1], &byte, 1);  // full: noted before
+    errno = saved;
+}
+
+}  // namespace
 
 void SetUpApplication() {
     QCoreApplication::setOrganizationName(QStringLiteral("Orvell"));
@@ -49,6 +70,37 @@ QMessageBox* ErrorReport(QWidget* parent, const QString& message) {
         QString::fromStdString(ReportExplanation(message.toStdString(), RecordPlace())));
     box->setAttribute(Qt::WA_DeleteOnClose);
     return box;
+}
+
+void CloseOnSignals(QWidget& window) {
+    // Without the pipe the signals end the program at once, as they did.
+    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &window);
+    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+        char bytes[16];
+        while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
+        }
+        window.close();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        struct sigaction old {};
+        // nohup, or a shell's background job, ignores some: they stay ignored.
+        if (::sigaction(signal, nullptr, &old) == 0 && old.sa_handler != SIG_IGN) {
+            ::sigaction(signal, &action, nullptr);
+        }
+    }
+}
+
+int EndAsSignalled(int code) {
+    const int signal = closingSignal;
+    if (signal == 0) return code;
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    return 128 + signal;
 }
 
 }  // namespace quintel

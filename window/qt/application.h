@@ -20,4 +20,14 @@ bool HasLayoutFont();
 // icon and OK. It deletes itself when closed; the caller shows it.
 QMessageBox* ErrorReport(QWidget* parent, const QString& message);
 
+// Closes window, as the player's close does, when SIGTERM, SIGHUP or SIGINT arrives, so that a
+// write of the record in flight gets the time a close gives it; a signal ignored at the start
+// stays ignored. The handler only notes the signal and writes to a pipe that the event loop
+// watches. Call once, before the loop runs.
+void CloseOnSignals(QWidget& window);
+
+// Once the record's steps are finished: ends the program by the signal that closed the window,
+// as that signal would have; returns code when none came.
+int EndAsSignalled(int code);
+
 }  // namespace quintel

@@ -20,10 +20,11 @@
 
 #include "application.h"
 #include "best_hold.h"
+#include "card_places.h"
 #include "record.h"
+#include "record_steps.h"
 #include "round.h"
 #include "rules_window.h"
-#include "table.h"
 #include "text_fit.h"
 
 namespace quintel {

@@ -8,10 +8,11 @@
 #include <exception>
 
 #include "best_hold.h"
+#include "card_places.h"
 #include "record.h"
+#include "record_steps.h"
 #include "reports.h"
 #include "round.h"
-#include "table.h"
 
 namespace quintel {
 
@@ -224,6 +225,11 @@ LRESULT TForm1::Answer(UINT message, WPARAM w, LPARAM l) {
             if (LOWORD(w) != WA_INACTIVE) {
                 if (GetFocus() == nullptr || GetFocus() == form_) SetFocus(Button1);
             }
+            return 0;
+        case WM_ENDSESSION:
+            // The system ends the program once this returns, at logout or shutdown: a write of
+            // the record in flight first gets the time a close gives it.
+            if (w) FinishRecord(exitCode_);
             return 0;
         case WM_DESTROY: {
             Timer1.Stop();

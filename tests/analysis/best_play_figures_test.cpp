@@ -55,7 +55,7 @@ TEST(BestPlayFigures, EqualAFreshRunOfTheAnalyser) {
     const std::string command = std::string("'") + QUINTEL_ODDS + "' '" + fresh.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     EXPECT_EQ(contents(fresh), contents(QUINTEL_FIGURES))
-        << "game/best_play_figures.h differs from a fresh run of " << QUINTEL_ODDS;
+        << "analysis/best_play_figures.h differs from a fresh run of " << QUINTEL_ODDS;
     fs::remove_all(folder);
 #endif
 }
