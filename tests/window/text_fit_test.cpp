@@ -38,11 +38,17 @@ TEST(TextFit, ATextMustStayClearOfItsNeighbourAndInsideItsLine) {
     ASSERT_GE(widest, 1);
     EXPECT_FALSE(TextsFit(Even(widest + 1), Same, 0));
     // Twice the density, twice the room.
-    EXPECT_TRUE(TextsFit(Even(2 * widest, 2 * kTextHeight), [](int p) { return 2 * p; }, 0));
-    EXPECT_FALSE(TextsFit(Even(2 * widest + 2, 2 * kTextHeight), [](int p) { return 2 * p; }, 0));
+    EXPECT_TRUE(TextsFit(
+        Even(2 * widest, 2 * kTextHeight), [](int p) { return 2 * p; }, 0));
+    EXPECT_FALSE(TextsFit(
+        Even(2 * widest + 2, 2 * kTextHeight), [](int p) { return 2 * p; }, 0));
     // Ink below the line, or above it, does not fit.
     EXPECT_FALSE(TextsFit(Even(widest, kTextHeight + 1), Same, 0));
-    EXPECT_FALSE(TextsFit([](std::string_view) { return TextExtent{0, -1, 1, kTextHeight}; }, Same, 0));
+    EXPECT_FALSE(TextsFit(
+        [](std::string_view) {
+            return TextExtent{0, -1, 1, kTextHeight};
+        },
+        Same, 0));
 }
 
 TEST(TextFit, TakesTheFirstFaceTheSystemHasAtTheLargestSizeThatFits) {
