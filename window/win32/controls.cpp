@@ -255,7 +255,7 @@ int TextWidth(HFONT font, std::wstring_view text) {
     return size.cx;
 }
 
-HWND CreateControl(HWND parent, const ControlDescription& entry, int id) {
+HWND CreateControl(HWND parent, const ControlDescription& entry, int id, const RECT& place) {
     const wchar_t* kind = L"STATIC";
     DWORD style = WS_CHILD;
     switch (entry.kind) {
@@ -274,7 +274,8 @@ HWND CreateControl(HWND parent, const ControlDescription& entry, int id) {
                 BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE | (entry.initially ? 0 : WS_DISABLED);
             break;
     }
-    HWND control = CreateWindowExW(0, kind, Wide(entry.text).c_str(), style, 0, 0, 0, 0, parent,
+    HWND control = CreateWindowExW(0, kind, Wide(entry.text).c_str(), style, place.left, place.top,
+                                   place.right - place.left, place.bottom - place.top, parent,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                    GetModuleHandleW(nullptr), nullptr);
     if (!entry.accessibleName.empty()) SetAccessibleName(control, Wide(entry.accessibleName));

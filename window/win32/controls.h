@@ -47,10 +47,10 @@ inline constexpr int kButtonMargin = 4;
 // The width of one line of text in a font, in pixels.
 int TextWidth(HFONT font, std::wstring_view text);
 
-// The child window of a text, a button or a box, hidden or disabled as the description starts
-// it, with the control's index as its id, named for screen readers as the description names it.
-// Frames are no windows: the window draws them.
-HWND CreateControl(HWND parent, const ControlDescription& entry, int id);
+// The child window of a text, a button or a box at `place` in the parent's client area, hidden
+// or disabled as the description starts it, with the control's index as its id, named for
+// screen readers as the description names it. Frames are no windows: the window draws them.
+HWND CreateControl(HWND parent, const ControlDescription& entry, int id, const RECT& place);
 
 // A sunken outline drawn into dc at rect, a pixel of the layout thick.
 void DrawFrame(HDC dc, RECT rect, UINT dpi);
