@@ -55,6 +55,7 @@ spread() {
         function at(q,  i) { i = 1 + q * (NR - 1); return v[int(i)] + (i - int(i)) * (v[int(i) + 1] - v[int(i)]) }
         END { printf "%g [%g-%g]", at(0.5), at(0.25), at(0.75) }'
 }
+median() { cut -d' ' -f1 "$work/$1.$2"; } # PROGRAM FIGURE
 for name in "${names[@]}"; do
     for what in first_frame_ms frame_cpu_ms frame_rss_kib peak_rss_kib; do
         field "$what" "$work/$name.txt" | spread >"$work/$name.$what"
@@ -69,10 +70,10 @@ for what in first_frame_ms:"first frame, ms" frame_cpu_ms:"CPU to first frame, m
     frame_rss_kib:"peak RSS to first frame, KiB" \
     peak_rss_kib:"peak RSS to 1 s after, KiB"; do
     key=${what%%:*}
-    median() { cut -d' ' -f1 "$work/$1.$key"; }
     printf '%-30s %22s %22s %22s %6s %6s\n' "${what#*:}" "$(cat "$work/label.$key")" \
         "$(cat "$work/controls.$key")" "$(cat "$work/quintel.$key")" \
-        "$(ratio "$(median quintel)" "$(median controls)")" "$(ratio "$(median quintel)" "$(median label)")"
+        "$(ratio "$(median quintel "$key")" "$(median controls "$key")")" \
+        "$(ratio "$(median quintel "$key")" "$(median label "$key")")"
 done
 for what in idle_cpu_ms idle_switches; do
     printf '%-30s %22s %22s %22s\n' "idle 10 s: ${what#idle_}" "$(field "$what" "$work/label.idle")" \
