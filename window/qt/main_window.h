@@ -91,7 +91,6 @@ private:
         return static_cast<T*>(controls_[static_cast<std::size_t>(id)]);
     }
     std::array<TLabel*, 10> Labels() const;
-    bool TextsFit() const;
     void FitFont();
     void LoadPictures();
 

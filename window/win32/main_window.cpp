@@ -158,6 +158,9 @@ void TForm1::PlaceControl(HWND control, const ControlDescription& entry) {
     const RECT place = Place(entry, text);
     MoveWindow(control, place.left, place.top, place.right - place.left, place.bottom - place.top,
                TRUE);
+    // Painted whole: a text control that grows paints only what it uncovers, and the caption
+    // it painted at its old width would stay cut where the old width ended.
+    InvalidateRect(control, nullptr, TRUE);
 }
 
 void TForm1::PlacePicture(const Picture& picture) {
