@@ -23,7 +23,7 @@ struct AnalysisText {
     // column per dealt card, the expected win and the mark of the player's hold; and the two
     // columns of the tally.
     static constexpr int kRankWidth = 36;
-    static constexpr int kCardWidth = 68;
+    static constexpr int kCardWidth = 76;
     static constexpr int kWorthWidth = 104;
     static constexpr int kMineWidth = 56;
     static constexpr int kTallyLabelWidth = 120;

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "best_hold.h"
+#include "pay_table.h"
 #include "record_steps.h"
 #include "round.h"
 
@@ -35,15 +36,25 @@ void Controller::Button1Click() {
         DealRound(state_, front_, random_);
         phase_ = state_.Credit == credit ? Phase::Lost : Phase::WaitingForExchange;
         DescribeCards();
+        ShowAnalysis();
     });
 }
 
 void Controller::Button2Click() {
     Dispatch([this] {
+        // The hand as dealt and the cards kept, before the exchange replaces the others.
+        const DealtHand dealt = DealtHandOf(state_);
+        int kept = 0;
+        for (int k = 1; k <= kHandSize; ++k) {
+            if (!front_.IsChecked(k)) kept |= 1 << (k - 1);
+        }
         FinishRound(state_, front_, record_);
         phase_ = Phase::WaitingForDeal;
         DescribeCards();
         Settle(state_.HandCategory);
+        review_ = ReviewRound(dealt, kept);
+        tally_.Add(*review_, kPayTable[state_.HandCategory].win);
+        ShowAnalysis();
     });
 }
 
@@ -103,11 +114,19 @@ bool Controller::KeyDown(char32_t key, bool modified, bool repeated) {
                 front_.OpenRules(settled_);
             }
             break;
-        case Command::CloseRules:
+        case Command::CloseWindows:
             front_.CloseRules();
+            front_.CloseAnalysis();
             break;
         case Command::NewGame:
             NewGame();
+            break;
+        case Command::Analysis:
+            if (front_.AnalysisOpen()) {
+                front_.CloseAnalysis();
+            } else {
+                front_.OpenAnalysis(AnalysisNow());
+            }
             break;
         case Command::None:
             return false;
@@ -117,8 +136,15 @@ bool Controller::KeyDown(char32_t key, bool modified, bool repeated) {
 
 bool Controller::RulesKeyDown(char32_t key) {
     const Command command = CommandForKey(key).command;
-    if (command != Command::Rules && command != Command::CloseRules) return false;
+    if (command != Command::Rules && command != Command::CloseWindows) return false;
     front_.CloseRules();
+    return true;
+}
+
+bool Controller::AnalysisKeyDown(char32_t key) {
+    const Command command = CommandForKey(key).command;
+    if (command != Command::Analysis && command != Command::CloseWindows) return false;
+    front_.CloseAnalysis();
     return true;
 }
 
@@ -189,7 +215,20 @@ void Controller::NewGame() {
     StartNewRun(state_, front_);
     phase_ = Phase::WaitingForDeal;
     Settle(-1);
+    review_.reset();
+    tally_ = {};
+    ShowAnalysis();
     front_.Focus(ControlId::Button1);
+}
+
+// While the exchange is awaited the analysis stays on the round before: it would give the
+// hold away.
+AnalysisText Controller::AnalysisNow() const {
+    return Analysis(review_, tally_, phase_ == Phase::WaitingForExchange);
+}
+
+void Controller::ShowAnalysis() {
+    if (front_.AnalysisOpen()) front_.ShowAnalysis(AnalysisNow());
 }
 
 void Controller::Settle(int category) {

@@ -12,12 +12,14 @@
 #include <string>
 #include <string_view>
 
+#include "analysis_text.h"
 #include "game_state.h"
 #include "game_window.h"
 #include "layout.h"
 #include "random_source.h"
 #include "record_store.h"
 #include "record_worker.h"
+#include "round_review.h"
 
 namespace quintel {
 
@@ -44,12 +46,18 @@ public:
     // Opens the error report of message. The front end calls Controller::ReportClosed once the
     // player has closed it, which may be before this returns.
     virtual void OpenReport(const std::string& message) = 0;
-    // The rules window beside the main window, without taking its keys; row `category` of its
-    // pay table marked, -1 for none.
+    // The rules window beside the main window, and beside the analysis window when that is
+    // open, without taking its keys; row `category` of its pay table marked, -1 for none.
     virtual bool RulesOpen() const = 0;
     virtual void OpenRules(int category) = 0;
     virtual void CloseRules() = 0;
     virtual void MarkRules(int category) = 0;
+    // The analysis window beside the main window, and beside the rules window when that is
+    // open, without taking its keys, showing `text`; made with its fonts when it is opened.
+    virtual bool AnalysisOpen() const = 0;
+    virtual void OpenAnalysis(const AnalysisText& text) = 0;
+    virtual void ShowAnalysis(const AnalysisText& text) = 0;
+    virtual void CloseAnalysis() = 0;
     // What a screen reader says of card picture n (1..52) beside its name; "" for nothing.
     virtual void DescribeCard(int n, std::string_view description) = 0;
     // Runs call later on the window's thread, calls in the order they were posted; called from
@@ -78,6 +86,8 @@ public:
     bool KeyDown(char32_t key, bool modified, bool repeated);
     // A key pressed in the rules window: F1 and Esc close it; the others are its own.
     bool RulesKeyDown(char32_t key);
+    // A key pressed in the analysis window: F3 and Esc close it; the others are its own.
+    bool AnalysisKeyDown(char32_t key);
     // The left mouse button pressed and released over hand slot `slot` (SlotAt; 0: elsewhere, or
     // another button): a press and a release on the same card click it, as they would a box.
     void CardPressed(int slot);
@@ -113,6 +123,9 @@ private:
     void NewGame();
     void Settle(int category);
     void DescribeCards();
+    // What the analysis window shows now, and showing it there when it is open.
+    AnalysisText AnalysisNow() const;
+    void ShowAnalysis();
 
     FrontEnd& front_;
     RandomSource& random_;
@@ -126,6 +139,8 @@ private:
     std::array<int, kHandSize> described_{};  // the card in slot k - 1 that has a description
     std::optional<Pending> report_;           // the report that is open
     std::deque<Pending> waiting_;             // reports that came while it was open
+    std::optional<RoundReview> review_;       // of the round settled last in this run
+    RunTally tally_;                          // of the rounds of this run
     // Last: its thread ends, and stops posting to the window, before anything else goes.
     RecordWorker record_;
 };

@@ -149,7 +149,8 @@ KeyCommand CommandForKey(char32_t key) {
     if (key == U'H') return {Command::Hint, 0};
     if (key == kKeyF1) return {Command::Rules, 0};
     if (key == kKeyF2) return {Command::NewGame, 0};
-    if (key == kKeyEscape) return {Command::CloseRules, 0};
+    if (key == kKeyF3) return {Command::Analysis, 0};
+    if (key == kKeyEscape) return {Command::CloseWindows, 0};
     return {Command::None, 0};
 }
 

@@ -55,8 +55,9 @@ RulesText Rules(std::string_view recordPlace) {
         {"Alt+S", "Start"},
         {"Alt+T", "Tauschen"},
         {"F1", "zeigt diese Spielregeln neben dem Spiel oder schließt sie"},
-        {"Esc", "schließt die Spielregeln"},
+        {"Esc", "schließt die Spielregeln und die Analyse"},
         {"F2", "Neues Spiel, nachdem ein Spiel verloren ist"},
+        {"F3", "zeigt die Analyse der letzten Runde neben dem Spiel oder schließt sie"},
     };
 
     rules.hint = {

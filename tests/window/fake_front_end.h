@@ -25,6 +25,8 @@ public:
     bool reportOpen = false;
     bool rulesOpen = false;
     int rulesMarked = -2;  // the row the rules window marks; -2 before it was ever opened
+    bool analysisOpen = false;
+    std::optional<AnalysisText> analysis;     // what the analysis window shows, or showed last
     std::map<int, std::string> descriptions;  // by card; only those not empty
     int describeCalls = 0;
     std::optional<int> ended;  // the code EndProgram ended with
@@ -64,6 +66,13 @@ public:
     }
     void CloseRules() override { rulesOpen = false; }
     void MarkRules(int category) override { rulesMarked = category; }
+    bool AnalysisOpen() const override { return analysisOpen; }
+    void OpenAnalysis(const AnalysisText& text) override {
+        analysisOpen = true;
+        analysis = text;
+    }
+    void ShowAnalysis(const AnalysisText& text) override { analysis = text; }
+    void CloseAnalysis() override { analysisOpen = false; }
     void DescribeCard(int n, std::string_view description) override;
     void Post(RecordWorker::Call call) override { posted.Post()(std::move(call)); }
     void EndProgram(int code) override { ended = code; }

@@ -66,11 +66,12 @@ TEST(CardNames, AreGermanSuitThenRank) {
 
 TEST(Keys, EachKeyHasItsCommand) {
     const std::pair<char32_t, KeyCommand> keys[] = {
-        {U'1', {Command::Tick, 1}},      {U'5', {Command::Tick, 5}},
-        {U'\r', {Command::Press, 0}},    {U'H', {Command::Hint, 0}},
-        {kKeyF1, {Command::Rules, 0}},   {U'0', {Command::None, 0}},
-        {U'6', {Command::None, 0}},      {U' ', {Command::None, 0}},
-        {kKeyF2, {Command::NewGame, 0}}, {kKeyEscape, {Command::CloseRules, 0}},
+        {U'1', {Command::Tick, 1}},       {U'5', {Command::Tick, 5}},
+        {U'\r', {Command::Press, 0}},     {U'H', {Command::Hint, 0}},
+        {kKeyF1, {Command::Rules, 0}},    {U'0', {Command::None, 0}},
+        {U'6', {Command::None, 0}},       {U' ', {Command::None, 0}},
+        {kKeyF2, {Command::NewGame, 0}},  {kKeyEscape, {Command::CloseWindows, 0}},
+        {kKeyF3, {Command::Analysis, 0}},
     };
     for (const auto& [key, want] : keys) {
         const KeyCommand got = CommandForKey(key);

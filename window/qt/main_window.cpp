@@ -37,6 +37,7 @@ char32_t KeyCode(const QKeyEvent& event) {
     if (event.key() == Qt::Key_H) return U'H';
     if (event.key() == Qt::Key_F1) return kKeyF1;
     if (event.key() == Qt::Key_F2) return kKeyF2;
+    if (event.key() == Qt::Key_F3) return kKeyF3;
     if (event.key() == Qt::Key_Escape) return kKeyEscape;
     return 0;
 }
@@ -164,8 +165,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // Asked of the key presses only: the other events come also while the window is destroyed.
-    return event->type() == QEvent::KeyPress && watched == rules_ &&
-           controller_.RulesKeyDown(KeyCode(*static_cast<QKeyEvent*>(event)));
+    if (event->type() != QEvent::KeyPress) return false;
+    const char32_t key = KeyCode(*static_cast<QKeyEvent*>(event));
+    return (watched == rules_ && controller_.RulesKeyDown(key)) ||
+           (watched == analysis_ && controller_.AnalysisKeyDown(key));
 }
 
 // The pictures and frames let the mouse through to the window.
@@ -210,7 +213,7 @@ void TForm1::OpenRules(int category) {
     rules_->setAttribute(Qt::WA_DeleteOnClose);
     rules_->installEventFilter(this);
     rules_->MarkSettled(category);
-    rules_->PlaceBeside(frameGeometry(), screen()->availableGeometry());
+    rules_->PlaceBeside(Beside(analysis_), screen()->availableGeometry());
     rules_->show();
     // Where the window system makes every new window active, the game takes its keys back.
     activateWindow();
@@ -222,6 +225,32 @@ void TForm1::CloseRules() {
 
 void TForm1::MarkRules(int category) {
     if (rules_) rules_->MarkSettled(category);
+}
+
+bool TForm1::AnalysisOpen() const { return analysis_ && analysis_->isVisible(); }
+
+// Made with its fonts at the first F3, so that it adds nothing to the start.
+void TForm1::OpenAnalysis(const AnalysisText& text) {
+    analysis_ = new AnalysisWindow(this);
+    analysis_->setAttribute(Qt::WA_DeleteOnClose);
+    analysis_->installEventFilter(this);
+    analysis_->Show(text);
+    analysis_->PlaceBeside(Beside(rules_), screen()->availableGeometry());
+    analysis_->show();
+    activateWindow();
+}
+
+void TForm1::ShowAnalysis(const AnalysisText& text) {
+    if (analysis_) analysis_->Show(text);
+}
+
+void TForm1::CloseAnalysis() {
+    if (analysis_) analysis_->close();
+}
+
+QRect TForm1::Beside(const QWidget* other) const {
+    if (other == nullptr || !other->isVisible()) return frameGeometry();
+    return frameGeometry().united(other->frameGeometry());
 }
 
 void TForm1::DescribeCard(int n, std::string_view description) {

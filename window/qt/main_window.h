@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 
+#include "analysis_window.h"
 #include "card_pictures.h"
 #include "controller.h"
 #include "controls.h"
@@ -40,6 +41,10 @@ public:
     void OpenRules(int category) override;
     void CloseRules() override;
     void MarkRules(int category) override;
+    bool AnalysisOpen() const override;
+    void OpenAnalysis(const AnalysisText& text) override;
+    void ShowAnalysis(const AnalysisText& text) override;
+    void CloseAnalysis() override;
     void DescribeCard(int n, std::string_view description) override;
     void Post(RecordWorker::Call call) override;
     void EndProgram(int code) override;
@@ -79,7 +84,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    // The rules window's keys.
+    // The keys of the rules window and of the analysis window.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -93,11 +98,15 @@ private:
     std::array<TLabel*, 10> Labels() const;
     void FitFont();
     void LoadPictures();
+    // The main window's frame, with that of `other` when it is open: a window opened beside the
+    // game goes beside both.
+    QRect Beside(const QWidget* other) const;
 
     CardPictures& pictures_;
     std::array<TImage*, 52> images_;
     std::array<QWidget*, kControlCount> controls_;
-    QPointer<RulesWindow> rules_;  // the rules window while it is open
+    QPointer<RulesWindow> rules_;        // the rules window while it is open
+    QPointer<AnalysisWindow> analysis_;  // the analysis window while it is open
     // Last: the record's thread ends, and stops posting to the window, before anything else goes.
     Controller controller_;
 };

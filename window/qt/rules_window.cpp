@@ -5,12 +5,11 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "controls.h"
+#include "placement.h"
 #include "rules_text.h"
 #include "style.h"
 
@@ -73,8 +72,8 @@ RulesWindow::RulesWindow(QWidget* parent, const QString& recordPlace)
     setAttribute(Qt::WA_ShowWithoutActivating);
     settledName_ = Utf8(text.settled);
 
-    page_ = new QWidget;
-    auto* page = new QVBoxLayout(page_);
+    auto* pageWidget = new QWidget;
+    auto* page = new QVBoxLayout(pageWidget);
     page->setSizeConstraint(QLayout::SetFixedSize);
     page->setSpacing(12);
     page->addLayout(Section(text.round));
@@ -114,15 +113,7 @@ RulesWindow::RulesWindow(QWidget* parent, const QString& recordPlace)
     page->addLayout(Section(text.hint));
     page->addLayout(Section(text.record));
 
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(page_);
-    auto* close = new QPushButton(Utf8(text.close));
-    close->setDefault(true);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    auto* window = new QVBoxLayout(this);
-    window->addWidget(scroll);
-    window->addWidget(close, 0, Qt::AlignRight);
+    ScrolledPage(*this, pageWidget, Utf8(text.close));
 }
 
 void RulesWindow::MarkSettled(int category) {
@@ -143,25 +134,7 @@ void RulesWindow::MarkSettled(int category) {
 }
 
 void RulesWindow::PlaceBeside(const QRect& beside, const QRect& screen) {
-    // The whole page and the button below it, in a window frame like the main window's: this
-    // one has none before it is first shown.
-    const QWidget& main = *parentWidget();
-    const QMargins frame(main.geometry().left() - main.frameGeometry().left(),
-                         main.geometry().top() - main.frameGeometry().top(),
-                         main.frameGeometry().right() - main.geometry().right(),
-                         main.frameGeometry().bottom() - main.geometry().bottom());
-    const QMargins margins = layout()->contentsMargins();
-    const QWidget* close = layout()->itemAt(1)->widget();
-    const QSize whole = page_->sizeHint().grownBy(margins) +
-                        QSize(0, layout()->spacing() + close->sizeHint().height());
-    const QSize outer = whole.grownBy(frame);
-    const auto bounds = [](const QRect& r) {
-        return Bounds{r.left(), r.top(), r.width(), r.height()};
-    };
-    const Bounds placed =
-        BesideMainWindow(bounds(beside), outer.width(), outer.height(), bounds(screen), kRulesGap);
-    move(placed.left, placed.top);
-    resize(QSize(placed.width, placed.height).shrunkBy(frame));
+    PlaceWindowBeside(*this, beside, screen);
 }
 
 void RulesWindow::keyPressEvent(QKeyEvent* event) {

@@ -39,7 +39,6 @@ protected:
 private:
     QGridLayout* payTable_;
     QWidget* mark_;
-    QWidget* page_;
     QString settledName_;
 };
 

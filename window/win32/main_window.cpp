@@ -10,6 +10,7 @@
 
 #include "accessible_name.h"
 #include "card_places.h"
+#include "placement.h"
 #include "record.h"
 #include "reports.h"
 
@@ -116,6 +117,7 @@ TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures
 
 TForm1::~TForm1() {
     rules_.reset();
+    analysis_.reset();
     if (IsWindow(form_)) DestroyWindow(form_);
 }
 
@@ -377,7 +379,9 @@ void TForm1::StopTimer1() { Timer1.Stop(); }
 // Beside the game, never over it, and without blocking it: the game plays on, and keeps its keys,
 // while the pay table is in view.
 void TForm1::OpenRules(int category) {
-    rules_ = std::make_unique<RulesWindow>(form_, quintel::Rules(RecordPlace()));
+    rules_ = std::make_unique<RulesWindow>(
+        form_, FramesOf(form_, Analysis() != nullptr ? analysis_->Handle() : nullptr),
+        quintel::Rules(RecordPlace()));
     rules_->MarkSettled(category);
 }
 
@@ -389,6 +393,21 @@ const RulesWindow* TForm1::Rules() const {
     return rules_ && IsWindow(rules_->Handle()) ? rules_.get() : nullptr;
 }
 
+// Made with its fonts at the first F3, so that it adds nothing to the start; beside the game
+// and the rules window, never over either.
+void TForm1::OpenAnalysis(const AnalysisText& text) {
+    analysis_ = std::make_unique<AnalysisWindow>(
+        form_, FramesOf(form_, Rules() != nullptr ? rules_->Handle() : nullptr), text);
+}
+
+void TForm1::ShowAnalysis(const AnalysisText& text) {
+    if (Analysis() != nullptr) analysis_->Show(text);
+}
+
+AnalysisWindow* TForm1::Analysis() const {
+    return analysis_ && IsWindow(analysis_->Handle()) ? analysis_.get() : nullptr;
+}
+
 void TForm1::DescribeCard(int n, std::string_view description) {
     if (Image(n) != nullptr) SetAccessibleDescription(Image(n), Wide(description));
 }
@@ -396,7 +415,7 @@ void TForm1::DescribeCard(int n, std::string_view description) {
 namespace {
 
 // The keys by the codes the window's description names them with: the digits of the main row
-// and of the keypad, Return and the keypad's Enter (both VK_RETURN), H, F1, F2 and Esc.
+// and of the keypad, Return and the keypad's Enter (both VK_RETURN), H, F1, F2, F3 and Esc.
 char32_t KeyCode(WPARAM key) {
     if (key >= '1' && key <= '5') return static_cast<char32_t>(key);
     if (key >= VK_NUMPAD1 && key <= VK_NUMPAD5)
@@ -405,6 +424,7 @@ char32_t KeyCode(WPARAM key) {
     if (key == 'H') return U'H';
     if (key == VK_F1) return kKeyF1;
     if (key == VK_F2) return kKeyF2;
+    if (key == VK_F3) return kKeyF3;
     if (key == VK_ESCAPE) return kKeyEscape;
     return 0;
 }
@@ -420,6 +440,13 @@ bool TForm1::PreTranslate(MSG& message) {
         if (message.hwnd == rules || IsChild(rules, message.hwnd)) {
             if (keyDown && controller_.RulesKeyDown(KeyCode(message.wParam))) return true;
             return rules_->PreTranslate(message);
+        }
+    }
+    if (Analysis() != nullptr) {
+        HWND analysis = analysis_->Handle();
+        if (message.hwnd == analysis || IsChild(analysis, message.hwnd)) {
+            if (keyDown && controller_.AnalysisKeyDown(KeyCode(message.wParam))) return true;
+            return analysis_->PreTranslate(message);
         }
     }
     if (message.hwnd != form_ && !IsChild(form_, message.hwnd)) return false;

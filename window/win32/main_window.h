@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "analysis_window.h"
 #include "card_pictures.h"
 #include "card_places.h"
 #include "controller.h"
@@ -79,6 +80,10 @@ public:
     void OpenRules(int category) override;
     void CloseRules() override { rules_.reset(); }
     void MarkRules(int category) override;
+    bool AnalysisOpen() const override { return Analysis() != nullptr; }
+    void OpenAnalysis(const AnalysisText& text) override;
+    void ShowAnalysis(const AnalysisText& text) override;
+    void CloseAnalysis() override { analysis_.reset(); }
     void DescribeCard(int n, std::string_view description) override;
     void Post(RecordWorker::Call call) override;
     void EndProgram(int code) override;
@@ -90,6 +95,8 @@ public:
     RECT Frame(ControlId frame) const;
     // The rules window while it is open; null otherwise.
     const RulesWindow* Rules() const;
+    // The analysis window while it is open; null otherwise.
+    AnalysisWindow* Analysis() const;
 
     // The controls that are windows, under their designer names; the window owns them.
     HWND Label1;
@@ -145,6 +152,7 @@ private:
     std::array<HWND, kControlCount> controls_{};  // null for the frames
     std::array<Picture, 52> images_;
     std::unique_ptr<RulesWindow> rules_;
+    std::unique_ptr<AnalysisWindow> analysis_;
     int exitCode_ = 0;
     // Last: the record's thread ends, and stops posting to the window, before anything else goes.
     Controller controller_;

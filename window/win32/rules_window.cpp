@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "placement.h"
+
 namespace quintel {
 
 namespace {
@@ -131,7 +133,7 @@ private:
 
 }  // namespace
 
-RulesWindow::RulesWindow(HWND owner, const RulesText& text) : owner_(owner) {
+RulesWindow::RulesWindow(HWND owner, const RECT& beside, const RulesText& text) {
     HINSTANCE program = GetModuleHandleW(nullptr);
     WNDCLASSEXW rules{};
     rules.cbSize = sizeof rules;
@@ -179,27 +181,8 @@ RulesWindow::RulesWindow(HWND owner, const RulesText& text) : owner_(owner) {
     SendMessageW(close, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
     const int height = y + page.Px(kButtonHeight) + page.Px(kMargin);
 
-    PlaceBeside(width, height);
+    PlaceWindowBeside(window_, owner, kRulesStyle, WS_EX_DLGMODALFRAME, width, height, beside);
     ShowWindow(window_, SW_SHOWNOACTIVATE);
-}
-
-// Beside the game's window, never over it, cut to the room there.
-void RulesWindow::PlaceBeside(int width, int height) {
-    RECT frame{0, 0, width, height};
-    AdjustWindowRectEx(&frame, kRulesStyle, FALSE, WS_EX_DLGMODALFRAME);
-    RECT game;
-    GetWindowRect(owner_, &game);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
-    const auto bounds = [](const RECT& r) {
-        return Bounds{r.left, r.top, r.right - r.left, r.bottom - r.top};
-    };
-    const Bounds placed =
-        BesideMainWindow(bounds(game), frame.right - frame.left, frame.bottom - frame.top,
-                         bounds(monitor.rcWork), Scaled(kRulesGap, WindowDpi(owner_)));
-    SetWindowPos(window_, nullptr, placed.left, placed.top, placed.width, placed.height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void RulesWindow::MarkSettled(int category) {

@@ -15,8 +15,9 @@ namespace quintel {
 
 class RulesWindow {
 public:
-    // Opens the window beside its owner, in the owner's density, leaving the owner active.
-    RulesWindow(HWND owner, const RulesText& text);
+    // Opens the window beside `beside`, the frames of the owner and of the other window beside
+    // it, in the owner's density, leaving the owner active.
+    RulesWindow(HWND owner, const RECT& beside, const RulesText& text);
     ~RulesWindow();
     RulesWindow(const RulesWindow&) = delete;
     RulesWindow& operator=(const RulesWindow&) = delete;
@@ -33,10 +34,8 @@ public:
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
-    void PlaceBeside(int width, int height);
     void Close();
 
-    HWND owner_;
     HWND window_ = nullptr;
     Gdi<HFONT> font_;
     Gdi<HFONT> bold_;

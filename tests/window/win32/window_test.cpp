@@ -602,6 +602,62 @@ TEST_F(Win32Window, AFailingStoreIsReportedOnceAndRetriedQuietly) {
     }
 }
 
+// The analysis window, beside the game and the rules window, following each settlement, and its
+// verdict and rows named as a screen reader reads them.
+TEST_F(Win32Window, F3ShowsTheAnalysisBesideTheGameAndTheRules) {
+    using testkit::AccessibleName;
+    Open(kZeros);
+    EXPECT_EQ(form_->Analysis(), nullptr);  // made at the first F3, not at the start
+    const auto apart = [](HWND a, HWND b) {
+        RECT first, second, overlap;
+        GetWindowRect(a, &first);
+        GetWindowRect(b, &second);
+        return !IntersectRect(&overlap, &first, &second);
+    };
+    Key(VK_F3);
+    ASSERT_NE(form_->Analysis(), nullptr);
+    HWND analysis = form_->Analysis()->Handle();
+    EXPECT_EQ(Text(analysis), "Analyse");
+    EXPECT_TRUE(IsWindowVisible(analysis));
+    EXPECT_TRUE(apart(analysis, form_->Handle()));
+    EXPECT_EQ(GetFocus(), form_->Button1);  // the game keeps its keys
+    EXPECT_EQ(AccessibleName(form_->Analysis()->Verdict()), "Noch keine Runde bewertet");
+
+    Key(VK_RETURN);
+    Key(VK_RETURN);
+    EXPECT_EQ(AccessibleName(form_->Analysis()->Verdict()), "Runde 1: Beste Wahl");
+    Key(VK_RETURN);
+    Key('2');
+    Key(VK_RETURN);
+    EXPECT_EQ(AccessibleName(form_->Analysis()->Verdict()), "Runde 2: Kosten: 1055,32");
+    EXPECT_EQ(AccessibleName(form_->Analysis()->HoldLine(AnalysisText::kShownHolds + 1)),
+              "Halten Herz Ass, Pik König, Karo König, Herz König; Erwartung 244,68; Rang 3; "
+              "Ihre Wahl");
+    EXPECT_EQ(AccessibleName(form_->Analysis()->TallyLine(0)), "Runden: 2");
+
+    // The rules beside both; the analysis opened again beside the game and the rules.
+    Key(VK_F1);
+    ASSERT_NE(form_->Rules(), nullptr);
+    EXPECT_TRUE(apart(form_->Rules()->Handle(), form_->Handle()));
+    EXPECT_TRUE(apart(form_->Rules()->Handle(), analysis));
+    Key(VK_F3);
+    EXPECT_EQ(form_->Analysis(), nullptr);
+    Key(VK_F3);
+    ASSERT_NE(form_->Analysis(), nullptr);
+    analysis = form_->Analysis()->Handle();
+    EXPECT_TRUE(apart(analysis, form_->Handle()));
+    EXPECT_TRUE(apart(analysis, form_->Rules()->Handle()));
+
+    SetFocus(analysis);
+    Key(VK_ESCAPE);  // in its own window
+    EXPECT_EQ(form_->Analysis(), nullptr);
+    SetFocus(form_->Button1);
+    Key(VK_F3);
+    Key(VK_ESCAPE);  // in the game, with the rules
+    EXPECT_EQ(form_->Analysis(), nullptr);
+    EXPECT_EQ(form_->Rules(), nullptr);
+}
+
 // The message boxes of this thread that are open.
 BOOL CALLBACK CountBox(HWND window, LPARAM count) {
     wchar_t kind[16];

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: MIT
+// The analysis window on Qt: beside the game and the rules window, never over either; following
+// each settlement; its rows and its verdict as a screen reader reads and hears them.
+#include "analysis_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "fakes.h"
+#include "main_window.h"
+#include "wait.h"
+
+namespace quintel {
+namespace {
+
+using testkit::Becomes;
+using testkit::Eventually;
+
+// Every draw 0: every deal is AH KC KS KD KH, whose best hold keeps all five.
+const std::vector<std::uint32_t> kZeros{0};
+
+CardPictures& Pictures() {
+    static CardPictures pictures;
+    return pictures;
+}
+
+class AnalysisWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form_ = std::make_unique<TForm1>(random_, store_, Pictures());
+        form_->show();
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        ASSERT_TRUE(Eventually([&] { return !form_->Timer1->isActive(); }));
+    }
+    void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+    // A round by keys: Start, the boxes of these slots, Tauschen.
+    void Round(std::vector<Qt::Key> digits) {
+        Key(Qt::Key_Return);
+        for (const Qt::Key digit : digits) Key(digit);
+        Key(Qt::Key_Return);
+    }
+    AnalysisWindow* Analysis() const {
+        return static_cast<AnalysisWindow*>(
+            form_->findChild<QWidget*>(QStringLiteral("AnalysisWindow")));
+    }
+    QWidget* Rules() const { return form_->findChild<QWidget*>(QStringLiteral("RulesWindow")); }
+
+    testkit::ScriptedRandom random_{kZeros};
+    testkit::MemoryRecord store_;
+    std::unique_ptr<TForm1> form_;
+};
+
+TEST_F(AnalysisWindowTest, OpensBesideTheGameAndTheRulesAndFollowsEachSettlement) {
+    EXPECT_EQ(Analysis(), nullptr) << "made before it was asked for";
+    Key(Qt::Key_F3);
+    AnalysisWindow* analysis = Analysis();
+    ASSERT_NE(analysis, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(analysis));
+    EXPECT_EQ(analysis->windowTitle(), QString("Analyse"));
+    EXPECT_EQ(analysis->windowModality(), Qt::NonModal);
+    EXPECT_FALSE(analysis->frameGeometry().intersects(form_->frameGeometry()));
+    ASSERT_TRUE(Becomes([] { return QApplication::focusWidget(); }, form_->Button1));
+    EXPECT_EQ(analysis->Verdict()->text(), QString("Noch keine Runde bewertet"));
+
+    // The game plays on by its keys; each settlement shows up at once.
+    Round({});
+    EXPECT_EQ(analysis->Verdict()->text(), QString("Runde 1: Beste Wahl"));
+    Round({Qt::Key_2});
+    EXPECT_EQ(analysis->Verdict()->text(), QString("Runde 2: Kosten: 1055,32"));
+    const AnalysisLine* mine = analysis->Holds()[AnalysisText::kShownHolds];
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<AnalysisLine*>(mine))
+                  ->text(QAccessible::Name),
+              QString::fromUtf8("Halten Herz Ass, Pik König, Karo König, Herz König; Erwartung "
+                                "244,68; Rang 3; Ihre Wahl"));
+    EXPECT_EQ(mine->Cells().value(2), QString("Tauschen"));
+    Key(Qt::Key_Return);  // the next deal: the analysis stays on the round before
+    EXPECT_EQ(analysis->Verdict()->text(), QString("Runde 2: Kosten: 1055,32"));
+    Key(Qt::Key_Return);
+
+    // The rules open beside both, and the analysis opened again beside the game and the rules.
+    Key(Qt::Key_F1);
+    ASSERT_NE(Rules(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Rules()));
+    EXPECT_FALSE(Rules()->frameGeometry().intersects(form_->frameGeometry()));
+    EXPECT_FALSE(Rules()->frameGeometry().intersects(analysis->frameGeometry()));
+    Key(Qt::Key_F3);
+    ASSERT_TRUE(Eventually([&] { return Analysis() == nullptr; }));
+    Key(Qt::Key_F3);
+    ASSERT_NE(Analysis(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Analysis()));
+    EXPECT_FALSE(Analysis()->frameGeometry().intersects(form_->frameGeometry()));
+    EXPECT_FALSE(Analysis()->frameGeometry().intersects(Rules()->frameGeometry()));
+    EXPECT_EQ(Analysis()->Verdict()->text(), QString("Runde 3: Beste Wahl"));
+
+    // F3 and Esc close it from its own window; Esc in the game closes both.
+    QTest::keyClick(Analysis(), Qt::Key_Escape);
+    ASSERT_TRUE(Eventually([&] { return Analysis() == nullptr; }));
+    Key(Qt::Key_F3);
+    QTest::keyClick(Analysis(), Qt::Key_F3);
+    ASSERT_TRUE(Eventually([&] { return Analysis() == nullptr; }));
+    Key(Qt::Key_F3);
+    QTest::keyClick(form_.get(), Qt::Key_Escape);
+    ASSERT_TRUE(Eventually([&] { return Analysis() == nullptr && Rules() == nullptr; }));
+}
+
+// On a wide screen both stand in a row to the right of the game, at its top.
+TEST_F(AnalysisWindowTest, StandsBesideTheRulesBesideTheGame) {
+    const QRect screen(0, 0, 1920, 1080);
+    const QRect main(254, 148, 495, 225);
+    AnalysisWindow analysis(form_.get());
+    analysis.PlaceBeside(main, screen);
+    EXPECT_EQ(analysis.frameGeometry().left(), main.right() + 1 + kRulesGap);
+    EXPECT_EQ(analysis.frameGeometry().top(), main.top());
+    const QRect rules(main.right() + 1 + kRulesGap, main.top(), 460, 900);
+    analysis.PlaceBeside(main.united(rules), screen);
+    EXPECT_FALSE(analysis.frameGeometry().intersects(main));
+    EXPECT_FALSE(analysis.frameGeometry().intersects(rules));
+    EXPECT_TRUE(screen.contains(analysis.frameGeometry()));
+    EXPECT_EQ(analysis.frameGeometry().top(), main.top());
+}
+
+// A screen reader is told of a new accessible name as it is set: the verdict's changes with
+// every settlement, its round number included, also when two verdicts in a row agree.
+TEST_F(AnalysisWindowTest, NamesEachVerdictForAScreenReader) {
+    Key(Qt::Key_F3);
+    ASSERT_NE(Analysis(), nullptr);
+    QLabel* verdict = Analysis()->Verdict();
+    const auto name = [verdict] {
+        return QAccessible::queryAccessibleInterface(verdict)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(), QString("Noch keine Runde bewertet"));
+    Round({});
+    EXPECT_EQ(name(), QString("Runde 1: Beste Wahl"));
+    Round({Qt::Key_1});
+    EXPECT_EQ(name(), QString("Runde 2: Beste Wahl"));
+    Round({Qt::Key_2});
+    EXPECT_EQ(name(), QString("Runde 3: Kosten: 1055,32"));
+    EXPECT_EQ(verdict->text(), name());
+}
+
+}  // namespace
+}  // namespace quintel

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+// The page and the placement beside the main window in Qt's terms.
+#include "placement.h"
+
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "layout.h"
+
+namespace quintel {
+
+void ScrolledPage(QWidget& window, QWidget* page, const QString& close) {
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(page);
+    // However small the room beside the game, the window fits it and scrolls.
+    scroll->setMinimumSize(1, 1);
+    auto* button = new QPushButton(close);
+    button->setDefault(true);
+    QObject::connect(button, &QPushButton::clicked, &window, &QWidget::close);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(scroll);
+    layout->addWidget(button, 0, Qt::AlignRight);
+}
+
+void PlaceWindowBeside(QWidget& window, const QRect& beside, const QRect& screen) {
+    // The whole page and the button below it, in a window frame like the main window's: this
+    // one has none before it is first shown.
+    const QLayout& layout = *window.layout();
+    const QWidget& page = *static_cast<const QScrollArea*>(layout.itemAt(0)->widget())->widget();
+    const QWidget& close = *layout.itemAt(1)->widget();
+    const QSize whole = page.sizeHint().grownBy(layout.contentsMargins()) +
+                        QSize(0, layout.spacing() + close.sizeHint().height());
+    const QWidget& main = *window.parentWidget();
+    const QMargins frame(main.geometry().left() - main.frameGeometry().left(),
+                         main.geometry().top() - main.frameGeometry().top(),
+                         main.frameGeometry().right() - main.geometry().right(),
+                         main.frameGeometry().bottom() - main.geometry().bottom());
+    const QSize outer = whole.grownBy(frame);
+    const auto bounds = [](const QRect& r) {
+        return Bounds{r.left(), r.top(), r.width(), r.height()};
+    };
+    const Bounds placed =
+        BesideMainWindow(bounds(beside), outer.width(), outer.height(), bounds(screen), kRulesGap);
+    window.move(placed.left, placed.top);
+    window.resize(QSize(placed.width, placed.height).shrunkBy(frame));
+}
+
+}  // namespace quintel

@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: MIT
+// The analysis window on Win32, laid out from its texts as the Qt window lays them out.
+#include "analysis_window.h"
+
+#include <numeric>
+
+#include "placement.h"
+
+namespace quintel {
+
+namespace {
+
+constexpr wchar_t kAnalysisClass[] = L"QuintelAnalysis";
+constexpr DWORD kAnalysisStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD kAnalysisExStyle = WS_EX_DLGMODALFRAME;
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 23;
+
+HWND Static(HWND parent, DWORD style, int x, int y, int width, int height, HFONT font, int id) {
+    HWND label = CreateWindowExW(
+        0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX | style, x, y, width, height, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return label;
+}
+
+// Ids of the lines' controls, by their index; below them the dialog's own ids.
+constexpr int kFirstLineId = 100;
+
+}  // namespace
+
+AnalysisWindow::AnalysisWindow(HWND owner, const RECT& beside, const AnalysisText& text) {
+    HINSTANCE program = GetModuleHandleW(nullptr);
+    WNDCLASSEXW analysis{};
+    analysis.cbSize = sizeof analysis;
+    analysis.lpfnWndProc = Procedure;
+    analysis.hInstance = program;
+    analysis.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    analysis.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    analysis.lpszClassName = kAnalysisClass;
+    RegisterClassExW(&analysis);  // fails harmlessly when an earlier window registered it
+
+    const UINT dpi = WindowDpi(owner);
+    const auto px = [dpi](int pixels) { return Scaled(pixels, dpi); };
+    font_ = LayoutFont(dpi);
+    bold_ = LayoutFont(dpi, true);
+    window_ = CreateWindowExW(kAnalysisExStyle, kAnalysisClass, Wide(text.title).c_str(),
+                              kAnalysisStyle, 0, 0, 0, 0, owner, nullptr, program, this);
+
+    std::vector<int> grid{px(AnalysisText::kRankWidth)};
+    for (int k = 0; k < kHandSize; ++k) grid.push_back(px(AnalysisText::kCardWidth));
+    grid.push_back(px(AnalysisText::kWorthWidth));
+    grid.push_back(px(AnalysisText::kMineWidth));
+    const std::vector<int> tally{px(AnalysisText::kTallyLabelWidth),
+                                 px(AnalysisText::kTallyValueWidth)};
+    const int left = px(AnalysisText::kMargin);
+    const int width = std::accumulate(grid.begin(), grid.end(), 0);
+    const int line = px(kTextHeight + 2);
+    const int step = line + px(AnalysisText::kLineGap);
+    int y = px(AnalysisText::kMargin);
+    verdict_ = Static(window_, SS_LEFT, left, y, width, line, bold_.get(), 0);
+    y += step;
+    notice_ = Static(window_, SS_LEFT, left, y, width, line, font_.get(), 0);
+    y += step + px(AnalysisText::kPartGap);
+
+    const auto addLine = [&](const std::vector<int>& columns, bool bold) {
+        const int id = kFirstLineId + static_cast<int>(lines_.size());
+        const int lineWidth = std::accumulate(columns.begin(), columns.end(), 0);
+        lines_.push_back({Static(window_, SS_OWNERDRAW, left, y, lineWidth, line,
+                                 bold ? bold_.get() : font_.get(), id),
+                          columns,
+                          {},
+                          false,
+                          bold});
+        y += step;
+    };
+    addLine(grid, true);
+    for (int row = 0; row < AnalysisText::kMostRows; ++row) addLine(grid, false);
+    y += px(AnalysisText::kPartGap);
+    tallyHeading_ = Static(window_, SS_LEFT, left, y, width, line, bold_.get(), 0);
+    y += step;
+    for (std::size_t row = 0; row < text.tally.size(); ++row) addLine(tally, false);
+    y += px(AnalysisText::kPartGap);
+
+    const int clientWidth = left + width + px(AnalysisText::kMargin);
+    HWND close =
+        CreateWindowExW(0, L"BUTTON", Wide(text.close).c_str(),
+                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+                        clientWidth - px(AnalysisText::kMargin) - px(kButtonWidth), y,
+                        px(kButtonWidth), px(kButtonHeight), window_,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), program, nullptr);
+    SendMessageW(close, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    const int clientHeight = y + px(kButtonHeight) + px(AnalysisText::kMargin);
+
+    Show(text);
+    PlaceWindowBeside(window_, owner, kAnalysisStyle, kAnalysisExStyle, clientWidth, clientHeight,
+                      beside);
+    ShowWindow(window_, SW_SHOWNOACTIVATE);
+}
+
+AnalysisWindow::~AnalysisWindow() { Close(); }
+
+void AnalysisWindow::Close() {
+    if (IsWindow(window_)) DestroyWindow(window_);
+}
+
+void AnalysisWindow::SetLine(std::size_t index, const std::vector<std::string>& cells,
+                             const std::string& text, bool marked) {
+    Line& line = lines_[index];
+    line.cells.clear();
+    for (const std::string& cell : cells) line.cells.push_back(Wide(cell));
+    line.marked = marked;
+    // A static's text is the name a screen reader reads; its own drawing shows the cells.
+    SetWindowTextW(line.window, Wide(text).c_str());
+    InvalidateRect(line.window, nullptr, TRUE);
+}
+
+void AnalysisWindow::Show(const AnalysisText& text) {
+    SetWindowTextW(window_, Wide(text.title).c_str());
+    // Its text is the name a screen reader reads, and the system announces it as it changes.
+    SetWindowTextW(verdict_, Wide(text.verdict).c_str());
+    SetWindowTextW(notice_, Wide(text.notice).c_str());
+    std::vector<std::string> heads{text.rankHeading};
+    heads.insert(heads.end(), text.cards.begin(), text.cards.end());
+    SetLine(0, heads, text.cardsLine);
+    for (std::size_t row = 0; row < static_cast<std::size_t>(AnalysisText::kMostRows); ++row) {
+        if (row >= text.rows.size()) {
+            SetLine(row + 1, {}, {});
+            continue;
+        }
+        const AnalysisText::Row& hold = text.rows[row];
+        std::vector<std::string> cells{hold.rank};
+        cells.insert(cells.end(), hold.cells.begin(), hold.cells.end());
+        cells.push_back(hold.worth);
+        cells.push_back(hold.mine);
+        SetLine(row + 1, cells, hold.line, !hold.mine.empty());
+    }
+    SetWindowTextW(tallyHeading_, Wide(text.tallyHeading).c_str());
+    for (std::size_t row = 0; row < text.tally.size(); ++row) {
+        const AnalysisText::TallyRow& tally = text.tally[row];
+        SetLine(AnalysisText::kMostRows + 1 + row, {tally.label, tally.value}, tally.line);
+    }
+}
+
+void AnalysisWindow::Draw(const DRAWITEMSTRUCT& item) const {
+    const std::size_t index = item.CtlID - kFirstLineId;
+    if (index >= lines_.size()) return;
+    const Line& line = lines_[index];
+    const int back = line.marked ? COLOR_HIGHLIGHT : COLOR_BTNFACE;
+    FillRect(item.hDC, &item.rcItem, GetSysColorBrush(back));
+    SetBkMode(item.hDC, TRANSPARENT);
+    SetTextColor(item.hDC, GetSysColor(line.marked ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    const HGDIOBJ old = SelectObject(item.hDC, line.bold ? bold_.get() : font_.get());
+    const int inset = Scaled(2, WindowDpi(window_));
+    int left = item.rcItem.left;
+    for (std::size_t column = 0; column < line.columns.size(); ++column) {
+        if (column < line.cells.size()) {
+            RECT cell{left + inset, item.rcItem.top, left + line.columns[column] - inset,
+                      item.rcItem.bottom};
+            DrawTextW(item.hDC, line.cells[column].c_str(), -1, &cell,
+                      DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+        }
+        left += line.columns[column];
+    }
+    SelectObject(item.hDC, old);
+}
+
+bool AnalysisWindow::PreTranslate(MSG& message) {
+    return IsDialogMessageW(window_, &message) != FALSE;
+}
+
+LRESULT CALLBACK AnalysisWindow::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE) {
+        SetWindowLongPtrW(
+            window, GWLP_USERDATA,
+            reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams));
+    }
+    auto* analysis = reinterpret_cast<AnalysisWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    switch (message) {
+        case WM_COMMAND:
+            if (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL) analysis->Close();
+            return 0;
+        case WM_CLOSE:
+            analysis->Close();
+            return 0;
+        case WM_DRAWITEM:
+            analysis->Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(l));
+            return TRUE;
+        default:
+            return DefWindowProcW(window, message, w, l);
+    }
+}
+
+}  // namespace quintel

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// The analysis window on Win32: the verdict on the last settled round, its holds ranked by
+// expected win, and the run's tally. It stands beside the game's window without blocking it;
+// its button closes it, and the keys that close it are the controller's.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis_text.h"
+#include "controls.h"
+
+namespace quintel {
+
+class AnalysisWindow {
+public:
+    // Opens the window beside `beside`, the frames of the owner and of the other window beside
+    // it, in the owner's density, leaving the owner active.
+    AnalysisWindow(HWND owner, const RECT& beside, const AnalysisText& text);
+    ~AnalysisWindow();
+    AnalysisWindow(const AnalysisWindow&) = delete;
+    AnalysisWindow& operator=(const AnalysisWindow&) = delete;
+
+    HWND Handle() const { return window_; }
+    void Show(const AnalysisText& text);
+    HWND Verdict() const { return verdict_; }
+    // The line of the holds' row (0: the headings; r + 1: the row r shown), and of the tally.
+    HWND HoldLine(int row) const { return lines_[row].window; }
+    HWND TallyLine(int row) const { return lines_[AnalysisText::kMostRows + 1 + row].window; }
+    // The dialog keys; true when the message was handled.
+    bool PreTranslate(MSG& message);
+
+private:
+    // One line of cells at fixed columns, a static control whose text is the whole line as a
+    // screen reader reads it.
+    struct Line {
+        HWND window;
+        std::vector<int> columns;  // widths in the window's pixels
+        std::vector<std::wstring> cells;
+        bool marked = false;  // drawn in the colours of a selection
+        bool bold = false;
+    };
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    void SetLine(std::size_t line, const std::vector<std::string>& cells, const std::string& text,
+                 bool marked = false);
+    void Draw(const DRAWITEMSTRUCT& item) const;
+    void Close();
+
+    HWND window_ = nullptr;
+    Gdi<HFONT> font_;
+    Gdi<HFONT> bold_;
+    HWND verdict_ = nullptr;
+    HWND notice_ = nullptr;
+    HWND tallyHeading_ = nullptr;
+    std::vector<Line> lines_;  // the headings, the holds' rows, the tally's
+};
+
+}  // namespace quintel
