@@ -35,6 +35,10 @@ constexpr char kLockName[] = "Quintel.record.lock";
 constexpr std::size_t kHeadBytes = 64 * 1024;
 // A temporary file this old is a killed writer's: one at work renames its own within seconds.
 constexpr std::time_t kLitterAgeSeconds = 60;
+// A temporary file is named ".NAME" + kTemporaryMark + kRandomLetters letters or digits, beside
+// NAME: a name that no player gives a backup, so that the clean-up takes only the game's own.
+constexpr std::string_view kTemporaryMark = ".quintel-write-";
+constexpr std::size_t kRandomLetters = 8;
 // As many links as the system follows in one path before it gives up.
 constexpr int kMostLinks = 40;
 
@@ -239,14 +243,18 @@ bool CopyFrom(int from, off_t offset, int to) {
     }
 }
 
-// A new file beside name, named as mkstemp names them: name, a dot and six letters or digits.
+std::string TemporaryPrefix(const std::string& name) {
+    return '.' + name + std::string(kTemporaryMark);
+}
+
+// A new temporary file beside name.
 File CreateTemporary(int folder, const std::string& name, std::string& temporary) {
     constexpr std::string_view kLetters =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        unsigned char random[6];
+        unsigned char random[kRandomLetters];
         if (::getrandom(random, sizeof random, 0) != sizeof random) break;
-        temporary = name + '.';
+        temporary = TemporaryPrefix(name);
         for (const unsigned char r : random) temporary += kLetters[r % kLetters.size()];
         File file(::openat(folder, temporary.c_str(),
                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
@@ -256,9 +264,9 @@ File CreateTemporary(int folder, const std::string& name, std::string& temporary
 }
 
 // Removes the temporary files that writers killed before their rename left beside name:
-// its name, a dot and six letters or digits, a regular file of the user's own, and old.
+// named as CreateTemporary names them, a regular file of the user's own, and old.
 void RemoveLitter(int folder, const std::string& name) {
-    const std::string prefix = name + '.';
+    const std::string prefix = TemporaryPrefix(name);
     struct CloseDir {
         void operator()(DIR* dir) const { ::closedir(dir); }
     };
@@ -271,8 +279,8 @@ void RemoveLitter(int folder, const std::string& name) {
     const std::time_t now = std::time(nullptr);
     while (const dirent* entry = ::readdir(dir.get())) {
         const std::string_view entryName = entry->d_name;
-        if (entryName.size() != prefix.size() + 6 || !entryName.starts_with(prefix) ||
-            !std::all_of(entryName.end() - 6, entryName.end(),
+        if (entryName.size() != prefix.size() + kRandomLetters || !entryName.starts_with(prefix) ||
+            !std::all_of(entryName.end() - kRandomLetters, entryName.end(),
                          [](unsigned char c) { return std::isalnum(c) != 0; })) {
             continue;
         }
@@ -327,7 +335,8 @@ void WriteStore(const std::string& path, std::int32_t value) {
     }
     const File listing(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (listing.ok()) ::fsync(listing.get());  // the rename itself reaches the disk
-    RemoveLitter(folder, name);
+    // Only in the store's own folder: where a link leads is the link's owner's business.
+    if (!target->second) RemoveLitter(folder, name);
 }
 
 // The lock of one read-compare-write: an advisory lock on a file beside the store, which the

@@ -343,7 +343,13 @@ void Old(const QString& path) {
     ASSERT_EQ(::utimensat(AT_FDCWD, path.toLocal8Bit(), old, AT_SYMLINK_NOFOLLOW), 0);
 }
 // Named as the store names its temporary files.
-QString Temporary(const QString& beside) { return beside + ".a1B2c3"; }
+QString Temporary(const QString& beside, const char* letters = "a1B2c3D4") {
+    const QFileInfo file(beside);
+    return file.path() + "/." + file.fileName() + ".quintel-write-" + letters;
+}
+// Named as a player names backups.
+const QStringList kBackups = {"Quintel.conf.backup", "Quintel.conf.201405", "Quintel.conf.orig01",
+                              "Quintel.conf.BAK001", ".Quintel.conf.quintel-write-a1B2"};
 QString Others() { return ConfigHome() + "/others"; }
 QString RootsFile() { return ConfigHome() + "/etc/Quintel.conf"; }
 // A file of root's own elsewhere, and an old one beside it that looks like a store's litter.
@@ -559,8 +565,8 @@ const HostileCase kHostileCases[] = {
          File(Temporary(StoreFile()), "nobody's");
          Old(Temporary(StoreFile()));
          OwnedByNobody(Temporary(StoreFile()));
-         File(StoreFile() + ".d4E5f6", "root's own");
-         Old(StoreFile() + ".d4E5f6");
+         File(Temporary(StoreFile(), "d4E5f6G7"), "root's own");
+         Old(Temporary(StoreFile(), "d4E5f6G7"));
      }),
      .tickShown = "1000",
      .tickError = "",
@@ -570,7 +576,31 @@ const HostileCase kHostileCases[] = {
          [] {
              ExpectStore(Written(2300));
              EXPECT_EQ(Contents(Temporary(StoreFile())), "nobody's");
-             ExpectKind(StoreFile() + ".d4E5f6", "nothing");
+             ExpectKind(Temporary(StoreFile(), "d4E5f6G7"), "nothing");
+         }},
+    // The clean-up takes only the game's own old temporary files, and only beside the store.
+    {.name = "BackupsBesideTheStore",
+     .make = Making([] {
+         for (const QString& backup : kBackups) {
+             File(StoreFolder() + '/' + backup, "a backup");
+             Old(StoreFolder() + '/' + backup);
+         }
+         File(Temporary(StoreFile()), "litter");
+         Old(Temporary(StoreFile()));
+         File(Temporary(StoreFile(), "h8I9j0K1"), "another copy's, writing just now");
+     }),
+     .tickShown = "1000",
+     .tickError = "",
+     .settleShown = "2300",
+     .settleError = "",
+     .check =
+         [] {
+             ExpectStore(Written(2300));
+             for (const QString& backup : kBackups) {
+                 EXPECT_EQ(Contents(StoreFolder() + '/' + backup), "a backup");
+             }
+             ExpectKind(Temporary(StoreFile()), "nothing");
+             ExpectKind(Temporary(StoreFile(), "h8I9j0K1"), "file");
          }},
     // A lock file that cannot be opened is a lock held; one that can be read can be locked.
     {.name = "LockFileOfAnotherUserMode0600",
@@ -604,6 +634,8 @@ const HostileCase kHostileCases[] = {
      .make = Making([] {
          File(Elsewhere(), Written(1500));
          Link(StoreFile(), Elsewhere());
+         File(Temporary(Elsewhere()), "litter beside the link's target");
+         Old(Temporary(Elsewhere()));
      }),
      .tickShown = "1500",
      .tickError = "",
@@ -613,6 +645,7 @@ const HostileCase kHostileCases[] = {
          [] {
              ExpectKind(StoreFile(), "link to " + Elsewhere().toStdString());
              EXPECT_EQ(Contents(Elsewhere()), Written(2300));
+             EXPECT_EQ(Contents(Temporary(Elsewhere())), "litter beside the link's target");
          },
      .own =
          [] {
