@@ -19,8 +19,17 @@ inline constexpr char kFailedToGetData[] = "Failed to get data for 'Quintel'";
 inline constexpr char kFailedToSetData[] = "Failed to set data for 'Quintel'";
 inline constexpr char kRecordLockedByOther[] =
     "Der Rekord ist gerade von einem anderen laufenden Quintel gesperrt.";
-// The start of the message when the lock cannot be taken at all; the place and cause follow.
+// The starts of the messages when a lock file stands in the way that this copy cannot lock:
+// another user's, or one it cannot open; the place, and the cause, follow. Such a lock counts
+// as held.
+inline constexpr char kLockFileOfAnotherUser[] =
+    "Die Sperrdatei des Rekords gehört einem anderen Benutzer: ";
+inline constexpr char kLockFileUnopenable[] =
+    "Die Sperrdatei des Rekords kann nicht geöffnet werden: ";
+// The start of the message when the file system refuses the lock; the place and cause follow.
 inline constexpr char kCannotLockRecord[] = "Der Rekord kann nicht gesperrt werden: ";
+// The message when a write would not outlive the session: the key was made volatile.
+inline constexpr char kFailedToSetDataVolatile[] = "Failed to set data for 'Quintel': volatile key";
 
 class RecordStore {
 public:

@@ -120,13 +120,21 @@ std::int32_t ReadStore(const std::string& path) {
 struct Place {
     File folder;  // O_PATH: it names the folder for the *at calls, whatever its permissions
     std::string name;
-    bool trusted;  // every link on the way belongs to the user or to root
+    bool trusted;  // every link on the way was put there by the user or by root
 };
 
 constexpr int kPathFlags = O_PATH | O_NOFOLLOW | O_CLOEXEC;
 
 bool UsersOrRoots(const struct stat& info) {
     return info.st_uid == ::geteuid() || info.st_uid == 0;
+}
+
+// Whether nobody but the user and root may write in the folder: what lies in it was put there
+// by one of them.
+bool OnlyUserOrRootWrite(int folder) {
+    struct stat info {};
+    return ::fstat(folder, &info) == 0 && S_ISDIR(info.st_mode) && UsersOrRoots(info) &&
+           (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 // Whether the store may create, replace or remove files in the folder: one of the user's own
@@ -150,8 +158,10 @@ std::string LinkTarget(int fd) {
 // Leads from folder `from` along path (from the root when it is absolute) to the folder that
 // holds its last name, one name at a time, and follows each link on the way itself: every step
 // holds what it looked at by descriptor, so that a name swapped for a link meanwhile is never
-// followed unseen. With create, a missing folder is made, private to the user, where the store
-// may write. None when there is no such folder.
+// followed unseen. A link is trusted when it belongs to the user or to root and lies in a folder
+// that nobody else may write to: a link's owner says nothing about who moved it there. With
+// create, a missing folder is made, private to the user, where the store may write. None when
+// there is no such folder.
 std::optional<Place> Walk(int from, std::string_view path, bool create) {
     std::vector<std::string> names;  // the names still to go, the next one last
     const auto push = [&names](std::string_view more) {
@@ -189,7 +199,7 @@ std::optional<Place> Walk(int from, std::string_view path, bool create) {
         }
         const std::string target = S_ISLNK(info.st_mode) ? LinkTarget(next.get()) : "";
         if (target.empty() || ++links > kMostLinks) return std::nullopt;
-        trusted = trusted && UsersOrRoots(info);
+        trusted = trusted && UsersOrRoots(info) && OnlyUserOrRootWrite(at.get());
         at = start(at.get(), target);
         push(target);
     }
@@ -333,48 +343,67 @@ void WriteStore(const std::string& path, std::int32_t value) {
         ::unlinkat(folder, temporary.c_str(), 0);
         throw RecordError(kFailedToSetData);
     }
+    // The rename itself must reach the disk, or the record is not stored. A file system that
+    // cannot sync a folder says so with EINVAL: there the rename is as safe as it gets.
     const File listing(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (listing.ok()) ::fsync(listing.get());  // the rename itself reaches the disk
+    if (!listing.ok() || (::fsync(listing.get()) != 0 && errno != EINVAL)) {
+        throw RecordError(kFailedToSetData);
+    }
     // Only in the store's own folder: where a link leads is the link's owner's business.
     if (!target->second) RemoveLitter(folder, name);
 }
 
 // The lock of one read-compare-write: an advisory lock on a file beside the store, which the
 // system releases when its holder ends, however it ends. The file is never removed, so every
-// copy locks the same one, and it is readable by everyone: a read-only descriptor is enough to
-// lock it, so a copy of any user excludes the others. A lock file that cannot be opened is a
-// lock held: the step never runs unlocked beside a copy that can lock it. Tried once: the
-// caller decides whether to wait. Returns none while the lock is held, and no descriptor where
-// no lock can be made because nothing can be written there.
+// copy locks the same one. It is made 0600 by the folder's owner, the only user who may write
+// there, so that no other user can open it and hold the lock: a lock file of another owner, or
+// one that cannot be opened, counts as held (RecordLockHeld), and the step never runs unlocked
+// beside a copy that can lock it. It is opened for reading and writing where the user may,
+// which a network file system needs for a lock, else for reading. Tried once: the caller
+// decides whether to wait. Returns none while another copy holds the lock, and no descriptor
+// where the step can write nothing, so that no lock is needed: it runs unlocked, and may show
+// the record, and its write fails.
 std::optional<File> TakeLock(const std::string& folder) {
-    const std::optional<Place> place = Walk(AT_FDCWD, folder + '/' + kLockName, true);
-    if (!place) return File(-1);
+    const std::string path = folder + '/' + kLockName;
+    const std::optional<Place> place = Walk(AT_FDCWD, path, true);
+    if (!place || !MayWriteIn(*place)) return File(-1);
     const int at = place->folder.get();
-    constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const auto unopenable = [&path](const std::string& cause) {
+        return RecordLockHeld(kLockFileUnopenable + path + " (" + cause + ").");
+    };
+    const auto refuseOthers = [&](const struct stat& info) {
+        if (!S_ISREG(info.st_mode)) throw unopenable("keine gewöhnliche Datei");
+        if (info.st_uid != ::geteuid()) throw RecordLockHeld(kLockFileOfAnotherUser + path + '.');
+    };
     struct stat info {};
-    // Not even opened when it is no file: opening a device may act on it.
-    if (::fstatat(at, kLockName, &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(info.st_mode)) {
-        return std::nullopt;
-    }
-    File lock(::openat(at, kLockName, kFlags));
+    // Looked at before it is opened: opening a device may act on it.
+    if (::fstatat(at, kLockName, &info, AT_SYMLINK_NOFOLLOW) == 0) refuseOthers(info);
+    const auto open = [at](int flags) {
+        constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        File lock(::openat(at, kLockName, kFlags | O_RDWR | flags, 0600));
+        if (!lock.ok() && (errno == EACCES || errno == EROFS) && (flags & O_CREAT) == 0) {
+            lock = File(::openat(at, kLockName, kFlags | O_RDONLY));
+        }
+        return lock;
+    };
+    File lock = open(0);
     if (!lock.ok() && errno == ENOENT) {
-        if (!MayWriteIn(*place)) return File(-1);
-        lock = File(::openat(at, kLockName, kFlags | O_CREAT | O_EXCL, 0644));
+        lock = open(O_CREAT | O_EXCL);
         if (lock.ok()) {
-            ::fchmod(lock.get(), 0644);  // whatever the umask
+            ::fchmod(lock.get(), 0600);  // whatever the umask
         } else if (errno == EEXIST) {
-            lock = File(::openat(at, kLockName, kFlags));  // another copy's, made just now
+            lock = open(0);  // another copy's, made just now
         } else {
-            return File(-1);
+            return File(-1);  // nothing can be made here: neither can the step's write
         }
     }
-    if (!lock.ok() || ::fstat(lock.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return std::nullopt;
-    }
+    if (!lock.ok() || ::fstat(lock.get(), &info) != 0) throw unopenable(std::strerror(errno));
+    refuseOthers(info);  // again: it may have been swapped meanwhile
+    // A lock file of an earlier version was readable by everyone: from now on it is not.
+    if ((info.st_mode & 077) != 0) ::fchmod(lock.get(), 0600);
     if (::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) return lock;
     if (errno == EWOULDBLOCK) return std::nullopt;
-    throw RecordError(kCannotLockRecord + folder + '/' + kLockName + " (" + std::strerror(errno) +
-                      ").");
+    throw RecordError(kCannotLockRecord + path + " (" + std::strerror(errno) + ").");
 }
 
 }  // namespace

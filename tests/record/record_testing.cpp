@@ -2,6 +2,7 @@
 // The store's shared test fixture and helpers.
 #include "record_testing.h"
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -71,6 +73,22 @@ QStringList StoreFolderEntries() {
     return QDir(StoreFolder())
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                    QDir::Name);
+}
+
+int LockAccessMode() {
+    const QByteArray lock = (StoreFolder() + "/Quintel.record.lock").toLocal8Bit();
+    for (const QString& fd : QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System)) {
+        char target[PATH_MAX];
+        const QByteArray link = ("/proc/self/fd/" + fd).toLocal8Bit();
+        const ssize_t size = ::readlink(link.constData(), target, sizeof target);
+        if (size <= 0 || QByteArray(target, size) != lock) continue;
+        QFile info("/proc/self/fdinfo/" + fd);
+        if (!info.open(QIODevice::ReadOnly)) return -1;
+        for (const QByteArray& line : info.readAll().split('\n')) {
+            if (line.startsWith("flags:")) return line.mid(6).trimmed().toInt(nullptr, 8) & O_ACCMODE;
+        }
+    }
+    return -1;
 }
 
 QByteArray Utf16(const QString& text, bool bigEndian) {
