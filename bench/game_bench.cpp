@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Speed of the rules: classifying every hand of the deck, whole rounds against a silent window,
-// and the best hold of dealt hands.
+// the best hold of dealt hands, and the analysis of a settled round.
 #include <benchmark/benchmark.h>
 
 #include <random>
 #include <vector>
 
+#include "analysis_text.h"
 #include "best_hold.h"
 #include "fakes.h"
 #include "round.h"
+#include "round_review.h"
 
 namespace quintel {
 namespace {
@@ -52,14 +54,20 @@ void WholeRounds(benchmark::State& bench) {
 }
 BENCHMARK(WholeRounds);
 
-// The mean over a thousand hands dealt by the game from seeded clock readings.
-void BestHoldOfDealtHands(benchmark::State& bench) {
+// A thousand hands dealt by the game from seeded clock readings.
+std::vector<GameState> DealtHands() {
     std::uint32_t reading = 1;
     ClockRandom random([&reading] { return reading++; });
     std::mt19937 ticks(7);
     SilentWindow window(ticks);
     std::vector<GameState> hands(1000);
     for (GameState& hand : hands) DealRound(hand, window, random);
+    return hands;
+}
+
+// The mean over the dealt hands.
+void BestHoldOfDealtHands(benchmark::State& bench) {
+    const std::vector<GameState> hands = DealtHands();
     std::size_t next = 0;
     for (auto _ : bench) {
         benchmark::DoNotOptimize(BestHold(hands[next]));
@@ -69,6 +77,25 @@ void BestHoldOfDealtHands(benchmark::State& bench) {
         benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BestHoldOfDealtHands)->Unit(benchmark::kMicrosecond);
+
+// What a settlement adds for the analysis window, over the dealt hands and holds drawn at
+// random: the review of the hold, the tally, and the window's texts. A frame at 60 Hz is 16.7 ms.
+void AnalysisOfSettledRounds(benchmark::State& bench) {
+    const std::vector<GameState> hands = DealtHands();
+    std::mt19937 holds(11);
+    RunTally tally;
+    std::size_t next = 0;
+    for (auto _ : bench) {
+        const RoundReview review =
+            ReviewRound(DealtHandOf(hands[next]), static_cast<int>(holds() % kHolds));
+        tally.Add(review, 0);
+        benchmark::DoNotOptimize(Analysis(review, tally, false));
+        next = (next + 1) % hands.size();
+    }
+    bench.counters["rounds/s"] =
+        benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(AnalysisOfSettledRounds)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quintel

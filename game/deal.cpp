@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "card.h"
+#include "card_places.h"
 #include "decimal.h"
 #include "round.h"
-#include "table.h"
 
 namespace quintel {
 

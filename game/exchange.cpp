@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The exchange: every ticked slot gets the next card from the deck.
+#include "card_places.h"
 #include "round.h"
-#include "table.h"
 
 namespace quintel {
 

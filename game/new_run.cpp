@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A new run after a lost one, in the same window: the game as the program starts it.
+#include "card_places.h"
 #include "decimal.h"
 #include "pay_table.h"
 #include "round.h"
-#include "table.h"
 
 namespace quintel {
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// How the game reaches the stored record: its names, its messages, and the store's operations.
+// How the game reaches the stored record: its names, its messages, the store's operations and
+// the settlement's raise.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +44,14 @@ public:
     // running step when another copy holds the lock: the caller decides whether to wait. Errors
     // of step, and failures to take the lock for other reasons, pass through.
     virtual bool Exclusively(const std::function<void()>& step) = 0;
+};
+
+// What the settlement asks of the record: a raise to credit, carried out later, off the
+// window's thread (the record worker), so that the round's result never waits for the store.
+class RecordRaise {
+public:
+    virtual ~RecordRaise() = default;
+    virtual void RaiseRecord(std::int32_t credit) = 0;
 };
 
 }  // namespace quintel

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The settlement: the result, the win and the credit at once, then the record on the worker.
+// The settlement: the result, the win and the credit at once, then the raise of the record.
 #include <limits>
 
 #include "decimal.h"
@@ -18,7 +18,7 @@ std::int32_t AddSaturated(std::int32_t credit, std::int32_t win) {
 
 }  // namespace
 
-void SettleRound(GameState& state, GameWindow& window, RecordWorker& record) {
+void SettleRound(GameState& state, GameWindow& window, RecordRaise& record) {
     const Payout& payout = kPayTable.at(state.HandCategory);
     window.SetCaption(Caption::Label4, payout.text);
     state.Credit = AddSaturated(state.Credit, payout.win);

@@ -7,8 +7,9 @@
 # is the Windows build's emulator, through which ctest starts every exe (cmake/mingw-w64-i686.cmake).
 # The prefix is made on first use, and made anew when its making was cut off. Wine's background
 # services start with the server's first program and keep that program's display: the server
-# gets a virtual display of its own for them, detached from our output, which a test runner
-# would otherwise wait for. The server ends a minute after its last program, its display with it.
+# gets a virtual display of its own for them. They and it run in a session of their own, detached
+# from our output, which a test runner would otherwise wait for, and from a test's end. The server
+# ends a minute after its last program, its display with it.
 # Usage: source scripts/wine_prefix.sh PREFIX_DIR
 #        scripts/wine_prefix.sh PREFIX_DIR [COMMAND...]
 # Run, it stops at the first failure, as the scripts that source it do.
@@ -42,7 +43,7 @@ mkdir -p "$(dirname "$WINEPREFIX")"
             echo "wine_prefix: Xvfb did not start for the Wine server" >&2
             exit 1
         fi
-        DISPLAY=:$(cat "$display") wine cmd /c exit </dev/null >/dev/null 2>&1 9>&-
+        DISPLAY=:$(cat "$display") setsid -w wine cmd /c exit </dev/null >/dev/null 2>&1 9>&-
         rm "$display"
     fi
 ) 9>"$WINEPREFIX.lock"

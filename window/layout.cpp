@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "card.h"
+#include "card_places.h"
 #include "pay_table.h"
-#include "table.h"
 
 namespace quintel {
 
@@ -100,8 +100,6 @@ Bounds BesideMainWindow(const Bounds& main, int width, int height, const Bounds&
     return {along(main.left, room->left, room->right - w),
             room == &below ? room->top : room->bottom - h, w, h};
 }
-
-int NextRetryMs(int interval) { return std::clamp(2 * interval, kFirstRetryMs, kLastRetryMs); }
 
 std::string CardName(int n) {
     static constexpr std::string_view kSuits[] = {"Herz", "Karo", "Pik", "Kreuz"};

@@ -120,12 +120,6 @@ std::string WithoutMnemonic(std::string_view caption);
 
 // Timer1 ticks every millisecond until its one step has completed.
 inline constexpr int kTimer1Interval = 1;
-// After a failed first-tick step the record is tried again after half a second, then after
-// twice the pause before, up to a minute, instead of at every tick.
-inline constexpr int kFirstRetryMs = 500;
-inline constexpr int kLastRetryMs = 60'000;
-// The pause before the next try of the first tick, after one of `interval` milliseconds.
-int NextRetryMs(int interval);
 
 // The German name of card n (1..52), suit before rank: "Herz Zwei" .. "Kreuz Ass". It is the
 // screen reader's name of card picture n.

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Starts a program on the X display and measures it from outside: the time from its start to
-// the first drawing into one of its mapped windows (X damage), its peak memory, and the CPU
+// the first drawing into one of its mapped windows (X damage), its peak memory up to that frame
+// and up to a second after it (the start-up's work done after the frame included), and the CPU
 // time and context switches it spends while idle. With --at-frame the program is ended at its
 // first frame, so that a profiler running it counts the start-up and nothing after it.
 // Usage: first_frame [--idle SECONDS | --at-frame] PROGRAM [ARGS...]
-// Prints one line: first_frame_ms=... [peak_rss_kib=... [idle_cpu_ms=... idle_switches=...]]
+// Prints one line:
+//   first_frame_ms=... frame_rss_kib=... [peak_rss_kib=... [idle_cpu_ms=... idle_switches=...]]
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <dirent.h>
@@ -135,7 +137,8 @@ int main(int argc, char* argv[]) {
         }
     }
     const double ms = std::chrono::duration<double, std::milli>(frame - start).count();
-    std::printf("first_frame_ms=%.1f", ms);
+    const std::string status = "/proc/" + std::to_string(pid) + "/status";
+    std::printf("first_frame_ms=%.1f frame_rss_kib=%ld", ms, StatusField(status, "VmHWM:"));
 
     if (!atFrame) {
         if (idleSeconds > 0) {
@@ -147,10 +150,9 @@ int main(int argc, char* argv[]) {
             std::printf(" idle_cpu_ms=%.0f idle_switches=%ld", CpuMs(pid) - cpu,
                         Switches(pid) - switches);
         } else {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            std::this_thread::sleep_until(frame + std::chrono::seconds(1));
         }
-        std::printf(" peak_rss_kib=%ld",
-                    StatusField("/proc/" + std::to_string(pid) + "/status", "VmHWM:"));
+        std::printf(" peak_rss_kib=%ld", StatusField(status, "VmHWM:"));
     }
     std::printf("\n");
     kill(pid, SIGTERM);

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Quintel's Windows build under Wine on a virtual X display, installed with its installer into
-# the build's Wine prefix, next to the smallest Win32 window at the same place and size
-# (win32_reference.exe): time from process start to the first drawn frame over alternating
-# runs, peak memory, and what the idle program costs over ten seconds after its start; the
-# sizes of the program, the zip and the installer; and screenshots of the installed game, dealt,
-# at 96 and at 192 pixels per inch into SHOTS_DIR. Figures are for reading; nothing here passes
-# or fails.
+# the build's Wine prefix, next to two reference windows at the same place and size: the game's
+# window without the game (win32_controls_reference.exe: its controls at their places under its
+# manifest, one waiting thread) and the smallest Win32 window with one text
+# (win32_reference.exe). Over alternating runs: the time from process start to the first drawn
+# frame, the peak memory up to that frame and up to a second after it (the card faces checked
+# by then); what the idle program costs over ten seconds after its start; the sizes of the
+# program, the zip and the installer; and screenshots of the installed game, dealt, at 96 and
+# at 192 pixels per inch into SHOTS_DIR. Figures are for reading; nothing here passes or fails.
 # Usage: bench/startup/wine_run.sh [WINDOWS_BUILD] [LINUX_BUILD] [RUNS] [SHOTS_DIR]
 #        (defaults: build/windows, build/default, 20, no screenshots)
 set -euo pipefail
@@ -19,10 +21,9 @@ shots=${4:+$(realpath "$4")}
 made=$(scripts/package windows "$windows")
 setup=$(grep -- '-setup\.exe$' <<<"$made")
 zip=$(grep -- '\.zip$' <<<"$made")
-cmake --build "$windows" --target win32_reference >/dev/null
+cmake --build "$windows" --target win32_reference win32_controls_reference >/dev/null
 cmake --build "$linux" --target first_frame >/dev/null
 measure=$linux/bench/startup/first_frame
-reference=$windows/bench/startup/win32_reference.exe
 
 # Room for the window at twice its size, at twice its place.
 export VIRTUAL_SCREEN=1600x1000x24
@@ -32,11 +33,11 @@ source scripts/virtual_display.sh
 source scripts/wine_prefix.sh "$windows/wine"
 wine "$setup" /S </dev/null
 quintel=$(winepath -u "$(wine cmd /c echo "%LOCALAPPDATA%" </dev/null | tr -d '\r')")/Programs/Quintel/quintel.exe
-names=(reference quintel)
-declare -A program=([reference]=$reference [quintel]=$quintel)
+names=(label controls quintel)
+declare -A program=([label]=$windows/bench/startup/win32_reference.exe
+    [controls]=$windows/bench/startup/win32_controls_reference.exe [quintel]=$quintel)
 
 field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2"; }
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 # One at a time: the tool takes the first window that draws on the display for the program's.
@@ -46,20 +47,33 @@ for _ in $(seq "$runs"); do
         "$measure" wine "${program[$name]}" >>"$work/$name.txt"
     done
 done
+# The median and, in brackets, the middle half of the runs (first to third quartile).
+spread() {
+    sort -n | awk '{ v[NR] = $1 }
+        function at(q,  i) { i = 1 + q * (NR - 1); return v[int(i)] + (i - int(i)) * (v[int(i) + 1] - v[int(i)]) }
+        END { printf "%g [%g-%g]", at(0.5), at(0.25), at(0.75) }'
+}
 for name in "${names[@]}"; do
-    field first_frame_ms "$work/$name.txt" | median >"$work/$name.ms"
-    field peak_rss_kib "$work/$name.txt" | median >"$work/$name.rss"
+    for what in first_frame_ms frame_rss_kib peak_rss_kib; do
+        field "$what" "$work/$name.txt" | spread >"$work/$name.$what"
+    done
     "$measure" --idle 10 wine "${program[$name]}" >"$work/$name.idle"
 done
 
-echo "runs: $runs of each, alternating, under Wine; ratio is quintel / reference"
-printf '%-28s %12s %12s %8s\n' "" reference quintel ratio
-row() { printf '%-28s %12s %12s %8s\n' "$1" "$2" "$3" "$(ratio "$3" "$2")"; }
-row "first frame, median ms" "$(cat "$work/reference.ms")" "$(cat "$work/quintel.ms")"
-row "peak RSS, median KiB" "$(cat "$work/reference.rss")" "$(cat "$work/quintel.rss")"
+echo "runs: $runs of each, alternating, under Wine; medians [first-third quartile];"
+echo "ratios: quintel / controls (the window without the game), quintel / label (one text)"
+printf '%-30s %22s %22s %22s %6s %6s\n' "" label controls quintel /ctrl /label
+for what in first_frame_ms:"first frame, ms" frame_rss_kib:"peak RSS to first frame, KiB" \
+    peak_rss_kib:"peak RSS to 1 s after, KiB"; do
+    key=${what%%:*}
+    median() { cut -d' ' -f1 "$work/$1.$key"; }
+    printf '%-30s %22s %22s %22s %6s %6s\n' "${what#*:}" "$(cat "$work/label.$key")" \
+        "$(cat "$work/controls.$key")" "$(cat "$work/quintel.$key")" \
+        "$(ratio "$(median quintel)" "$(median controls)")" "$(ratio "$(median quintel)" "$(median label)")"
+done
 for what in idle_cpu_ms idle_switches; do
-    printf '%-28s %12s %12s\n' "idle 10 s: ${what#idle_}" "$(field "$what" "$work/reference.idle")" \
-        "$(field "$what" "$work/quintel.idle")"
+    printf '%-30s %22s %22s %22s\n' "idle 10 s: ${what#idle_}" "$(field "$what" "$work/label.idle")" \
+        "$(field "$what" "$work/controls.idle")" "$(field "$what" "$work/quintel.idle")"
 done
 kib() { echo "$(du -k "$1" | cut -f1) KiB"; }
 echo "installed quintel.exe: $(kib "$quintel"); $(basename "$zip"): $(kib "$zip"); $(basename "$setup"): $(kib "$setup")"

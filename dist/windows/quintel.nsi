@@ -13,6 +13,8 @@ ManifestDPIAware true
 !define ICON "${__FILEDIR__}/../../assets/icon/quintel.ico"
 
 Name "${PRODUCT}"
+; At the foot of every page, the installer's and the uninstaller's: our name, not the tool's.
+BrandingText "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
 ; The user's own programs folder, where per-user installs belong; nothing is written
 ; outside the user's profile.
@@ -31,6 +33,8 @@ VIAddVersionKey /LANG=1031 LegalCopyright "${COPYRIGHT}"
 !include FileFunc.nsh
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+; Beside the finish page, drawn by tools/cardart.
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${__FILEDIR__}/../../assets/installer/welcome.bmp"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\quintel.exe"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The committed Windows icon file: its directory names the four sizes, and each entry lies
-// inside the file as the picture of that size.
+// The committed Windows files: the icon, whose directory names the four sizes, each entry
+// lying inside the file as the picture of that size; the installer's picture, a bitmap of the
+// size its pages show.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -47,6 +48,21 @@ TEST(CommittedIcon, HoldsFourSizesSmallAsBitmapsLargeAsThePng) {
         EXPECT_EQ(At(image, 14, 2), 32u);
         EXPECT_EQ(length, 40u + size * size * 4 + size * ((size + 31) / 32 * 4));
     }
+}
+
+TEST(CommittedInstallerPicture, IsAnUncompressedBitmapOf164By314) {
+    const Bytes bmp = quintel::testkit::ReadAsset("installer/welcome.bmp");
+    ASSERT_GE(bmp.size(), 54u);
+    EXPECT_EQ(bmp.at(0), 'B');
+    EXPECT_EQ(bmp.at(1), 'M');
+    EXPECT_EQ(At(bmp, 2, 4), bmp.size());
+    EXPECT_EQ(At(bmp, 14, 4), 40u);  // the header every Windows reads
+    EXPECT_EQ(At(bmp, 18, 4), 164u);
+    EXPECT_EQ(At(bmp, 22, 4), 314u);  // positive: bottom row first
+    EXPECT_EQ(At(bmp, 28, 2), 24u);   // bits per pixel
+    EXPECT_EQ(At(bmp, 30, 4), 0u);    // uncompressed
+    // The rows, each padded to four bytes, fill the file after the headers.
+    EXPECT_EQ(bmp.size(), At(bmp, 10, 4) + 314u * ((164u * 3 + 3) / 4 * 4));
 }
 
 }  // namespace

@@ -341,8 +341,8 @@ TEST(CardArtGenerator, ReproducesTheCommittedFiles) {
         EXPECT_TRUE(ReadBytes(entry.path()) == ReadAsset(relative)) << relative << " differs";
     }
     // At each scale the pictures and their sheet; the icon as SVG, at four sizes and as the
-    // Windows icon file.
-    EXPECT_EQ(files, 2 * (kFaces + 2) + 6);
+    // Windows icon file; the installer's picture.
+    EXPECT_EQ(files, 2 * (kFaces + 2) + 6 + 1);
     fs::remove_all(folder);
 #endif
 }

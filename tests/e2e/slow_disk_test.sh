@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The real program on a disk whose every sync takes three seconds (strace's fault injection delays
+# The real program on a disk whose every sync takes five seconds (strace's fault injection delays
 # fsync and fdatasync), on a virtual X display: the window answers clicks while the first
 # tick's write and a settlement's raise wait on the disk, and each write still lands.
 # Every wait polls for what it needs, with a deadline. Skips (77) where strace cannot trace.
@@ -25,12 +25,12 @@ strace -f --seccomp-bpf -qq -o /dev/null -e trace=fsync true 2>/dev/null ||
 
 store=$XDG_CONFIG_HOME/Orvell/Quintel.conf
 
-# Starts the program under strace, each sync of its threads delayed by three seconds, long enough
-# for a sanitized build under load to show its deal before a write lands, and finds its
-# window; $pid is the program's own process.
+# Starts the program under strace, each sync of its threads delayed by five seconds, long enough
+# for a sanitized build on a machine busy with other builds to show its deal before a write
+# lands, and finds its window; $pid is the program's own process.
 start() {
     strace -f --seccomp-bpf -qq -o /dev/null -e trace=fsync,fdatasync \
-        -e inject=fsync,fdatasync:delay_enter=3000000 "$program" 2>"$work/stderr" &
+        -e inject=fsync,fdatasync:delay_enter=5000000 "$program" 2>"$work/stderr" &
     tracer=$!
     local deadline=$((SECONDS + 10))
     # By its name: strace forks short-lived children of its own to probe the system first.
@@ -50,7 +50,7 @@ stop() {
 stored() { sed -n 's/^Quintel=//p' "$store" 2>/dev/null; }
 raised() { [ -n "$(stored)" ] && (($(stored) > $1)); }
 
-# The first tick starts the record at 1000: a write that syncs the file and its folder, six
+# The first tick starts the record at 1000: a write that syncs the file and its folder, ten
 # seconds on this disk. Start deals at once all the same.
 start
 click 197 196 # Start

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Prints the controls of Quintel's main window as the system sees them, one line each:
 // LEFT TOP WIDTH HEIGHT (in the client area) VISIBLE ENABLED CHECKED FOCUSED CLASS "TEXT", in
-// UTF-8.
+// UTF-8; with a TITLE, those of the window of that title, a dialog too (an installer's pages).
 // Ends with status 1 when no such window is open.
-// Usage: window_texts.exe
+// Usage: window_texts.exe [TITLE]
 #include <windows.h>
 
 #include <cstdio>
@@ -19,13 +19,28 @@ std::string Utf8(const wchar_t* text) {
     return out;
 }
 
-// The game's window, not a message box of the same title.
-BOOL CALLBACK FindMain(HWND window, LPARAM found) {
-    wchar_t title[16], kind[16];
-    GetWindowTextW(window, title, 16);
+// A title as the command line gives it, in the system's code page.
+std::wstring Wide(const char* text) {
+    const int size = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+    std::wstring out(size, L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text, -1, out.data(), size);
+    out.pop_back();
+    return out;
+}
+
+struct Search {
+    std::wstring title;
+    bool dialogs;  // false: the game's window, not a message box of the same title
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK FindMain(HWND window, LPARAM search) {
+    auto& wanted = *reinterpret_cast<Search*>(search);
+    wchar_t title[256], kind[16];
+    GetWindowTextW(window, title, 256);
     GetClassNameW(window, kind, 16);
-    if (wcscmp(title, L"Quintel") != 0 || wcscmp(kind, L"#32770") == 0) return TRUE;
-    *reinterpret_cast<HWND*>(found) = window;
+    if (wanted.title != title || (!wanted.dialogs && wcscmp(kind, L"#32770") == 0)) return TRUE;
+    wanted.found = window;
     return FALSE;
 }
 
@@ -50,9 +65,14 @@ BOOL CALLBACK Print(HWND control, LPARAM main) {
 
 }  // namespace
 
-int main() {
-    HWND main = nullptr;
-    EnumWindows(FindMain, reinterpret_cast<LPARAM>(&main));
+int main(int argc, char** argv) {
+    Search search{L"Quintel", false};
+    if (argc > 1) {
+        search.title = Wide(argv[1]);
+        search.dialogs = true;
+    }
+    EnumWindows(FindMain, reinterpret_cast<LPARAM>(&search));
+    HWND main = search.found;
     if (main == nullptr) return 1;
     GUITHREADINFO thread{sizeof thread};
     if (GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &thread))

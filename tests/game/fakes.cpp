@@ -7,6 +7,7 @@
 
 #include "card.h"
 #include "decimal.h"
+#include "record_steps.h"
 #include "round.h"
 
 namespace quintel::testkit {

@@ -12,12 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "card_places.h"
 #include "game_state.h"
 #include "game_window.h"
 #include "random_source.h"
 #include "record_store.h"
 #include "record_worker.h"
-#include "table.h"
 
 namespace quintel::testkit {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Whole rounds: the exact window operations of one round, the first timer tick, and a soak.
+// Whole rounds: the exact window operations of one round, and a soak.
 #include "round.h"
 
 #include <gtest/gtest.h>
@@ -53,98 +53,6 @@ TEST(Round, OneWholeRoundTouchesTheWindowInThisOrder) {
     EXPECT_EQ(window.log, expected);
     EXPECT_EQ(record.store.stored, 1800);
     EXPECT_EQ(state.HandCategory, kFullHouse);
-}
-
-TEST(FirstTick, ShowsTheStoredRecordOrStartsOneAtTheCredit) {
-    struct Row {
-        std::int32_t stored, credit;
-        const char* shown;
-        std::int32_t after;
-    };
-    // A deal before the tick: the credit stored is the one shown.
-    for (const Row row : {Row{2500, 1000, "2500", 2500}, Row{-150, 1000, "-150", -150},
-                          Row{0, 1000, "1000", 1000}, Row{0, 900, "900", 900}}) {
-        GameState state;
-        state.Credit = row.credit;
-        LoggingWindow window;
-        WorkedRecord record(window);
-        record.store.stored = row.stored;
-        EXPECT_EQ(record.FirstTick(state), "");
-        EXPECT_EQ(window.label10, row.shown);
-        EXPECT_EQ(record.store.stored, row.after);
-        EXPECT_EQ(record.store.writes, row.stored == 0 ? 1 : 0);
-        EXPECT_EQ(record.store.locks, row.stored == 0 ? 1 : 0);  // showing a record only reads
-        EXPECT_EQ(record.store.unguardedWrites, 0);
-        EXPECT_TRUE(state.RecordShown);
-
-        record.store.stored = 7777;  // later ticks change nothing, whatever the store holds
-        record.FirstTick(state);
-        EXPECT_EQ(window.label10, row.shown);
-        EXPECT_EQ(record.store.writes, row.stored == 0 ? 1 : 0);
-    }
-}
-
-// A first tick whose write failed: the store could be read but not written.
-class FirstTickAfterAFailedWrite : public ::testing::Test {
-protected:
-    void SetUp() override {
-        record.store.failWrites = true;
-        EXPECT_EQ(record.FirstTick(state), kFailedToSetData);
-    }
-    GameState state;
-    LoggingWindow window;
-    WorkedRecord record{window};
-};
-
-TEST_F(FirstTickAfterAFailedWrite, StaysUndoneUntilTheStoreRecovers) {
-    EXPECT_FALSE(state.RecordShown);
-    EXPECT_EQ(window.label10, "1000");  // shown before the write failed
-
-    record.store.failWrites = false;
-    EXPECT_EQ(record.FirstTick(state), "");
-    EXPECT_TRUE(state.RecordShown);
-    EXPECT_EQ(record.store.stored, 1000);
-}
-
-TEST(FirstTick, RetryOfAFailingReadLocksAndWritesNothing) {
-    GameState state;
-    LoggingWindow window;
-    WorkedRecord record(window);
-    record.store.failReads = true;
-    for (int tick = 0; tick < 3; ++tick) EXPECT_EQ(record.FirstTick(state), kInvalidDataType);
-    EXPECT_EQ(record.store.locks, 0);
-    EXPECT_EQ(record.store.writes, 0);
-    EXPECT_TRUE(window.log.empty());
-    EXPECT_FALSE(state.RecordShown);
-}
-
-// The tick failed, rounds were played while the store could not be written, then it recovered:
-// the failed raise and the failed retry left the start in view, and the tick shows what it now
-// stores, the credit of that moment.
-TEST_F(FirstTickAfterAFailedWrite, RetriedAfterRoundsShowsTheCreditItStores) {
-    state.Credit = 2200;
-    SettleRound(state, window, record.worker);
-    record.Deliver();
-    EXPECT_EQ(window.label10, "1000");
-    EXPECT_EQ(record.reports, std::vector<std::string>{kFailedToSetData});
-    EXPECT_EQ(record.FirstTick(state), kFailedToSetData);
-    EXPECT_EQ(window.label10, "1000");  // nor does a retry that fails show its start
-
-    record.store.failWrites = false;
-    EXPECT_EQ(record.FirstTick(state), "");
-    EXPECT_EQ(window.label10, "2200");
-    EXPECT_EQ(record.store.stored, 2200);
-    EXPECT_TRUE(state.RecordShown);
-}
-
-// A start shown before a write that failed stays in view, and a retry at a lower credit stores
-// it: what is in view is what is stored.
-TEST_F(FirstTickAfterAFailedWrite, RetriedAtALowerCreditStoresTheStartInView) {
-    state.Credit = 800;
-    record.store.failWrites = false;
-    EXPECT_EQ(record.FirstTick(state), "");
-    EXPECT_EQ(window.label10, "1000");
-    EXPECT_EQ(record.store.stored, 1000);
 }
 
 // Plays many seeded rounds with random ticks and checks the game's invariants after every step.

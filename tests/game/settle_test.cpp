@@ -71,44 +71,6 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(SettleRecord, RaisedOnlyWhenTheCreditBeatsIt) {
-    struct Row {
-        std::int32_t stored, credit;
-        bool raised;
-    };
-    for (const Row row : {Row{1000, 1050, true}, Row{1000, 1000, false}, Row{2500, 2450, false},
-                          Row{0, -50, false}, Row{-150, -50, true}}) {
-        GameState state;
-        state.Credit = row.credit;  // category 0 adds nothing
-        LoggingWindow window;
-        WorkedRecord record(window);
-        record.store.stored = row.stored;
-        SettleRound(state, window, record.worker);
-        record.Deliver();
-        EXPECT_EQ(record.store.stored, row.raised ? row.credit : row.stored)
-            << row.stored << " " << row.credit;
-        EXPECT_EQ(window.label10, row.raised ? std::to_string(row.credit) : "0");
-        EXPECT_EQ(record.store.locks, 1);
-        EXPECT_EQ(record.store.unguardedWrites, 0);
-        EXPECT_TRUE(record.reports.empty());
-    }
-}
-
-TEST(SettleRecord, DoesNothingWhileAnotherCopyHoldsTheLock) {
-    MemoryRecord record;
-    record.stored = 1000;
-    record.heldTries = 1;
-    std::vector<std::int32_t> shown;
-    const ShowRecord show = [&shown](std::int32_t r) { shown.push_back(r); };
-    EXPECT_FALSE(RaiseRecord(1100, record, show));
-    EXPECT_EQ(record.locks, 0);
-    EXPECT_EQ(record.stored, 1000);
-    EXPECT_TRUE(shown.empty());
-    EXPECT_TRUE(RaiseRecord(1100, record, show));
-    EXPECT_EQ(record.stored, 1100);
-    EXPECT_EQ(shown, std::vector<std::int32_t>{1100});
-}
-
 // A failed raise is reported once and leaves the record in view as it was: a record is shown
 // only once it is stored.
 TEST(SettleRecord, StoreErrorsLeaveThePayoutAndTheRecordInView) {

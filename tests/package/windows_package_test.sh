@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Makes the zip and the installer with scripts/package windows from a Windows build, checks the
-# zip's files, then, in the build's Wine prefix on a virtual display, installs silently as a
-# player without administrator rights would: the program, with its version information, in the
-# user's programs folder, its Start-menu entry and its entry in the installed programs; the
-# installed program starts and stores its record; the silent uninstaller removes the program
-# and its entries and leaves the record as it was.
-# Usage: windows_package_test.sh BUILD_DIR VERSION
+# zip's files, then, in the build's Wine prefix on a virtual display: the installer's and the
+# uninstaller's windows name the game at their foot, not the tool that made them (their texts
+# read back by window_texts.exe); it installs silently as a player without administrator rights
+# would: the program, with its version information, in the user's programs folder, its
+# Start-menu entry and its entry in the installed programs; the installed program starts and
+# stores its record; the silent uninstaller removes the program and its entries and leaves the
+# record as it was.
+# Usage: windows_package_test.sh BUILD_DIR VERSION WINDOW_TEXTS_EXE
 set -euo pipefail
 build=$(cd "$1" && pwd)
 version=$2
+window_texts=$3
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 for tool in wine makensis Xvfb xdotool; do
@@ -42,6 +45,27 @@ uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quintel'
 programs=$(folder LOCALAPPDATA)/Programs/Quintel
 menu_entry=$(folder APPDATA)/Microsoft/Windows/Start\ Menu/Programs/Quintel.lnk
 wine reg delete "$record_key" /f </dev/null >/dev/null 2>&1 || true
+
+# The window of this title shows "Quintel VERSION" at its foot and nowhere the tool's name; then
+# it is cancelled with Esc, as a player would, and goes.
+expect_branding() { # TITLE
+    local window texts
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1) ||
+        fail "no window '$1' opened"
+    texts=$(wine "$window_texts" "$1" </dev/null | tr -d '\r') || fail "the window '$1' has gone"
+    grep -q " \"Quintel $version\"\$" <<<"$texts" ||
+        fail "the window '$1' does not show 'Quintel $version': $texts"
+    ! grep -qi nullsoft <<<"$texts" || fail "the window '$1' names its tool: $texts"
+    xdotool windowfocus --sync "$window" key Escape
+    local deadline=$((SECONDS + 20))
+    while xdotool search --onlyvisible --name "^$1\$" >/dev/null; do
+        ((SECONDS < deadline)) || fail "the window '$1' stays after Esc"
+        sleep 0.1
+    done
+}
+wine "$setup" </dev/null &
+expect_branding "Installation von Quintel"
+wait $! || true
 
 wine "$setup" /S </dev/null || fail "the silent install failed"
 [ -f "$programs/quintel.exe" ] || fail "quintel.exe is not in $programs"
@@ -83,8 +107,10 @@ done
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 
-# The uninstaller copies itself away, starts the copy and ends: what it removes goes a moment
-# after.
+# The uninstaller copies itself away, starts the copy and ends: its window is the copy's, and
+# what it removes goes a moment after.
+wine "$programs/uninstall.exe" </dev/null || fail "the uninstaller did not start"
+expect_branding "Deinstallation von Quintel"
 wine "$programs/uninstall.exe" /S </dev/null || fail "the silent uninstall failed"
 deadline=$((SECONDS + 20))
 while [ -e "$programs" ] && ((SECONDS < deadline)); do sleep 0.1; done

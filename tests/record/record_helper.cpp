@@ -10,7 +10,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <limits>
 #include <random>
 #include <stdexcept>
@@ -18,6 +17,7 @@
 #include <thread>
 
 #include "fakes.h"
+#include "helper_main.h"
 #include "record.h"
 #include "round.h"
 
@@ -99,7 +99,9 @@ int HoldLock(int signal) {
     return signal == SIGKILL ? 1 : 0;
 }
 
-int Run(int argc, char** argv) {
+}  // namespace
+
+int RunHelper(int argc, char** argv) {
     const std::string_view command = argc > 1 ? argv[1] : "";
     if (command == "raise" && argc == 5) {
         return Raise(std::atoi(argv[2]), std::atoi(argv[3]),
@@ -115,14 +117,4 @@ int Run(int argc, char** argv) {
     return 2;
 }
 
-}  // namespace
 }  // namespace quintel::testkit
-
-int main(int argc, char** argv) {
-    try {
-        return quintel::testkit::Run(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
-    }
-}

@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <limits>
 #include <random>
 #include <string_view>
 
+#include "helper_main.h"
 #include "record.h"
 
 namespace quintel::testkit {
@@ -58,7 +58,9 @@ int HoldLock() {
     return 1;
 }
 
-int Run(int argc, char** argv) {
+}  // namespace
+
+int RunHelper(int argc, char** argv) {
     const std::string_view command = argc > 1 ? argv[1] : "";
     if (command == "raise" && argc == 4) return Raise(std::atoi(argv[2]), std::atoi(argv[3]));
     if (command == "hold-lock") return HoldLock();
@@ -66,14 +68,4 @@ int Run(int argc, char** argv) {
     return 2;
 }
 
-}  // namespace
 }  // namespace quintel::testkit
-
-int main(int argc, char** argv) {
-    try {
-        return quintel::testkit::Run(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
-    }
-}

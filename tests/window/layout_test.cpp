@@ -56,14 +56,6 @@ TEST(Layout, ButtonsAreReadWithoutTheirMnemonic) {
     EXPECT_EQ(WithoutMnemonic(Described(ControlId::Button2).text), "Tauschen");
 }
 
-TEST(Layout, FirstTickRetriesBackOffToAMinute) {
-    int pause = kTimer1Interval;
-    std::vector<int> pauses;
-    for (int i = 0; i < 10; ++i) pauses.push_back(pause = NextRetryMs(pause));
-    EXPECT_EQ(pauses,
-              (std::vector<int>{500, 1000, 2000, 4000, 8000, 16000, 32000, 60000, 60000, 60000}));
-}
-
 TEST(CardNames, AreGermanSuitThenRank) {
     const std::pair<int, const char*> names[] = {
         {1, "Herz Zwei"},   {2, "Karo Zwei"},  {3, "Pik Zwei"},  {4, "Kreuz Zwei"},

@@ -94,6 +94,13 @@ QColor InkOf(Suit suit) {
     return suit == Suit::Hearts || suit == Suit::Diamonds ? kRed : QColor(Qt::black);
 }
 
+QPainterPath CardShape() {
+    QPainterPath shape;
+    // The outline's outer edge: a pixel wide, centred half a pixel inside the edge.
+    shape.addRoundedRect(kCardEdge, kCorner + 0.5, kCorner + 0.5);
+    return shape;
+}
+
 void DrawPointSymmetric(QPainter& painter, const std::function<void()>& draw) {
     draw();
     painter.save();
@@ -128,39 +135,39 @@ void DrawFace(QPainter& painter, int card) {
     }
 }
 
-void DrawBack(QPainter& painter) {
-    DrawBlank(painter);
-    const QRectF field = kCardEdge.adjusted(4, 4, -4, -4);
+void DrawLatticeField(QPainter& painter, const QRectF& field, int reach) {
+    constexpr double kMesh = 8;
+    const double length = reach * kMesh;
     painter.save();
     painter.setClipRect(field);
     painter.fillRect(field, QColor(250, 246, 240));
-    // Blue lines along both diagonals, crossing at the card's centre, with a red diamond in
-    // every mesh; everything is laid out from the centre so the back is point-symmetric.
-    constexpr double kMesh = 8;
-    constexpr int kReach = 12;  // meshes from the centre to beyond every corner
-    painter.translate(kCentre);
+    painter.translate(field.center());
     painter.setPen(QPen(kBlue, 1.2));
-    for (int i = -kReach; i <= kReach; ++i) {
+    for (int i = -reach; i <= reach; ++i) {
         const double at = i * kMesh;
-        painter.drawLine(QPointF(at - kCardHeight, -kCardHeight),
-                         QPointF(at + kCardHeight, kCardHeight));
-        painter.drawLine(QPointF(at - kCardHeight, kCardHeight),
-                         QPointF(at + kCardHeight, -kCardHeight));
+        painter.drawLine(QPointF(at - length, -length), QPointF(at + length, length));
+        painter.drawLine(QPointF(at - length, length), QPointF(at + length, -length));
     }
     painter.setPen(Qt::NoPen);
     painter.setBrush(kRed);
-    for (int i = -kReach; i <= kReach; ++i) {
-        for (int j = -kReach; j <= kReach; ++j) {
-            const QPointF centre((i + j + 1) * kMesh / 2, (j - i) * kMesh / 2);
+    for (int i = -reach; i <= reach; ++i) {
+        for (int j = -reach; j <= reach; ++j) {
+            const QPointF mesh((i + j + 1) * kMesh / 2, (j - i) * kMesh / 2);
             constexpr double r = kMesh / 4;
-            painter.drawPolygon(QPolygonF{centre + QPointF(0, -r), centre + QPointF(r, 0),
-                                          centre + QPointF(0, r), centre + QPointF(-r, 0)});
+            painter.drawPolygon(QPolygonF{mesh + QPointF(0, -r), mesh + QPointF(r, 0),
+                                          mesh + QPointF(0, r), mesh + QPointF(-r, 0)});
         }
     }
     painter.restore();
     painter.setPen(QPen(kBlue, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(field.adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+void DrawBack(QPainter& painter) {
+    DrawBlank(painter);
+    // 12 meshes from the centre reach beyond every corner.
+    DrawLatticeField(painter, kCardEdge.adjusted(4, 4, -4, -4), 12);
 }
 
 }  // namespace quintel::cardart

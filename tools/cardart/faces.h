@@ -27,9 +27,17 @@ inline const QColor kBlue(28, 56, 150);
 // Hearts and diamonds are printed in red; the black suits must carry no red at all.
 QColor InkOf(Suit suit);
 
+// The card inside its outline: what it covers of whatever lies under it.
+QPainterPath CardShape();
+
 // card 1..52 by its card number: CardRank(card), 1 the two .. 13 the ace; suit (card - 1) % 4.
 void DrawFace(QPainter& painter, int card);
 void DrawBack(QPainter& painter);
+
+// The back's pattern filling `field`: blue lines along both diagonals, crossing at its centre,
+// with a red diamond in every mesh, `reach` meshes out from the centre each way, so that it is
+// point-symmetric; inside a thin blue frame along the field's edge.
+void DrawLatticeField(QPainter& painter, const QRectF& field, int reach);
 
 // The framed two-headed figure of a court card: rank 10 jack, 11 queen, 12 king.
 void DrawCourt(QPainter& painter, int rank, Suit suit);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Writes PNG through Qt, and the icon directory with its bitmap and PNG entries by hand.
+// Writes PNG and BMP through Qt, and the icon directory with its bitmap and PNG entries by hand.
 #include "ico_writer.h"
 
 #include <QBuffer>
@@ -50,14 +50,20 @@ QByteArray Bitmap(const QImage& picture) {
     return out;
 }
 
-}  // namespace
-
-QByteArray EncodePng(const QImage& image) {
+QByteArray Encoded(const QImage& image, const char* format) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, format);
     return bytes;
+}
+
+}  // namespace
+
+QByteArray EncodePng(const QImage& image) { return Encoded(image, "PNG"); }
+
+QByteArray EncodeBmp(const QImage& image) {
+    return Encoded(image.convertToFormat(QImage::Format_RGB32), "BMP");
 }
 
 QByteArray EncodeIco(const std::vector<QImage>& sizes) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// quintel-cardart ASSETS: draws the card pictures at two scales, their contact sheets and the
-// icon into ASSETS.
+// quintel-cardart ASSETS: draws the card pictures at two scales, their contact sheets, the
+// icon and the installer's picture into ASSETS.
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -13,6 +13,7 @@
 #include "faces.h"
 #include "ico_writer.h"
 #include "icon.h"
+#include "installer.h"
 #include "jpeg_decoder.h"
 #include "jpeg_writer.h"
 
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir assets(QString::fromLocal8Bit(argv[1]));
-    if (!assets.mkpath("cards/2x") || !assets.mkpath("icon")) {
+    if (!assets.mkpath("cards/2x") || !assets.mkpath("icon") || !assets.mkpath("installer")) {
         std::fprintf(stderr, "quintel-cardart: cannot create folders in %s\n", argv[1]);
         return 1;
     }
@@ -114,5 +115,8 @@ int main(int argc, char** argv) {
     Write(assets.filePath("icon/quintel.ico"),
           EncodeIco({icon(16), icon(32), icon(48), icon(256)}));
     Write(assets.filePath("icon/quintel.svg"), IconSvg());
+    Write(assets.filePath("installer/welcome.bmp"),
+          EncodeBmp(Render(kInstallerWidth, kInstallerHeight, 1, QImage::Format_RGB32,
+                           DrawInstallerPicture)));
     return 0;
 }

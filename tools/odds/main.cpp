@@ -2,7 +2,6 @@
 // quintel-odds FILE: writes the game's exact return and final hands under the best hold.
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <numeric>
@@ -11,12 +10,11 @@
 
 #include "category_table.h"
 #include "deck_odds.h"
+#include "fraction_text.h"
 #include "game_state.h"
 
 namespace quintel {
 namespace {
-
-__extension__ using Wide = unsigned __int128;
 
 struct Fraction {
     std::int64_t numerator, denominator;
@@ -27,15 +25,9 @@ Fraction Reduced(std::int64_t numerator, std::int64_t denominator) {
     return {numerator / g, denominator / g};
 }
 
-// Percent to four decimals, rounded half up, with the German decimal comma.
+// Percent to four decimals.
 std::string PercentText(const Fraction& f) {
-    const Wide scaled =
-        (Wide(f.numerator) * 2'000'000 + Wide(f.denominator)) / (Wide(f.denominator) * 2);
-    const auto whole = static_cast<std::uint64_t>(scaled / 10'000);
-    const auto part = static_cast<unsigned>(scaled % 10'000);
-    char text[40];
-    std::snprintf(text, sizeof text, "%llu,%04u %%", static_cast<unsigned long long>(whole), part);
-    return text;
+    return FractionText(f.numerator * 100, f.denominator, 4) + " %";
 }
 
 std::string FiguresHeader() {

@@ -20,12 +20,13 @@
 
 #include "application.h"
 #include "best_hold.h"
+#include "card_places.h"
 #include "decimal.h"
 #include "pay_table.h"
 #include "record.h"
+#include "record_steps.h"
 #include "round.h"
 #include "rules_window.h"
-#include "table.h"
 
 namespace quintel {
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The control's standard accessible object, asked for everything but the name.
+// The control's standard accessible object, asked for everything but the name; oleacc and
+// oleaut32 loaded when a screen reader first asks.
 #include "accessible_name.h"
 
 #include <commctrl.h>
@@ -11,6 +12,32 @@ namespace quintel {
 namespace {
 
 using Microsoft::WRL::ComPtr;
+
+// Only a screen reader needs these libraries: loaded from the system's folder on its first
+// question, not at every start, and kept for the rest of the run. Null where one is missing.
+template <typename Function>
+Function* SystemFunction(const wchar_t* library, const char* name) {
+    HMODULE module = LoadLibraryExW(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return module == nullptr
+               ? nullptr
+               : reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+struct Oleacc {
+    decltype(CreateStdAccessibleObject)* createStdAccessibleObject;
+    decltype(LresultFromObject)* lresultFromObject;
+    decltype(SysAllocString)* sysAllocString;
+};
+
+const Oleacc& Libraries() {
+    static const Oleacc libraries{
+        SystemFunction<decltype(CreateStdAccessibleObject)>(L"oleacc.dll",
+                                                            "CreateStdAccessibleObject"),
+        SystemFunction<decltype(LresultFromObject)>(L"oleacc.dll", "LresultFromObject"),
+        SystemFunction<decltype(SysAllocString)>(L"oleaut32.dll", "SysAllocString"),
+    };
+    return libraries;
+}
 
 class NamedAccessible final : public IAccessible {
 public:
@@ -37,7 +64,8 @@ public:
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
         if (child.vt != VT_I4 || child.lVal != CHILDID_SELF)
             return standard_->get_accName(child, name);
-        *name = SysAllocString(name_.c_str());
+        if (Libraries().sysAllocString == nullptr) return E_FAIL;
+        *name = Libraries().sysAllocString(name_.c_str());
         return *name != nullptr ? S_OK : E_OUTOFMEMORY;
     }
 
@@ -130,10 +158,13 @@ constexpr UINT_PTR kSubclass = 1;
 LRESULT CALLBACK Answer(HWND control, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR data) {
     const auto* name = reinterpret_cast<const std::wstring*>(data);
     if (message == WM_GETOBJECT && static_cast<LONG>(l) == OBJID_CLIENT) {
+        const Oleacc& oleacc = Libraries();
         ComPtr<IAccessible> standard;
-        if (SUCCEEDED(CreateStdAccessibleObject(control, OBJID_CLIENT, IID_PPV_ARGS(&standard)))) {
+        if (oleacc.createStdAccessibleObject != nullptr && oleacc.lresultFromObject != nullptr &&
+            SUCCEEDED(
+                oleacc.createStdAccessibleObject(control, OBJID_CLIENT, IID_PPV_ARGS(&standard)))) {
             auto* named = new NamedAccessible(std::move(standard), *name);
-            const LRESULT result = LresultFromObject(IID_IAccessible, w, named);
+            const LRESULT result = oleacc.lresultFromObject(IID_IAccessible, w, named);
             named->Release();
             return result;
         }

@@ -8,10 +8,11 @@
 #include <exception>
 
 #include "best_hold.h"
+#include "card_places.h"
 #include "record.h"
+#include "record_steps.h"
 #include "reports.h"
 #include "round.h"
-#include "table.h"
 
 namespace quintel {
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "card_pictures.h"
+#include "card_places.h"
 #include "controls.h"
 #include "game_state.h"
 #include "game_window.h"
@@ -19,7 +20,6 @@
 #include "record_store.h"
 #include "record_worker.h"
 #include "rules_window.h"
-#include "table.h"
 
 namespace quintel {
 

@@ -19,6 +19,7 @@
 #include "fakes.h"
 #include "jpeg_decoder.h"
 #include "main_window.h"
+#include "wait.h"
 
 namespace quintel {
 namespace {
@@ -76,7 +77,7 @@ TEST_F(PictureWindow, DecodesAtItsOwnScaleOnlyAfterTheFirstFrame) {
     EXPECT_TRUE(faces.scales.empty()) << "decoded before the window is shown";
     Open(faces.pictures);
     ASSERT_EQ(form_->devicePixelRatioF(), 1.0) << "these tests run at a device pixel ratio of 1";
-    QTRY_COMPARE(faces.scales.size(), 52u);  // all checked before a deal can need them
+    ASSERT_TRUE(testkit::Becomes([&] { return faces.scales.size(); }, 52u));  // all checked before a deal can need them
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     QTest::mouseClick(form_->Button2, Qt::LeftButton);
     EXPECT_EQ(faces.scales.size(), 52u + 5u);  // and then only what is shown
@@ -88,8 +89,8 @@ TEST_F(PictureWindow, ADamagedFaceIsReportedAndEndsTheProgram) {
         return n == 30 ? QByteArrayView("garbage") : EmbeddedFace(n, scale);
     });
     Open(pictures);
-    QMessageBox* report = nullptr;
-    QTRY_VERIFY((report = form_->findChild<QMessageBox*>()) != nullptr);
+    ASSERT_TRUE(testkit::Eventually([&] { return form_->findChild<QMessageBox*>() != nullptr; }));
+    QMessageBox* report = form_->findChild<QMessageBox*>();
     EXPECT_TRUE(report->text().contains(QStringLiteral("Kartenbild 30 (Karo Neun)")))
         << report->text().toStdString();
     EXPECT_TRUE(report->isModal());

@@ -10,9 +10,10 @@
 #include <memory>
 
 #include "card_pictures.h"
+#include "card_places.h"
 #include "fakes.h"
 #include "main_window.h"
-#include "table.h"
+#include "wait.h"
 
 namespace quintel {
 namespace {
@@ -60,10 +61,10 @@ TEST_F(HighDensityWindow, FramesShowTheCardsDrawnAtTwiceTheSize) {
 
 TEST_F(HighDensityWindow, FollowsAMoveToAScreenOfAnotherRatio) {
     form_->windowHandle()->setScreen(QGuiApplication::screens().at(1));
-    QTRY_COMPARE(form_->devicePixelRatioF(), 1.0);
+    ASSERT_TRUE(testkit::Becomes([&] { return form_->devicePixelRatioF(); }, 1.0));
     ExpectFramesShowTheDrawingAt(1);
     form_->windowHandle()->setScreen(QGuiApplication::screens().at(0));
-    QTRY_COMPARE(form_->devicePixelRatioF(), 2.0);
+    ASSERT_TRUE(testkit::Becomes([&] { return form_->devicePixelRatioF(); }, 2.0));
     ExpectFramesShowTheDrawingAt(2);
 }
 

@@ -14,6 +14,7 @@
 #include "fakes.h"
 #include "main_window.h"
 #include "record.h"
+#include "wait.h"
 
 namespace quintel {
 namespace {
@@ -34,10 +35,10 @@ TEST(RecordRetry, BacksOffToAMinuteAndTouchesNothingWhileItOnlyReads) {
     TForm1 form(random, store, pictures);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTRY_VERIFY(form.findChild<QMessageBox*>() != nullptr);
+    ASSERT_TRUE(testkit::Eventually([&] { return form.findChild<QMessageBox*>() != nullptr; }));
     EXPECT_EQ(form.findChild<QMessageBox*>()->text(), QString(kInvalidDataType));
     form.findChild<QMessageBox*>()->button(QMessageBox::Ok)->click();
-    QTRY_VERIFY(form.findChild<QMessageBox*>() == nullptr);
+    ASSERT_TRUE(testkit::Eventually([&] { return form.findChild<QMessageBox*>() == nullptr; }));
     EXPECT_EQ(form.Timer1->interval(), 500);
 
     // Each tick that fails doubles the pause before the next one, up to a minute. The tick
@@ -45,7 +46,7 @@ TEST(RecordRetry, BacksOffToAMinuteAndTouchesNothingWhileItOnlyReads) {
     for (const int pause : {1000, 2000, 4000, 8000, 16000, 32000, 60000, 60000}) {
         ASSERT_TRUE(QMetaObject::invokeMethod(form.Timer1, "timeout"));
         EXPECT_FALSE(form.Timer1->isActive());
-        QTRY_VERIFY(form.Timer1->isActive());
+        ASSERT_TRUE(testkit::Eventually([&] { return form.Timer1->isActive(); }));
         EXPECT_EQ(form.Timer1->interval(), pause);
     }
     EXPECT_EQ(form.findChild<QMessageBox*>(), nullptr);  // the same failure is not reported again

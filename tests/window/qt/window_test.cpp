@@ -21,22 +21,19 @@
 
 #include "application.h"
 #include "best_play_figures.h"
+#include "card_places.h"
 #include "fakes.h"
 #include "main_window.h"
 #include "pay_table.h"
 #include "record.h"
 #include "rules_window.h"
-#include "table.h"
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
+#include "wait.h"
 
 namespace quintel {
 namespace {
 
+using quintel::testkit::Becomes;
+using quintel::testkit::Eventually;
 using quintel::testkit::ScriptedRandom;
 
 // Every draw 0: each pass rotates the deck by one, and the deal is 49, 48, 47, 46, 45
@@ -119,8 +116,7 @@ protected:
         EXPECT_EQ(f.Label4->text(), want.label4);
         EXPECT_EQ(f.Label6->text(), want.label6);
         // The record follows from the worker once it is stored, some moments after the click.
-        QTRY_COMPARE(f.Label10->text(), want.label10);
-        EXPECT_EQ(f.Label10->text(), want.label10);
+        EXPECT_TRUE(Becomes([&] { return f.Label10->text(); }, want.label10));
         std::set<int> shown;
         for (std::size_t k = 1; k <= want.cards.size(); ++k) {
             const TImage* image = f.Image(want.cards[k - 1]);
@@ -191,23 +187,22 @@ TEST_F(WindowTest, StartsWaitingForADealAndShowsTheRecordOnce) {
     QTest::qWait(20);
     Check({true, false, false, false, false, "1000", "-", "0", "0", {}});
     Show();
-    QTRY_COMPARE(form_->Label10->text(), QString("1000"));
+    ASSERT_TRUE(Becomes([&] { return form_->Label10->text(); }, QString("1000")));
     EXPECT_FALSE(form_->Timer1->isActive());  // the idle game has no timer running
     // The start is shown before its write, which lands a moment later.
-    QTRY_COMPARE(temp_.store.ReadRecord(), 1000);
-    EXPECT_EQ(temp_.store.ReadRecord(), 1000);
+    ASSERT_TRUE(Becomes([&] { return temp_.store.ReadRecord(); }, 1000));
 }
 
 TEST_F(WindowTest, AStoredRecordIsShownAndKept) {
     temp_.store.WriteRecord(2500);
     Open(kZeros);
-    QTRY_COMPARE(form_->Label10->text(), QString("2500"));
+    ASSERT_TRUE(Becomes([&] { return form_->Label10->text(); }, QString("2500")));
     EXPECT_EQ(temp_.store.ReadRecord(), 2500);
 }
 
 TEST_F(WindowTest, PlaysARoundByMouseAndKeyboard) {
     Open(kZeros);
-    QTRY_VERIFY(!form_->Timer1->isActive());
+    ASSERT_TRUE(Eventually([&] { return !form_->Timer1->isActive(); }));
 
     Press(Qt::Key_T);  // Tauschen is disabled: nothing happens
     QTest::qWait(200);
@@ -229,7 +224,7 @@ TEST_F(WindowTest, PlaysARoundByMouseAndKeyboard) {
     EXPECT_FALSE(form_->CheckBox5->isChecked());
 
     Press(Qt::Key_T);
-    QTRY_COMPARE(form_->Label4->text(), QString("Drilling"));
+    ASSERT_TRUE(Becomes([&] { return form_->Label4->text(); }, QString("Drilling")));
     Check({true,
            false,
            false,
@@ -243,14 +238,14 @@ TEST_F(WindowTest, PlaysARoundByMouseAndKeyboard) {
     EXPECT_EQ(temp_.store.ReadRecord(), 1100);
 
     Press(Qt::Key_S);  // the next deal, by keyboard
-    QTRY_COMPARE(form_->Label2->text(), QString("1000"));
+    ASSERT_TRUE(Becomes([&] { return form_->Label2->text(); }, QString("1000")));
     Check(
         {false, true, true, true, false, "1000", "Drilling", "200", "1100", {49, 48, 47, 46, 45}});
 }
 
 TEST_F(WindowTest, IsLostWhenTheCreditIsUsedUp) {
     Open(NothingHands());
-    QTRY_COMPARE(form_->Label10->text(), QString("1000"));
+    ASSERT_TRUE(Becomes([&] { return form_->Label10->text(); }, QString("1000")));
     for (int round = 1; round <= 10; ++round) {
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
         QTest::mouseClick(form_->Button2, Qt::LeftButton);
@@ -274,7 +269,7 @@ TEST_F(WindowTest, IsLostWhenTheCreditIsUsedUp) {
 // with the record as it is shown; then a round plays.
 TEST_F(WindowTest, F2StartsANewRunOnlyOnceTheGameIsLost) {
     Open(NothingHands());
-    QTRY_COMPARE(form_->Label10->text(), QString("1000"));
+    ASSERT_TRUE(Becomes([&] { return form_->Label10->text(); }, QString("1000")));
     const auto f2 = [this] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2); };
     const Expected startUp{true, false, false, false, false, "1000", "-", "0", "1000", {}};
     f2();  // at start-up
@@ -430,7 +425,7 @@ class ReturnKeyTest : public WindowTest, public ::testing::WithParamInterface<Qt
 TEST_P(ReturnKeyTest, PressesTheFocusedButtonAndTauschenFromABox) {
     const Qt::Key key = GetParam();
     Open(kZeros);
-    QTRY_VERIFY(!form_->Timer1->isActive());
+    ASSERT_TRUE(Eventually([&] { return !form_->Timer1->isActive(); }));
     ASSERT_EQ(QApplication::focusWidget(), form_->Button1);
     QTest::keyClick(form_->Button1, key);  // Start
     Check(kDealtZeros);
@@ -458,7 +453,7 @@ INSTANTIATE_TEST_SUITE_P(ReturnAndEnter, ReturnKeyTest,
 
 TEST_F(WindowTest, ReturnDoesNothingOnceEveryButtonIsDisabled) {
     Open(NothingHands());
-    QTRY_COMPARE(form_->Label10->text(), QString("1000"));
+    ASSERT_TRUE(Becomes([&] { return form_->Label10->text(); }, QString("1000")));
     for (int round = 1; round <= 11; ++round) {
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
         if (round <= 10) QTest::mouseClick(form_->Button2, Qt::LeftButton);
@@ -474,7 +469,7 @@ TEST_F(WindowTest, ReturnDoesNothingOnceEveryButtonIsDisabled) {
 
 TEST_F(WindowTest, F1ShowsTheRulesBesideTheGameAndEscClosesThem) {
     Open(kZeros);
-    QTRY_VERIFY(!form_->Timer1->isActive());
+    ASSERT_TRUE(Eventually([&] { return !form_->Timer1->isActive(); }));
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     QTest::keyClick(form_.get(), Qt::Key_3);
 
@@ -487,7 +482,7 @@ TEST_F(WindowTest, F1ShowsTheRulesBesideTheGameAndEscClosesThem) {
     // Beside the game, on the screen; the focus stays in the game.
     EXPECT_FALSE(rules->frameGeometry().intersects(form_->frameGeometry()));
     EXPECT_TRUE(form_->screen()->availableGeometry().contains(rules->frameGeometry()));
-    QTRY_COMPARE(QApplication::focusWidget(), form_->CheckBox1);
+    ASSERT_TRUE(Becomes([] { return QApplication::focusWidget(); }, form_->CheckBox1));
 
     // The pay table is the settlement's, row for row.
     const QGridLayout* table = rules->PayTable();
@@ -523,15 +518,15 @@ TEST_F(WindowTest, F1ShowsTheRulesBesideTheGameAndEscClosesThem) {
 
     // Esc closes them from the game and from their own window, F1 from either as well.
     QTest::keyClick(form_.get(), Qt::Key_Escape);
-    QTRY_VERIFY(Rules() == nullptr);
+    ASSERT_TRUE(Eventually([&] { return Rules() == nullptr; }));
     QTest::keyClick(form_.get(), Qt::Key_F1);
     ASSERT_NE(Rules(), nullptr);
     QTest::keyClick(Rules(), Qt::Key_Escape);
-    QTRY_VERIFY(Rules() == nullptr);
+    ASSERT_TRUE(Eventually([&] { return Rules() == nullptr; }));
     QTest::keyClick(form_.get(), Qt::Key_F1);
     ASSERT_NE(Rules(), nullptr);
     QTest::keyClick(form_.get(), Qt::Key_F1);
-    QTRY_VERIFY(Rules() == nullptr);
+    ASSERT_TRUE(Eventually([&] { return Rules() == nullptr; }));
     EXPECT_EQ(Ticks(), std::vector<bool>({false, false, true, false, false}));
     QTest::keyClick(form_.get(), Qt::Key_3);
     Check(kDealtZeros);
@@ -550,12 +545,12 @@ int MarkedCategory(const RulesWindow& rules) {
 
 TEST_F(WindowTest, TheRulesStayOpenWhileRoundsArePlayedAndMarkEachSettledHand) {
     Open(kZeros);
-    QTRY_VERIFY(!form_->Timer1->isActive());
+    ASSERT_TRUE(Eventually([&] { return !form_->Timer1->isActive(); }));
     QTest::keyClick(form_.get(), Qt::Key_F1);
     RulesWindow* rules = Rules();
     ASSERT_NE(rules, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(rules));
-    QTRY_COMPARE(QApplication::focusWidget(), form_->Button1);
+    ASSERT_TRUE(Becomes([] { return QApplication::focusWidget(); }, form_->Button1));
     EXPECT_EQ(MarkedCategory(*rules), -1);
 
     // The game plays on by its keys while the rules are open; they change nothing in it.
@@ -563,7 +558,7 @@ TEST_F(WindowTest, TheRulesStayOpenWhileRoundsArePlayedAndMarkEachSettledHand) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     Check(kThreeKings);
-    QTRY_COMPARE(MarkedCategory(*rules), static_cast<int>(kThreeOfAKind));
+    ASSERT_TRUE(Becomes([&] { return MarkedCategory(*rules); }, static_cast<int>(kThreeOfAKind)));
     EXPECT_EQ(rules->PayTable()->itemAtPosition(kThreeOfAKind + 1, 0)->widget()->foregroundRole(),
               QPalette::HighlightedText);
 
@@ -572,15 +567,15 @@ TEST_F(WindowTest, TheRulesStayOpenWhileRoundsArePlayedAndMarkEachSettledHand) {
     EXPECT_EQ(MarkedCategory(*rules), static_cast<int>(kThreeOfAKind));
     QTest::mouseClick(form_->Button2, Qt::LeftButton);
     EXPECT_EQ(form_->Label4->text(), QString("4 Gleiche"));
-    QTRY_COMPARE(MarkedCategory(*rules), static_cast<int>(kFourOfAKind));
+    ASSERT_TRUE(Becomes([&] { return MarkedCategory(*rules); }, static_cast<int>(kFourOfAKind)));
     EXPECT_EQ(Rules(), rules);
 
     // Opened anew, they mark the hand settled last at once.
     rules->close();
-    QTRY_VERIFY(Rules() == nullptr);
+    ASSERT_TRUE(Eventually([&] { return Rules() == nullptr; }));
     QTest::keyClick(form_.get(), Qt::Key_F1);
     ASSERT_NE(Rules(), nullptr);
-    QTRY_COMPARE(MarkedCategory(*Rules()), static_cast<int>(kFourOfAKind));
+    ASSERT_TRUE(Becomes([&] { return MarkedCategory(*Rules()); }, static_cast<int>(kFourOfAKind)));
 }
 
 // Where the rules window goes for a main window at (254, 148) of 495 x 225 on screens of
@@ -646,7 +641,7 @@ FocusMark MarkOf(const QImage& focused, const QImage& plain, QRgb background) {
 
 TEST_F(WindowTest, TheFocusIsMarkedFromTheStartAndAfterASingleReturn) {
     Open(kZeros);
-    QTRY_VERIFY(!form_->Timer1->isActive());
+    ASSERT_TRUE(Eventually([&] { return !form_->Timer1->isActive(); }));
     const QRgb background = form_->palette().color(QPalette::Button).rgb();
     const auto grab = [](QWidget* control) { return control->grab().toImage(); };
 
@@ -681,7 +676,7 @@ TEST_F(WindowTest, TheRulesCloseWithTheirButton) {
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->text(), QString("Schließen"));
     close->click();
-    QTRY_VERIFY(Rules() == nullptr);
+    ASSERT_TRUE(Eventually([&] { return Rules() == nullptr; }));
     Check({true, false, false, false, false, "1000", "-", "0", "1000", {}});
 }
 
@@ -775,7 +770,7 @@ TEST_F(WindowTest, AnUnwritableStoreIsReportedOnceAndRetriedQuietly) {
     ASSERT_TRUE(folder.open(QIODevice::WriteOnly));
     Open(kZeros);
 
-    QTRY_VERIFY(Report() != nullptr);
+    ASSERT_TRUE(Eventually([&] { return Report() != nullptr; }));
     QMessageBox* report = Report();
     EXPECT_EQ(report->windowTitle(), QString("Quintel"));
     EXPECT_EQ(report->icon(), QMessageBox::Critical);
@@ -789,7 +784,7 @@ TEST_F(WindowTest, AnUnwritableStoreIsReportedOnceAndRetriedQuietly) {
     QTest::qWait(1200);  // the step keeps failing while the report is open
     EXPECT_EQ(form_->findChildren<QMessageBox*>().size(), 1);
     report->button(QMessageBox::Ok)->click();
-    QTRY_VERIFY(Report() == nullptr);
+    ASSERT_TRUE(Eventually([&] { return Report() == nullptr; }));
     QTest::qWait(1200);  // and after it was closed
     EXPECT_EQ(Report(), nullptr);
     EXPECT_TRUE(form_->Timer1->isActive());
@@ -799,13 +794,12 @@ TEST_F(WindowTest, AnUnwritableStoreIsReportedOnceAndRetriedQuietly) {
     for (int round = 1; round <= 2; ++round) {
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
         QTest::mouseClick(form_->Button2, Qt::LeftButton);
-        QTRY_VERIFY(Report() != nullptr);
-        ASSERT_NE(Report(), nullptr) << round;
+        ASSERT_TRUE(Eventually([&] { return Report() != nullptr; })) << round;
         EXPECT_EQ(form_->Label4->text(), QString("4 Gleiche"));
         EXPECT_EQ(form_->Label10->text(), QString("1000"));  // a record not stored is not shown
         EXPECT_TRUE(form_->Button1->isEnabled());
         Report()->button(QMessageBox::Ok)->click();
-        QTRY_VERIFY(Report() == nullptr);
+        ASSERT_TRUE(Eventually([&] { return Report() == nullptr; }));
     }
 }
 
@@ -821,7 +815,7 @@ TEST_F(WindowTest, WindowHasItsCaptionPlaceAndFixedSize) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
     EXPECT_EQ(form_->backgroundRole(), QPalette::Button);
-    QTRY_VERIFY(!form_->windowIcon().isNull());  // set once the first frame is out
+    ASSERT_TRUE(Eventually([&] { return !form_->windowIcon().isNull(); }));  // set once the first frame is out
 }
 
 struct Placed {

@@ -6,10 +6,10 @@
 #include <set>
 #include <vector>
 
+#include "card_places.h"
 #include "driver.h"
 #include "fakes.h"
 #include "pay_table.h"
-#include "table.h"
 
 namespace quintel {
 namespace {

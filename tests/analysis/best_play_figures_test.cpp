@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The committed figures of the best play: they add up, and a fresh run of the analyser gives them.
+// The committed figures of the best play: they add up, a fresh run of the analyser gives them,
+// and the best holds of the analysis window's ranking pay them.
 #include "best_play_figures.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,10 @@
 #include <string>
 #include <utility>
 
+#include "deck_odds.h"
 #include "game_state.h"
 #include "pay_table.h"
+#include "round_review.h"
 
 namespace quintel {
 namespace {
@@ -55,9 +58,28 @@ TEST(BestPlayFigures, EqualAFreshRunOfTheAnalyser) {
     const std::string command = std::string("'") + QUINTEL_ODDS + "' '" + fresh.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     EXPECT_EQ(contents(fresh), contents(QUINTEL_FIGURES))
-        << "game/best_play_figures.h differs from a fresh run of " << QUINTEL_ODDS;
+        << "analysis/best_play_figures.h differs from a fresh run of " << QUINTEL_ODDS;
     fs::remove_all(folder);
 #endif
+}
+
+// Over every deal, the hold the review ranks first is worth on average the game's return under
+// best play, and it is the hold the hint ticks for.
+TEST(BestPlayFigures, AreWhatTheReviewsBestHoldsPay) {
+    const DeckOdds odds;
+    std::int64_t deals = 0;
+    Worth worth = 0;
+    for (const SuitClass& suitClass : SuitClasses()) {
+        const HoldTable holds = odds.HoldOutcomes(suitClass.hand);
+        const int hint = ChooseHold(holds);
+        const RoundReview review = ReviewHolds(suitClass.hand, holds, hint);
+        ASSERT_EQ(review.Best().keep, hint);
+        ASSERT_TRUE(review.KeptBest());
+        worth += review.Best().worth * suitClass.deals;
+        deals += suitClass.deals;
+    }
+    EXPECT_EQ(Lowest(worth, deals * kStake * kWorthUnit),
+              Lowest(kBestPlayReturn.numerator, kBestPlayReturn.denominator));
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ int ChooseHold(const HoldTable& holds) {
     return best;
 }
 
-int BestHold(const GameState& state) {
+DealtHand DealtHandOf(const GameState& state) {
     DealtHand hand{};
     std::uint64_t seen = 0;
     for (int k = 1; k <= kHandSize; ++k) {
@@ -127,7 +127,9 @@ int BestHold(const GameState& state) {
         seen |= std::uint64_t{1} << n;
         hand[k - 1] = n;
     }
-    return ChooseHold(HoldOutcomes(hand));
+    return hand;
 }
+
+int BestHold(const GameState& state) { return ChooseHold(HoldOutcomes(DealtHandOf(state))); }
 
 }  // namespace quintel

@@ -30,12 +30,12 @@ struct RecordTiming {
     std::chrono::milliseconds lockReport{3'000};
 };
 
-// Runs the steps on the stored record (flows.cpp) on a thread of its own, one at a time in the
+// Runs the steps on the stored record (record_steps.h) on a thread of its own, one at a time in the
 // order they were asked for, so that the window's thread never waits for the disk or another
 // copy. What a step shows or reports comes back as a call posted to the window's thread: the
 // record in Label10, or a failure's message for the error report. The window's thread asks;
 // every member function but the destructor returns at once.
-class RecordWorker {
+class RecordWorker final : public RecordRaise {
 public:
     using Call = std::function<void()>;
     // The one thing a front end supplies: runs call later on the window's thread, calls in the
@@ -54,7 +54,7 @@ public:
     RecordWorker& operator=(const RecordWorker&) = delete;
     // Runs the steps still asked for, without waiting for another copy's lock any more, then
     // ends the thread. A front end calls FinishOrExit first: this waits as long as they take.
-    ~RecordWorker();
+    ~RecordWorker() override;
 
     // Timer1Timer: asks for the first tick's step with the credit of this moment, unless it has
     // completed (RecordShown). Its outcome sets RecordShown, then runs done. Ask again only
@@ -62,7 +62,7 @@ public:
     void ShowRecordOnce(GameState& state, Done done);
     // The settlement's last step: asks for the record to be raised to credit. A raise that is
     // still waiting behind the running step takes the higher credit instead of a second step.
-    void RaiseRecord(std::int32_t credit);
+    void RaiseRecord(std::int32_t credit) override;
 
     // Waits until every step asked for has finished, for at most limit; true when they have.
     bool Finish(std::chrono::milliseconds limit);

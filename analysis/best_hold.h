@@ -33,8 +33,11 @@ HoldTable HoldOutcomes(const DealtHand& hand);
 // smallest mask. Compared by cross-multiplication, never in floating point.
 int ChooseHold(const HoldTable& holds);
 
-// The hint: the keep-mask of the best hold for HandCards[1..5] as dealt. Throws
-// std::invalid_argument unless the slots hold five different cards 1..52.
+// HandCards[1..5] as dealt. Throws std::invalid_argument unless the slots hold five different
+// cards 1..52.
+DealtHand DealtHandOf(const GameState& state);
+
+// The hint: the keep-mask of the best hold for the hand as dealt.
 int BestHold(const GameState& state);
 
 }  // namespace quintel

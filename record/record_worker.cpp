@@ -7,7 +7,7 @@
 #include <exception>
 
 #include "decimal.h"
-#include "round.h"
+#include "record_steps.h"
 
 namespace quintel {
 

@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The flows that span stages: Button2Click's stages in their order, and reading and raising
-// the stored record. Each comparison that may lead to a write reads the store afresh, under the
-// store's lock, so another running copy's record is never lowered.
-#include "round.h"
+// Reading and raising the stored record, and the first tick's retry. Each comparison that may
+// lead to a write reads the store afresh, under the store's lock, so another running copy's
+// record is never lowered.
+#include "record_steps.h"
+
+#include <algorithm>
 
 namespace quintel {
-
-void FinishRound(GameState& state, GameWindow& window, RecordWorker& record) {
-    ExchangeCards(state, window);
-    OrderHand(state);
-    ClassifyHand(state);
-    SettleRound(state, window, record);
-}
 
 bool RaiseRecord(std::int32_t credit, RecordStore& record, const ShowRecord& show) {
     bool raised = false;
@@ -43,5 +38,7 @@ bool ShowRecordOnce(std::int32_t credit, RecordStore& record, const ShowRecord& 
     show(stored);
     return true;
 }
+
+int NextRetryMs(int interval) { return std::clamp(2 * interval, kFirstRetryMs, kLastRetryMs); }
 
 }  // namespace quintel
