@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 
 namespace quintel {
 
@@ -32,6 +33,14 @@ inline constexpr char kCannotLockRecord[] = "Der Rekord kann nicht gesperrt werd
 // The message when a write would not outlive the session: the key was made volatile.
 inline constexpr char kFailedToSetDataVolatile[] = "Failed to set data for 'Quintel': volatile key";
 
+// The lock is held by something other than a running copy: a lock file that this copy cannot
+// lock. It counts as held, as another copy's lock does: the step did not run, and is tried
+// again. Its message tells the player what holds it.
+class RecordLockHeld : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class RecordStore {
 public:
     virtual ~RecordStore() = default;
@@ -41,9 +50,14 @@ public:
     virtual void WriteRecord(std::int32_t value) = 0;
     // Runs step while no other copy of the game can touch the record, so that a read, a
     // comparison and a write inside it act as one, and returns true. Returns false without
-    // running step when another copy holds the lock: the caller decides whether to wait. Errors
-    // of step, and failures to take the lock for other reasons, pass through.
+    // running step when another copy holds the lock, and throws RecordLockHeld when something
+    // else holds it: the caller decides whether to wait. Errors of step, and failures to take
+    // the lock for other reasons, pass through.
     virtual bool Exclusively(const std::function<void()>& step) = 0;
+    // At the end of the program, on another thread than the step's, when the program ends
+    // without waiting any longer for a step that is still running: removes what the step has
+    // made and not yet put in place, so that nothing of it is left. Waits for no lock.
+    virtual void Abandon() {}
 };
 
 // What the settlement asks of the record: a raise to credit, carried out later, off the

@@ -30,6 +30,9 @@ public:
     // refuses the lock. Where the store may write nothing, step runs unlocked: it may show the
     // record, and its write fails.
     bool Exclusively(const std::function<void()>& step) override;
+    // Removes the temporary file of a write that has not been renamed into place yet; a write
+    // that comes later fails.
+    void Abandon() override;
 };
 
 // Where the record is kept, as a player may look for it. On Windows the registry key; elsewhere

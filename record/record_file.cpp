@@ -18,6 +18,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -253,6 +254,41 @@ bool CopyFrom(int from, off_t offset, int to) {
     }
 }
 
+// The temporary files of the writes under way in this process, for Abandon: each is known from
+// its creation until its write has renamed or removed it. Once abandoned, no write goes on.
+struct Underway {
+    std::mutex mutex;
+    std::vector<std::pair<int, const std::string*>> files;  // the folder and the name
+    bool abandoned = false;
+};
+Underway& Writes() {
+    static Underway writes;
+    return writes;
+}
+
+// One temporary file under way, for the length of its write.
+class Writing {
+public:
+    Writing(int folder, const std::string& name) : folder_(folder), name_(name) {
+        const std::lock_guard lock(Writes().mutex);
+        going_ = !Writes().abandoned;
+        if (going_) Writes().files.emplace_back(folder_, &name_);
+    }
+    Writing(const Writing&) = delete;
+    Writing& operator=(const Writing&) = delete;
+    ~Writing() {
+        const std::lock_guard lock(Writes().mutex);
+        std::erase(Writes().files, std::pair(folder_, &name_));
+    }
+    // False when the program has abandoned its writes: this one must not go on.
+    bool going() const { return going_; }
+
+private:
+    const int folder_;
+    const std::string& name_;
+    bool going_ = false;
+};
+
 std::string TemporaryPrefix(const std::string& name) {
     return '.' + name + std::string(kTemporaryMark);
 }
@@ -332,9 +368,10 @@ void WriteStore(const std::string& path, std::int32_t value) {
     std::string temporary;
     const File file = CreateTemporary(folder, name, temporary);
     if (!file.ok()) throw RecordError(kFailedToSetData);
+    const Writing writing(folder, temporary);
     // Every step is checked before the rename: a failed one leaves the old file in place.
     const bool saved =
-        WriteAll(file.get(), *contents) &&
+        writing.going() && WriteAll(file.get(), *contents) &&
         (head->second || CopyFrom(old.get(), off_t(head->first.size()), file.get())) &&
         (!old.ok() || ::fchmod(file.get(), info.st_mode & 07777) == 0) &&
         ::fsync(file.get()) == 0 &&
@@ -417,6 +454,12 @@ std::string RecordPlace() {
 std::int32_t SettingsRecordStore::ReadRecord() { return ReadStore(RecordPlace()); }
 
 void SettingsRecordStore::WriteRecord(std::int32_t value) { WriteStore(RecordPlace(), value); }
+
+void SettingsRecordStore::Abandon() {
+    const std::lock_guard lock(Writes().mutex);
+    Writes().abandoned = true;
+    for (const auto& [folder, name] : Writes().files) ::unlinkat(folder, name->c_str(), 0);
+}
 
 bool SettingsRecordStore::Exclusively(const std::function<void()>& step) {
     const std::string path = RecordPlace();

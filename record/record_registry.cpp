@@ -163,6 +163,9 @@ void SettingsRecordStore::WriteRecord(std::int32_t value) {
     }
 }
 
+// A write of the registry leaves nothing behind that is not in place.
+void SettingsRecordStore::Abandon() {}
+
 // The system releases a mutex whose holder ended, however it ended; the next one to wait gets
 // it abandoned, and the registry then holds what the holder's last write left, whole. Tried
 // once: the caller decides whether to wait. A name taken by an object this user may not open

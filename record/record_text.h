@@ -16,14 +16,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The lock is held by something other than a running copy: a lock file that this copy cannot
-// lock. It counts as held: the step did not run, and is tried again as one that found another
-// copy's lock is; the message tells the player what holds it.
-class RecordLockHeld : public RecordError {
-public:
-    using RecordError::RecordError;
-};
-
 // The stored text as a record: it ends at its first zero character; leading spaces, an optional
 // sign, then the decimal digits up to the first other character, signed, clamped to 32 bits.
 // No digits give 0.

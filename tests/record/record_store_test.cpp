@@ -342,7 +342,7 @@ TEST_F(StoreTest, SettlementRaisesTheRecordOnlyWhenPassed) {
     state.Credit = 2500;
     const QDateTime before = StoreModified();
     RaiseRecord(state, window, store);
-    EXPECT_TRUE(window.log.empty());
+    EXPECT_EQ(window.label10, "2500");  // what the store holds, unchanged
     EXPECT_EQ(StoreModified(), before);
 
     state.Credit = 2550;
