@@ -5,7 +5,8 @@
 # programs (a start costs seconds without it). The prefix belongs to a build folder, never to
 # the user. Sourced by the scripts that run the Windows build under Wine; run with a command, it
 # is the Windows build's emulator, through which ctest starts every exe (cmake/mingw-w64-i686.cmake).
-# The prefix is made on first use, and made anew when its making was cut off. Wine's background
+# The prefix is made on first use, and made anew when its making was cut off. A prefix whose
+# name ends in -without-fonts (before a -dpiN) is made as Wine makes one, without them. Wine's background
 # services start with the server's first program and keep that program's display: the server
 # gets a virtual display of its own for them. They and it run in a session of their own, detached
 # from our output, which a test runner would otherwise wait for, and from a test's end. The server
@@ -29,7 +30,10 @@ mkdir -p "$(dirname "$WINEPREFIX")"
         WINEARCH=win32 wineboot -i </dev/null >/dev/null 2>&1 9>&- ||
             { echo "wine_prefix: Wine cannot make $WINEPREFIX: does this machine run 32-bit programs, with wine32:i386?" >&2; exit 1; }
         wineserver -w 9>&-
-        cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+        case $WINEPREFIX in
+            *-without-fonts | *-without-fonts-dpi*) ;;
+            *) cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" ;;
+        esac
         touch "$WINEPREFIX/.complete"
     fi
     if wineserver -p60 </dev/null >/dev/null 2>&1 9>&-; then

@@ -20,8 +20,8 @@ std::string ReportExplanation(std::string_view message, std::string_view recordP
                place + " lesen darf.";
     }
     if (message == kInvalidDataType) {
-        return "Der gespeicherte Rekord ist keine ganze Zahl und bleibt unverändert. Das Spiel "
-               "geht weiter. Wenn Sie den Wert „" +
+        return "Der gespeicherte Rekord hat den falschen Datentyp: Quintel liest ihn nur als "
+               "Text. Er bleibt unverändert, und das Spiel geht weiter. Wenn Sie den Wert „" +
                std::string(kRecordValueName) + "“ in " + place +
                " löschen, beginnt ein neuer Rekord.";
     }

@@ -47,10 +47,10 @@ RulesText Rules(std::string_view recordPlace) {
     // One row per key, in the order a player meets them.
     rules.keysHeading = "Tasten";
     rules.keys = {
-        {"Eingabetaste", "klickt die Schaltfläche mit dem Fokus, auf einem Kästchen Tauschen"},
+        {"Eingabetaste", "betätigt die Schaltfläche mit dem Fokus, auf einem Kästchen Tauschen"},
         {"1 bis 5", "setzt oder entfernt das Häkchen unter Karte 1 bis 5"},
         {"H", "Hinweis: setzt die Häkchen wie bei bester Spielweise"},
-        {"Leertaste", "klickt die Schaltfläche oder das Kästchen mit dem Fokus"},
+        {"Leertaste", "betätigt die Schaltfläche oder das Kästchen mit dem Fokus"},
         {"Tab", "bringt den Fokus zum nächsten Element"},
         {"Alt+S", "Start"},
         {"Alt+T", "Tauschen"},

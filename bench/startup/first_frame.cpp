@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Starts a program on the X display and measures it from outside: the time from its start to
-// the first drawing into one of its mapped windows (X damage), its peak memory up to that frame
-// and up to a second after it (the start-up's work done after the frame included), and the CPU
-// time and context switches it spends while idle. With --at-frame the program is ended at its
-// first frame, so that a profiler running it counts the start-up and nothing after it.
+// the first drawing into one of its mapped windows (X damage), the time its threads ran on a
+// CPU up to then, its peak memory up to that frame and up to a second after it (the start-up's
+// work done after the frame included), and the CPU time and context switches it spends while
+// idle. With --at-frame the program is ended at its first frame, so that a profiler running it
+// counts the start-up and nothing after it.
 // Usage: first_frame [--idle SECONDS | --at-frame] PROGRAM [ARGS...]
-// Prints one line:
-//   first_frame_ms=... frame_rss_kib=... [peak_rss_kib=... [idle_cpu_ms=... idle_switches=...]]
+// Prints one line: first_frame_ms=... frame_cpu_ms=... frame_rss_kib=...
+//                  [peak_rss_kib=... [idle_cpu_ms=... idle_switches=...]]
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <dirent.h>
@@ -44,19 +45,37 @@ long StatusField(const std::string& path, const char* field) {
     return 0;
 }
 
-// Context switches of all the process's threads.
-long Switches(pid_t pid) {
+// Calls each(folder) with the /proc folder of every living thread of the process.
+template <typename Each>
+void ForEachThread(pid_t pid, Each each) {
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    long total = 0;
     if (DIR* dir = opendir(tasks.c_str())) {
         while (dirent* entry = readdir(dir)) {
-            if (entry->d_name[0] == '.') continue;
-            const std::string status = tasks + "/" + entry->d_name + "/status";
-            total += StatusField(status, "voluntary_ctxt_switches:") +
-                     StatusField(status, "nonvoluntary_ctxt_switches:");
+            if (entry->d_name[0] != '.') each(tasks + "/" + entry->d_name);
         }
         closedir(dir);
     }
+}
+
+// Context switches of all the process's threads.
+long Switches(pid_t pid) {
+    long total = 0;
+    ForEachThread(pid, [&](const std::string& thread) {
+        total += StatusField(thread + "/status", "voluntary_ctxt_switches:") +
+                 StatusField(thread + "/status", "nonvoluntary_ctxt_switches:");
+    });
+    return total;
+}
+
+// The time the process's living threads have run on a CPU, in milliseconds, to the
+// nanosecond: steadier than the time on the clock while other programs load the machine.
+double RunMs(pid_t pid) {
+    double total = 0;
+    ForEachThread(pid, [&](const std::string& thread) {
+        std::ifstream in(thread + "/schedstat");
+        double ns = 0;
+        if (in >> ns) total += ns / 1e6;
+    });
     return total;
 }
 
@@ -138,7 +157,8 @@ int main(int argc, char* argv[]) {
     }
     const double ms = std::chrono::duration<double, std::milli>(frame - start).count();
     const std::string status = "/proc/" + std::to_string(pid) + "/status";
-    std::printf("first_frame_ms=%.1f frame_rss_kib=%ld", ms, StatusField(status, "VmHWM:"));
+    std::printf("first_frame_ms=%.1f frame_cpu_ms=%.1f frame_rss_kib=%ld", ms, RunMs(pid),
+                StatusField(status, "VmHWM:"));
 
     if (!atFrame) {
         if (idleSeconds > 0) {

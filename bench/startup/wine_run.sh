@@ -5,10 +5,12 @@
 # window without the game (win32_controls_reference.exe: its controls at their places under its
 # manifest, one waiting thread) and the smallest Win32 window with one text
 # (win32_reference.exe). Over alternating runs: the time from process start to the first drawn
-# frame, the peak memory up to that frame and up to a second after it (the card faces checked
-# by then); what the idle program costs over ten seconds after its start; the sizes of the
-# program, the zip and the installer; and screenshots of the installed game, dealt, at 96 and
-# at 192 pixels per inch into SHOTS_DIR. Figures are for reading; nothing here passes or fails.
+# frame and the time the program's threads ran on a CPU until then (steadier on a busy
+# machine), the peak memory up to that frame and up to a second after it (the card faces
+# checked by then); what the idle program costs over ten seconds after its start; the sizes of
+# the program, the zip and the installer; and screenshots of the installed game, dealt, at 96
+# and at 192 pixels per inch into SHOTS_DIR. Figures are for reading; nothing here passes or
+# fails.
 # Usage: bench/startup/wine_run.sh [WINDOWS_BUILD] [LINUX_BUILD] [RUNS] [SHOTS_DIR]
 #        (defaults: build/windows, build/default, 20, no screenshots)
 set -euo pipefail
@@ -53,8 +55,9 @@ spread() {
         function at(q,  i) { i = 1 + q * (NR - 1); return v[int(i)] + (i - int(i)) * (v[int(i) + 1] - v[int(i)]) }
         END { printf "%g [%g-%g]", at(0.5), at(0.25), at(0.75) }'
 }
+median() { cut -d' ' -f1 "$work/$1.$2"; } # PROGRAM FIGURE
 for name in "${names[@]}"; do
-    for what in first_frame_ms frame_rss_kib peak_rss_kib; do
+    for what in first_frame_ms frame_cpu_ms frame_rss_kib peak_rss_kib; do
         field "$what" "$work/$name.txt" | spread >"$work/$name.$what"
     done
     "$measure" --idle 10 wine "${program[$name]}" >"$work/$name.idle"
@@ -63,13 +66,14 @@ done
 echo "runs: $runs of each, alternating, under Wine; medians [first-third quartile];"
 echo "ratios: quintel / controls (the window without the game), quintel / label (one text)"
 printf '%-30s %22s %22s %22s %6s %6s\n' "" label controls quintel /ctrl /label
-for what in first_frame_ms:"first frame, ms" frame_rss_kib:"peak RSS to first frame, KiB" \
+for what in first_frame_ms:"first frame, ms" frame_cpu_ms:"CPU to first frame, ms" \
+    frame_rss_kib:"peak RSS to first frame, KiB" \
     peak_rss_kib:"peak RSS to 1 s after, KiB"; do
     key=${what%%:*}
-    median() { cut -d' ' -f1 "$work/$1.$key"; }
     printf '%-30s %22s %22s %22s %6s %6s\n' "${what#*:}" "$(cat "$work/label.$key")" \
         "$(cat "$work/controls.$key")" "$(cat "$work/quintel.$key")" \
-        "$(ratio "$(median quintel)" "$(median controls)")" "$(ratio "$(median quintel)" "$(median label)")"
+        "$(ratio "$(median quintel "$key")" "$(median controls "$key")")" \
+        "$(ratio "$(median quintel "$key")" "$(median label "$key")")"
 done
 for what in idle_cpu_ms idle_switches; do
     printf '%-30s %22s %22s %22s\n' "idle 10 s: ${what#idle_}" "$(field "$what" "$work/label.idle")" \

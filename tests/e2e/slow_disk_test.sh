@@ -55,13 +55,26 @@ raised() { [ -n "$(stored)" ] && (($(stored) > $1)); }
 # The game's temporary files beside the store.
 writing() { compgen -G "$(dirname "$store")/.Quintel.conf.quintel-write-*" >/dev/null; }
 
-# The first tick starts the record at 1000: a write that syncs the file and its folder, ten
-# seconds on this disk. Start deals at once all the same.
+# A check of a screenshot that notes when it held, in nanoseconds, later than the shot was taken.
+seen() { # NAME CHECK... (the check gets the screenshot's name last)
+    local name=$1
+    shift
+    "$@" && date +%s%N >"$work/$name.seen"
+}
+# Whether a write landed after the screen showed NAME: the rename that put the store's file in
+# place set its change time. Timed so, a test slowed by a busy machine still tells a deal that
+# waited for the write from one that did not.
+landed_after() { # NAME
+    (($(stat -c %.9Z "$store" | tr -d .) > $(cat "$work/$1.seen")))
+}
+
+# The first tick starts the record at 1000: a write that syncs the file, then renames it into
+# place, five seconds on this disk. Start deals at once all the same.
 start
 click 197 196 # Start
-await dealt "Start deals while the first write waits on the disk" cards
-stores 1000 && fail "the deal waited for the first tick's write"
+await dealt "Start deals while the first write waits on the disk" seen dealt cards
 poll "the first write lands" stores 1000
+landed_after dealt || fail "the deal waited for the first tick's write"
 stop
 echo "slow_disk_test: the deal answered while the first write waited"
 
@@ -74,9 +87,9 @@ await dealt "Start deals" cards
 click 293 196 # Tauschen
 await settled "the round is settled" changed dealt "$result"
 click 197 196 # Start, while the raise waits
-await again "Start deals while the raise waits on the disk" prompted
-stores -5000 || fail "the deal waited for the raise's write"
+await again "Start deals while the raise waits on the disk" seen again prompted
 poll "the raise lands" raised -5000
+landed_after again || fail "the deal waited for the raise's write"
 stop
 echo "slow_disk_test: the next deal answered while the raise waited; record $(stored)"
 

@@ -97,8 +97,9 @@ private:
     std::deque<RecordWorker::Call> calls_;
 };
 
-// A record worker on a record in memory, as the flows' tests drive it: what it shows reaches
-// the window, and what it reports lands in reports, when Deliver runs the posted calls.
+// A record worker on a record in memory, as the rounds' and the record's tests drive it: what it
+// shows reaches the window, and what it reports lands in reports, when Deliver runs the posted
+// calls.
 class WorkedRecord {
 public:
     explicit WorkedRecord(GameWindow& window, RecordTiming timing = {});

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # One check over the files git tracks: "format", every C++ file as .clang-format has it;
-# "shell", every shell script (scripts/, the test and benchmark scripts, .ci/) through shellcheck.
-# Usage: tree_check.sh format|shell SOURCE_DIR
+# "shell", every shell script (scripts/, the test and benchmark scripts, .ci/) through shellcheck;
+# "plain", the rules (game/, analysis/) without a toolkit or a thread, and the window's
+# description (window/, beside the front ends' folders) without a toolkit, so that each builds
+# for every front end.
+# Usage: tree_check.sh format|shell|plain SOURCE_DIR
 set -euo pipefail
 check=$1
 cd "$2"
@@ -25,6 +28,16 @@ shell)
     done < <(git ls-files -z -- scripts .ci '*.sh')
     shellcheck --external-sources --source-path=SCRIPTDIR "${scripts[@]}"
     echo "tree_check: ${#scripts[@]} shell scripts pass shellcheck"
+    ;;
+plain)
+    rules='#include <(Q|windows|win|thread>|mutex>|shared_mutex>|condition_variable>|future>)|Qt6?::|Threads|find_package\(Qt'
+    description='#include <(Q|windows|win)'
+    if git grep -nE "$rules" -- game analysis ||
+        git grep -nE "$description" -- ':(glob)window/*.h' ':(glob)window/*.cpp'; then
+        echo "tree_check: the lines above tie the rules or the window's description to a toolkit or a thread" >&2
+        exit 1
+    fi
+    echo "tree_check: the rules and the window's description are plain C++"
     ;;
 *)
     echo "tree_check: no check named '$check'" >&2

@@ -21,20 +21,15 @@
 #include "application.h"
 #include "best_hold.h"
 #include "card_places.h"
-#include "decimal.h"
-#include "pay_table.h"
 #include "record.h"
 #include "record_steps.h"
 #include "round.h"
 #include "rules_window.h"
+#include "text_fit.h"
 
 namespace quintel {
 
 namespace {
-
-// Credits as long as this are measured when the texts are fitted: six digits lie far beyond
-// what a run reaches.
-constexpr std::int32_t kWidestCredit = 999999;
 
 // The keys by the codes the window's description names them with.
 char32_t KeyCode(const QKeyEvent& event) {
@@ -349,65 +344,24 @@ void TForm1::NewGame() {
     Button1->setFocus();
 }
 
-// Whether every text the window can show, in its font, lies inside its place: within the
-// window, or the inside of the frame around it, and clear of every other control. Labels that
-// are never shown together (the two notices) may share their place.
-bool TForm1::TextsFit() const {
-    const QFontMetrics metrics = fontMetrics();
-    QList<QWidget*> controls;
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (dynamic_cast<TImage*>(child) == nullptr) controls.append(child);
-    }
-    for (const TLabel* label : Labels()) {
-        QStringList texts{label->text()};
-        if (label == Label2 || label == Label10)
-            texts.append(QString::fromStdString(DecimalText(kWidestCredit)));
-        for (const Payout& payout : kPayTable) {
-            if (label == Label4) texts.append(QString::fromUtf8(payout.text));
-            if (label == Label6) texts.append(QString::fromStdString(DecimalText(payout.win)));
-        }
-        const QWidget* frame = nullptr;
-        for (const TBevel* bevel : {Bevel1, Bevel2, Bevel3, Bevel4, Bevel5, Bevel6, Bevel7}) {
-            if (bevel->geometry().contains(label->pos())) frame = bevel;
-        }
-        const QRect place =
-            frame != nullptr ? frame->contentsRect().translated(frame->pos()) : rect();
-        const QRect rows(0, label->y(), width(), label->height());
-        for (const QString& text : texts) {
-            const QRect ink = metrics.tightBoundingRect(text).translated(
-                label->x(), label->y() + metrics.ascent());
-            if (!place.contains(ink) || !rows.contains(ink)) return false;
-            const QRect apart = ink.marginsAdded({1, 1, 1, 1});  // touching is too close
-            for (const QWidget* other : controls) {
-                const bool twins = !label->isVisibleTo(this) && !other->isVisibleTo(this);
-                if (other != label && other != frame && !twins &&
-                    apart.intersects(other->geometry())) {
-                    return false;
-                }
-            }
-        }
-    }
-    const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin);
-    for (const TButton* button : {Button1, Button2}) {
-        const QString caption = QString(button->text()).remove(u'&');
-        if (metrics.horizontalAdvance(caption) + 2 * margin > button->width() ||
-            metrics.height() + margin > button->height()) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The layout was drawn for a face that is missing here: the texts are set in the system's
-// sans-serif face at the largest size, down to 8 pixels, at which they all fit.
+// sans-serif face at the largest size at which they all fit their places (text_fit.h).
 void TForm1::FitFont() {
     QFont fitted = font();
-    for (int pixels = 11; pixels >= 8; --pixels) {
-        fitted.setPixelSize(pixels);
-        setFont(fitted);
-        for (TLabel* label : Labels()) label->SetCaption(label->text());
-        if (TextsFit()) break;
-    }
+    const FittedFont fit = quintel::FitFont(
+        1,
+        [&fitted](int, int pixels) -> MeasureText {
+            fitted.setPixelSize(pixels);
+            return [metrics = QFontMetrics(fitted)](std::string_view text) {
+                const QRect ink = metrics.tightBoundingRect(Utf8(text));
+                return TextExtent{ink.left(), metrics.ascent() + ink.top(), ink.right() + 1,
+                                  metrics.ascent() + ink.bottom() + 1};
+            };
+        },
+        [](int pixels) { return pixels; }, style()->pixelMetric(QStyle::PM_ButtonMargin));
+    fitted.setPixelSize(fit.pixels);
+    setFont(fitted);
+    for (TLabel* label : Labels()) label->SetCaption(label->text());
     qWarning(
         "Quintel: Weder MS Sans Serif noch FreeSans ist installiert. Die Texte werden in %s "
         "mit %d Pixeln gesetzt.",

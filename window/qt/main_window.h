@@ -90,7 +90,6 @@ private:
     void NewGame();
     int SlotAt(QPoint point) const;
     void DescribeCard(TImage* image);
-    bool TextsFit() const;
     void FitFont();
     void LoadPictures();
 

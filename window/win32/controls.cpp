@@ -4,6 +4,10 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "accessible_name.h"
 
 namespace quintel {
@@ -57,77 +61,188 @@ Gdi<HFONT> Font(const std::wstring& face, int pixels, bool bold) {
                                   DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, face.c_str()));
 }
 
-// How wide the window's texts come out in a font against the widths the layout gives them.
-double WidthAgainstLayout(HFONT font, UINT dpi) {
-    double measured = 0;
-    double layout = 0;
-    for (const ControlDescription& control : kControls) {
-        if (control.kind != Kind::Text) continue;
-        measured += TextWidth(font, Wide(control.text));
-        layout += Scaled(control.bounds.width, dpi);
-    }
-    return measured / layout;
+// The list of faces to try, and after it the system's own sans-serif face, asked for by its
+// family alone.
+std::wstring FaceName(int face) {
+    return face < static_cast<int>(kFontFaces.size()) ? Wide(kFontFaces[face]) : std::wstring();
 }
 
-constexpr UINT_PTR kFocusRing = 2;
+// A screen's device context with a font selected into it, for measuring.
+class Measuring {
+public:
+    explicit Measuring(HFONT font) : dc_(GetDC(nullptr)), old_(SelectObject(dc_, font)) {}
+    ~Measuring() {
+        SelectObject(dc_, old_);
+        ReleaseDC(nullptr, dc_);
+    }
+    Measuring(const Measuring&) = delete;
+    Measuring& operator=(const Measuring&) = delete;
+    HDC Dc() const { return dc_; }
 
-// A box without a caption has no text for the system's focus rectangle to go round, so it would
-// never show that it has the focus: its outline is drawn anew, two pixels wide, in the selection
-// colour darkened to three fifths, so that it stands out from the button face at more than 3:1
-// (Wine's own selection colour gives 2.6:1).
-LRESULT CALLBACK RingWhenFocused(HWND box, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) {
-    if (message == WM_SETFOCUS || message == WM_KILLFOCUS) InvalidateRect(box, nullptr, TRUE);
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(box, RingWhenFocused, kFocusRing);
-    const LRESULT result = DefSubclassProc(box, message, w, l);
-    if (message == WM_PAINT && GetFocus() == box) {
-        const UINT dpi = WindowDpi(box);
-        RECT client{};
-        GetClientRect(box, &client);
-        const int glyph = Scaled(13, dpi);
-        const int top = (client.bottom - glyph) / 2;  // the box stands centred in its control
-        RECT ring{0, top, glyph, top + glyph};
-        HDC dc = GetDC(box);
+private:
+    HDC dc_;
+    HGDIOBJ old_;
+};
+
+// Whether the system has the face at this size: a face of another name stands in for one it
+// lacks, and a bitmap face is one only at the character heights it was drawn for.
+bool HasFace(HFONT font, const std::wstring& face, int pixels) {
+    const Measuring measuring(font);
+    wchar_t chosen[LF_FACESIZE] = {};
+    GetTextFaceW(measuring.Dc(), LF_FACESIZE, chosen);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(measuring.Dc(), &metrics);
+    if (face != chosen) return false;
+    return (metrics.tmPitchAndFamily & (TMPF_TRUETYPE | TMPF_VECTOR)) != 0 ||
+           metrics.tmHeight - metrics.tmInternalLeading == pixels;
+}
+
+FittedFont FittedAt(UINT dpi) {
+    const std::size_t faces = kFontFaces.size() + 1;
+    // Each face and size is measured through a font of its own, kept while it is measured.
+    std::vector<Gdi<HFONT>> fonts;
+    const MeasureIn measureIn = [&](int face, int pixels) -> MeasureText {
+        const std::wstring name = FaceName(face);
+        fonts.push_back(Font(name, pixels, false));
+        HFONT font = fonts.back().get();
+        if (!name.empty() && !HasFace(font, name, pixels)) return {};
+        return [font](std::string_view text) { return Extent(font, Wide(text)); };
+    };
+    return FitFont(
+        static_cast<int>(faces), measureIn, [dpi](int pixels) { return Scaled(pixels, dpi); },
+        Scaled(kButtonMargin, dpi));
+}
+
+constexpr UINT_PTR kBoxLook = 2;
+
+// A ring `width` pixels wide along the inside of `rect`.
+void Ring(HDC dc, RECT rect, int width, COLORREF colour) {
+    const Gdi<HBRUSH> brush(CreateSolidBrush(colour));
+    for (int line = 0; line < width; ++line) {
+        FrameRect(dc, &rect, brush.get());
+        InflateRect(&rect, -1, -1);
+    }
+}
+
+// The box drawn as on Linux, whatever the system's theme draws: an enabled box white in an
+// outline that stands out from the button face at 4.6:1, a disabled one flat, in a faint outline
+// without its white (the theme draws both alike, at 2:1). A box without a caption has no text for
+// the system's focus rectangle to go round: with the focus its outline is two pixels wide, in the
+// selection colour darkened to three fifths, more than 3:1 (Wine's own selection colour gives
+// 2.6:1).
+void PaintBox(HWND box, HDC dc) {
+    const UINT dpi = WindowDpi(box);
+    RECT client{};
+    GetClientRect(box, &client);
+    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    const int glyph = Scaled(13, dpi);
+    const int top = (client.bottom - glyph) / 2;  // the box stands centred in its control
+    RECT square{0, top, glyph, top + glyph};
+    const bool enabled = IsWindowEnabled(box) != FALSE;
+    FillRect(dc, &square, GetSysColorBrush(enabled ? COLOR_WINDOW : COLOR_BTNFACE));
+    if (GetFocus() == box) {
         const COLORREF light = GetSysColor(COLOR_HIGHLIGHT);
-        const Gdi<HBRUSH> colour(CreateSolidBrush(
-            RGB(GetRValue(light) * 3 / 5, GetGValue(light) * 3 / 5, GetBValue(light) * 3 / 5)));
-        for (int line = 0; line < Scaled(2, dpi); ++line) {
-            FrameRect(dc, &ring, colour.get());
-            InflateRect(&ring, -1, -1);
+        Ring(dc, square, Scaled(2, dpi),
+             RGB(GetRValue(light) * 3 / 5, GetGValue(light) * 3 / 5, GetBValue(light) * 3 / 5));
+    } else {
+        Ring(dc, square, Scaled(1, dpi), enabled ? RGB(0x6f, 0x6f, 0x6f) : RGB(0xc4, 0xc4, 0xc4));
+    }
+    if (SendMessageW(box, BM_GETCHECK, 0, 0) != BST_CHECKED) return;
+    // The tick, as on Linux: down from the left, then up to the top right.
+    InflateRect(&square, -Scaled(3, dpi), -Scaled(3, dpi));
+    const int width = square.right - square.left;
+    const int height = square.bottom - square.top;
+    const POINT tick[] = {{square.left, square.top + height * 55 / 100},
+                          {square.left + width * 38 / 100, square.bottom - 1},
+                          {square.right - 1, square.top}};
+    const Gdi<HPEN> pen(CreatePen(PS_SOLID, Scaled(2, dpi),
+                                  GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT)));
+    const HGDIOBJ old = SelectObject(dc, pen.get());
+    Polyline(dc, tick, 3);
+    SelectObject(dc, old);
+}
+
+// Every paint of the box is ours; whatever changes what it shows (a tick, the focus, being
+// enabled, a press) has it painted anew once the system has taken the change in.
+LRESULT CALLBACK BoxLook(HWND box, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) {
+    switch (message) {
+        case WM_PAINT: {
+            // The button's class paints through its parent's device context, clipped to what
+            // the parent had to paint: the box's own context reaches all of it.
+            PAINTSTRUCT paint;
+            BeginPaint(box, &paint);
+            EndPaint(box, &paint);
+            HDC dc = GetDC(box);
+            PaintBox(box, dc);
+            ReleaseDC(box, dc);
+            return 0;
         }
-        ReleaseDC(box, dc);
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(box, BoxLook, kBoxLook);
+            break;
+        default:
+            break;
+    }
+    const LRESULT result = DefSubclassProc(box, message, w, l);
+    switch (message) {
+        case BM_SETCHECK:
+        case BM_SETSTATE:
+        case WM_ENABLE:
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+        case WM_CAPTURECHANGED:
+        case WM_UPDATEUISTATE:
+            InvalidateRect(box, nullptr, FALSE);
+            break;
+        default:
+            break;
     }
     return result;
 }
 
 }  // namespace
 
-// The layout's face where it has a size of its own for this density. It is a bitmap font, in
-// Wine and on older systems without sizes for a dense screen: there the scalable face drawn
-// after it, and where that is missing too, Tahoma, of the same family, at the size at which the
-// window's texts take the widths the layout gives them.
+// The fit is found once for each density, the first time a window asks for it.
 Gdi<HFONT> LayoutFont(UINT dpi, bool bold) {
-    const std::wstring faces[] = {Wide(kFontFace), L"Microsoft Sans Serif", L"Tahoma"};
-    const int pixels = Scaled(kFontPixels, dpi);
-    for (const std::wstring& face : faces) {
-        Gdi<HFONT> font = Font(face, pixels, bold);
-        HDC dc = GetDC(nullptr);
-        const HGDIOBJ old = SelectObject(dc, font.get());
-        wchar_t chosen[LF_FACESIZE] = {};
-        GetTextFaceW(dc, LF_FACESIZE, chosen);
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc, &metrics);
-        SelectObject(dc, old);
-        ReleaseDC(nullptr, dc);
-        if (face != chosen) continue;
-        if (face == faces[0]) {
-            // A line of the layout's font fills the text's height, give or take a pixel.
-            if (metrics.tmHeight >= Scaled(kTextHeight, dpi) - 1) return font;
+    static std::vector<std::pair<UINT, FittedFont>> fitted;
+    auto known = std::find_if(fitted.begin(), fitted.end(),
+                              [dpi](const auto& entry) { return entry.first == dpi; });
+    if (known == fitted.end()) known = fitted.insert(fitted.end(), {dpi, FittedAt(dpi)});
+    return Font(FaceName(known->second.face), known->second.pixels, bold);
+}
+
+TextExtent Extent(HFONT font, std::wstring_view text) {
+    const Measuring measuring(font);
+    HDC dc = measuring.Dc();
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+    TextExtent extent{0, 0, size.cx, size.cy};
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    // A text control paints its whole cell across, but only the ink of a line shows below its
+    // own height; a bitmap face's ink is its cell.
+    if ((metrics.tmPitchAndFamily & TMPF_TRUETYPE) == 0) return extent;
+    const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    extent.top = metrics.tmHeight;
+    extent.bottom = 0;
+    for (const wchar_t letter : text) {
+        GLYPHMETRICS glyph{};
+        if (GetGlyphOutlineW(dc, letter, GGO_METRICS, &glyph, 0, nullptr, &identity) == GDI_ERROR ||
+            glyph.gmBlackBoxY == 0 || letter == L' ') {
             continue;
         }
-        const double wider = WidthAgainstLayout(font.get(), dpi);
-        return wider > 1 ? Font(face, static_cast<int>(pixels / wider), bold) : std::move(font);
+        const int top = metrics.tmAscent - glyph.gmptGlyphOrigin.y;
+        extent.top = std::min(extent.top, top);
+        extent.bottom = std::max(extent.bottom, top + static_cast<int>(glyph.gmBlackBoxY));
     }
-    return Font(faces[0], pixels, bold);
+    if (extent.bottom <= extent.top) extent.top = extent.bottom = 0;
+    return extent;
 }
 
 int TextWidth(HFONT font, std::wstring_view text) {
@@ -140,7 +255,7 @@ int TextWidth(HFONT font, std::wstring_view text) {
     return size.cx;
 }
 
-HWND CreateControl(HWND parent, const ControlDescription& entry, int id) {
+HWND CreateControl(HWND parent, const ControlDescription& entry, int id, const RECT& place) {
     const wchar_t* kind = L"STATIC";
     DWORD style = WS_CHILD;
     switch (entry.kind) {
@@ -159,11 +274,12 @@ HWND CreateControl(HWND parent, const ControlDescription& entry, int id) {
                 BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE | (entry.initially ? 0 : WS_DISABLED);
             break;
     }
-    HWND control = CreateWindowExW(0, kind, Wide(entry.text).c_str(), style, 0, 0, 0, 0, parent,
+    HWND control = CreateWindowExW(0, kind, Wide(entry.text).c_str(), style, place.left, place.top,
+                                   place.right - place.left, place.bottom - place.top, parent,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                    GetModuleHandleW(nullptr), nullptr);
     if (!entry.accessibleName.empty()) SetAccessibleName(control, Wide(entry.accessibleName));
-    if (entry.kind == Kind::CheckBox) SetWindowSubclass(control, RingWhenFocused, kFocusRing, 0);
+    if (entry.kind == Kind::CheckBox) SetWindowSubclass(control, BoxLook, kBoxLook, 0);
     return control;
 }
 

@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "layout.h"
+#include "text_fit.h"
 
 namespace quintel {
 
@@ -32,17 +33,24 @@ struct GdiDeleter {
 template <typename Handle>
 using Gdi = std::unique_ptr<std::remove_pointer_t<Handle>, GdiDeleter>;
 
-// The layout's font at this density, or the nearest face that has a size for it; bold for
-// headings.
+// The window's font at this density: the first face of the list that the system has and in which
+// every text fits its place, at the largest size at which it does (text_fit.h); bold for headings.
 Gdi<HFONT> LayoutFont(UINT dpi, bool bold = false);
+
+// Where a line of text in a font puts its marks: across, the cell its text control paints; down,
+// its ink.
+TextExtent Extent(HFONT font, std::wstring_view text);
+
+// The room a push button's frame takes on each side of its caption, in the layout's pixels.
+inline constexpr int kButtonMargin = 4;
 
 // The width of one line of text in a font, in pixels.
 int TextWidth(HFONT font, std::wstring_view text);
 
-// The child window of a text, a button or a box, hidden or disabled as the description starts
-// it, with the control's index as its id, named for screen readers as the description names it.
-// Frames are no windows: the window draws them.
-HWND CreateControl(HWND parent, const ControlDescription& entry, int id);
+// The child window of a text, a button or a box at `place` in the parent's client area, hidden
+// or disabled as the description starts it, with the control's index as its id, named for
+// screen readers as the description names it. Frames are no windows: the window draws them.
+HWND CreateControl(HWND parent, const ControlDescription& entry, int id, const RECT& place);
 
 // A sunken outline drawn into dc at rect, a pixel of the layout thick.
 void DrawFrame(HDC dc, RECT rect, UINT dpi);

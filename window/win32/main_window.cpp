@@ -71,21 +71,25 @@ TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures
     form.hIcon = LoadIconW(program, MAKEINTRESOURCEW(1));
     RegisterClassExW(&form);  // fails harmlessly when a window before this one registered it
 
-    // Placed at the layout's position on a screen of the system's density; Layout() sizes it
-    // once it knows its own.
+    // Made at its size and place on a screen of the system's density, and so is every control:
+    // nothing is moved before the first frame. On a monitor of another density it is laid out
+    // anew once it knows its own.
     dpi_ = WindowDpi(nullptr);
+    font_ = LayoutFont(dpi_);
+    const SIZE size = FormSize();
     form_ = CreateWindowExW(0, kFormClass, Wide(kWindowTitle).c_str(), kFormStyle,
-                            Scaled(kWindowLeft, dpi_), Scaled(kWindowTop, dpi_), 0, 0, nullptr,
-                            nullptr, program, this);
-    // Children are created in the description's order; the pictures come first, each hidden in
-    // the parking place, named for a screen reader by its card.
-    for (int n = 1; n <= 52; ++n) {
-        images_[n - 1].window = CreateWindowExW(
-            0, L"STATIC", Wide(CardName(n)).c_str(), WS_CHILD | SS_OWNERDRAW, 0, 0, 0, 0, form_,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPictureIdBase + n)), program, nullptr);
-    }
+                            Scaled(kWindowLeft, dpi_), Scaled(kWindowTop, dpi_), size.cx, size.cy,
+                            nullptr, nullptr, program, this);
+    // Children are created in the description's order, but for the pictures, which come first
+    // in it: a card's picture is made when the card is first shown (ShowCardPicture), so that
+    // the first frame waits for none of the 52.
     for (std::size_t i = 0; i < kControlCount; ++i) {
-        controls_[i] = CreateControl(form_, kControls[i], static_cast<int>(i));
+        const ControlDescription& entry = kControls[i];
+        controls_[i] =
+            CreateControl(form_, entry, static_cast<int>(i), Place(entry, Wide(entry.text)));
+        if (controls_[i] != nullptr) {
+            SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+        }
     }
     Label1 = Window(ControlId::Label1);
     Label2 = Window(ControlId::Label2);
@@ -104,8 +108,10 @@ TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures
     CheckBox4 = Window(ControlId::CheckBox4);
     CheckBox5 = Window(ControlId::CheckBox5);
     Button2 = Window(ControlId::Button2);
-    dpi_ = WindowDpi(form_);
-    Layout();
+    if (const UINT dpi = WindowDpi(form_); dpi != dpi_) {
+        dpi_ = dpi;
+        Layout();
+    }
     // The focus mark and the mnemonics' underlined letters are shown from the start, not only
     // once the keyboard has been used.
     SendMessageW(form_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEACCEL | UISF_HIDEFOCUS),
@@ -117,39 +123,52 @@ TForm1::~TForm1() {
     if (IsWindow(form_)) DestroyWindow(form_);
 }
 
+// The window's outer size at its density.
+SIZE TForm1::FormSize() const {
+    RECT frame{0, 0, Scaled(kClientWidth, dpi_), Scaled(kClientHeight, dpi_)};
+    AdjustWindowRectEx(&frame, kFormStyle, FALSE, 0);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+// Where a control stands at the window's density; a text keeps its left edge and takes the
+// width of its caption in the window's font.
+RECT TForm1::Place(const ControlDescription& entry, std::wstring_view caption) const {
+    RECT place = Scaled(entry.bounds, dpi_);
+    if (entry.kind == Kind::Text) place.right = place.left + TextWidth(font_.get(), caption);
+    return place;
+}
+
 // Everything that follows the density: the window's size, the font, every control's place.
 void TForm1::Layout() {
     font_ = LayoutFont(dpi_);
-    RECT frame{0, 0, Scaled(kClientWidth, dpi_), Scaled(kClientHeight, dpi_)};
-    AdjustWindowRectEx(&frame, kFormStyle, FALSE, 0);
-    SetWindowPos(form_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+    const SIZE size = FormSize();
+    SetWindowPos(form_, nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     for (std::size_t i = 0; i < kControlCount; ++i) {
         HWND control = controls_[i];
         if (control == nullptr) continue;
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-        if (kControls[i].kind == Kind::Text) {
-            PlaceLabel(control, kControls[i]);
-        } else {
-            const RECT bounds = Scaled(kControls[i].bounds, dpi_);
-            MoveWindow(control, bounds.left, bounds.top, bounds.right - bounds.left,
-                       bounds.bottom - bounds.top, TRUE);
-        }
+        PlaceControl(control, kControls[i]);
     }
     for (const Picture& picture : images_) PlacePicture(picture);
     InvalidateRect(form_, nullptr, TRUE);
 }
 
-// A text keeps its left edge and takes the width of its caption.
-void TForm1::PlaceLabel(HWND label, const ControlDescription& entry) {
-    const int length = GetWindowTextLengthW(label);
+// A control to its place for its caption as it stands.
+void TForm1::PlaceControl(HWND control, const ControlDescription& entry) {
+    const int length = GetWindowTextLengthW(control);
     std::wstring text(static_cast<std::size_t>(length), L'\0');
-    GetWindowTextW(label, text.data(), length + 1);
-    MoveWindow(label, Scaled(entry.bounds.left, dpi_), Scaled(entry.bounds.top, dpi_),
-               TextWidth(font_.get(), text), Scaled(entry.bounds.height, dpi_), TRUE);
+    GetWindowTextW(control, text.data(), length + 1);
+    const RECT place = Place(entry, text);
+    MoveWindow(control, place.left, place.top, place.right - place.left, place.bottom - place.top,
+               TRUE);
+    // Painted whole: a text control that grows paints only what it uncovers, and the caption
+    // it painted at its old width would stay cut where the old width ended.
+    InvalidateRect(control, nullptr, TRUE);
 }
 
 void TForm1::PlacePicture(const Picture& picture) {
+    if (picture.window == nullptr) return;  // never shown yet
     MoveWindow(picture.window, Scaled(picture.left, dpi_), Scaled(picture.top, dpi_),
                Scaled(kImageWidth, dpi_), Scaled(kImageHeight, dpi_), TRUE);
 }
@@ -503,6 +522,17 @@ void TForm1::ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t
     Picture& picture = images_[n - 1];
     picture.left = left;
     picture.top = top;
+    if (picture.window == nullptr) {
+        if (!visible) return;  // a card never shown has no picture to take off the table
+        // Under every other control, where the description puts the pictures; named for a
+        // screen reader by its card.
+        picture.window = CreateWindowExW(
+            0, L"STATIC", Wide(CardName(n)).c_str(), WS_CHILD | SS_OWNERDRAW, 0, 0, 0, 0, form_,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPictureIdBase + n)),
+            GetModuleHandleW(nullptr), nullptr);
+        SetWindowPos(picture.window, HWND_BOTTOM, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
     PlacePicture(picture);
     // A picture is decoded only while it is in view.
     if (visible) {
@@ -516,7 +546,7 @@ void TForm1::ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t
 void TForm1::SetCaption(Caption label, std::string_view text) {
     const ControlId id = kCaptionControls[static_cast<std::size_t>(label)];
     SetWindowTextW(Window(id), Wide(text).c_str());
-    PlaceLabel(Window(id), Described(id));
+    PlaceControl(Window(id), Described(id));
 }
 
 // A control that loses the focus by being disabled hands it on to the next one Tab would reach.

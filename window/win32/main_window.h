@@ -74,7 +74,7 @@ public:
     bool IsChecked(int box) const override;
     void Uncheck(int box) override;
 
-    // Card picture n (1..52).
+    // Card picture n (1..52); null until the card is first shown.
     HWND Image(int n) const { return images_[n - 1].window; }
     UINT Dpi() const { return dpi_; }
     // The frames, drawn by the window, in its client pixels.
@@ -130,8 +130,10 @@ private:
     int SlotAt(POINT point) const;
     void Paint();
     void DrawPicture(const DRAWITEMSTRUCT& item);
+    SIZE FormSize() const;
+    RECT Place(const ControlDescription& entry, std::wstring_view caption) const;
     void Layout();
-    void PlaceLabel(HWND label, const ControlDescription& entry);
+    void PlaceControl(HWND control, const ControlDescription& entry);
     void PlacePicture(const Picture& picture);
     void LoadPictures();
 

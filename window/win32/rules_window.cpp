@@ -40,13 +40,12 @@ public:
 
     int Px(int pixels) const { return Scaled(pixels, dpi_); }
 
-    // A text at (x, y), right-aligned in a column of `width` when given; returns its window.
-    HWND Text(const std::string& text, int x, int y, bool heading = false, int width = 0) {
+    // A text at (x, y); returns its window.
+    HWND Text(const std::string& text, int x, int y, bool heading = false) {
         const std::wstring wide = Wide(text);
         const HFONT font = heading ? bold_ : font_;
         const SIZE size = Measure(font, wide);
-        return Place(wide, font, x, y, width > 0 ? SS_RIGHT : SS_LEFT,
-                     std::max<int>(width, size.cx), size.cy);
+        return Place(wide, font, x, y, SS_LEFT, size.cx, size.cy);
     }
 
     // Paragraphs at (x, y), wrapped to the rules' width; returns their bottom.
@@ -80,30 +79,41 @@ public:
     }
 
     // A table of rows of cells, columns after the first right-aligned when `numbers`; returns
-    // its bottom right, and every cell's window by row.
+    // its bottom right, and every cell's window by row. The columns share what the page's width
+    // leaves beyond their own, as the Linux window's grid spreads them; a right-aligned cell
+    // reaches back to the one before it, so that a marked row is one band across the table.
     POINT Table(const std::vector<std::vector<std::string>>& rows, int x, int y, bool numbers,
                 std::vector<HWND>* cells, std::size_t headingRows) {
-        std::vector<int> widths(rows.front().size(), 0);
+        const std::size_t columns = rows.front().size();
+        std::vector<int> widths(columns, 0);
         int height = 0;
         for (std::size_t r = 0; r < rows.size(); ++r) {
-            for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            for (std::size_t c = 0; c < columns; ++c) {
                 const SIZE size = Size(rows[r][c], r < headingRows);
                 widths[c] = std::max<int>(widths[c], size.cx);
                 height = std::max<int>(height, size.cy);
             }
         }
+        const int gap = Px(kCellGap);
+        int natural = gap * static_cast<int>(columns - 1);
+        for (const int width : widths) natural += width;
+        const int spare = std::max(0, Px(RulesText::kTextWidth) - natural);
+        const int count = static_cast<int>(columns);
+        for (int c = 0; c < count; ++c) widths[c] += spare * (c + 1) / count - spare * c / count;
         int bottom = y;
         int right = x;
         for (std::size_t r = 0; r < rows.size(); ++r) {
             int left = x;
-            for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            for (std::size_t c = 0; c < columns; ++c) {
                 const bool alignRight = numbers && c > 0;
-                HWND cell =
-                    Text(rows[r][c], left, bottom, r < headingRows, alignRight ? widths[c] : 0);
+                const int from = alignRight ? left - gap : left;
+                const std::wstring text = Wide(rows[r][c]);
+                HWND cell = Place(text, r < headingRows ? bold_ : font_, from, bottom,
+                                  alignRight ? SS_RIGHT : SS_LEFT, left + widths[c] - from, height);
                 if (cells != nullptr) cells->push_back(cell);
-                left += widths[c] + Px(kCellGap);
+                left += widths[c] + gap;
             }
-            right = std::max(right, left - Px(kCellGap));
+            right = std::max(right, left - gap);
             bottom += height + Px(kRowGap);
         }
         return {right, bottom - Px(kRowGap)};

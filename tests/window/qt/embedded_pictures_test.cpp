@@ -77,7 +77,8 @@ TEST_F(PictureWindow, DecodesAtItsOwnScaleOnlyAfterTheFirstFrame) {
     EXPECT_TRUE(faces.scales.empty()) << "decoded before the window is shown";
     Open(faces.pictures);
     ASSERT_EQ(form_->devicePixelRatioF(), 1.0) << "these tests run at a device pixel ratio of 1";
-    ASSERT_TRUE(testkit::Becomes([&] { return faces.scales.size(); }, 52u));  // all checked before a deal can need them
+    // All checked before a deal can need them.
+    ASSERT_TRUE(testkit::Becomes([&] { return faces.scales.size(); }, 52u));
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     QTest::mouseClick(form_->Button2, Qt::LeftButton);
     EXPECT_EQ(faces.scales.size(), 52u + 5u);  // and then only what is shown

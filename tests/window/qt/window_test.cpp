@@ -815,7 +815,8 @@ TEST_F(WindowTest, WindowHasItsCaptionPlaceAndFixedSize) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
     EXPECT_EQ(form_->backgroundRole(), QPalette::Button);
-    ASSERT_TRUE(Eventually([&] { return !form_->windowIcon().isNull(); }));  // set once the first frame is out
+    // Set once the first frame is out.
+    ASSERT_TRUE(Eventually([&] { return !form_->windowIcon().isNull(); }));
 }
 
 struct Placed {

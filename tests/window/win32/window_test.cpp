@@ -198,10 +198,14 @@ TEST_F(Win32Window, ControlsStandWhereTheLayoutPutsThemInItsFont) {
         EXPECT_NEAR(at.right - at.left, Described(id).bounds.width, 3) << Described(id).name;
     }
     EXPECT_LE(Placed(form_->Label7).right, 482);  // inside the window, clear of its edge
+    // A card's picture is made when the card is first shown, none before.
+    for (int n = 1; n <= 52; ++n) EXPECT_EQ(form_->Image(n), nullptr) << n;
     for (int n = 1; n <= 52; ++n) {
+        form_->ShowCardPicture(24, 8, static_cast<std::uint8_t>(n), true);
         const RECT at = Placed(form_->Image(n));
         EXPECT_EQ(at.right - at.left, 73) << n;
         EXPECT_EQ(at.bottom - at.top, 97) << n;
+        form_->ShowCardPicture(8, 128, static_cast<std::uint8_t>(n), false);
     }
 }
 
@@ -278,10 +282,15 @@ TEST_F(Win32Window, ShowCardPictureMovesThenShowsOnlyCards1To52) {
          child = GetWindow(child, GW_HWNDNEXT)) {
         ++children;
     }
-    EXPECT_EQ(children, 52 + 17);  // the faces, the texts, the buttons and the boxes
+    EXPECT_EQ(children, 3 + 17);  // the faces shown, the texts, the buttons and the boxes
     for (int n = 1; n <= 52; ++n)
         form_->ShowCardPicture(8, 128, static_cast<std::uint8_t>(n), false);
+    // Taking a card off the table makes no picture for it.
     for (int n = 1; n <= 52; ++n) {
+        if (n != 1 && n != 52 && n != 37) {
+            EXPECT_EQ(form_->Image(n), nullptr) << n;
+            continue;
+        }
         EXPECT_FALSE(IsWindowVisible(form_->Image(n))) << n;
         EXPECT_EQ(Placed(form_->Image(n)).left, 8) << n;
         EXPECT_EQ(Placed(form_->Image(n)).top, 128) << n;
@@ -559,6 +568,8 @@ TEST_F(Win32Window, ScreenReadersReadTheCaptionsTheBoxesAndTheCards) {
     using testkit::AccessibleName;
     EXPECT_EQ(AccessibleName(form_->Button1), "Start");
     EXPECT_EQ(AccessibleName(form_->Button2), "Tauschen");
+    form_->ShowCardPicture(24, 8, 33, true);
+    form_->ShowCardPicture(120, 8, 51, true);
     EXPECT_EQ(AccessibleName(form_->Image(33)), "Herz Zehn");
     EXPECT_EQ(AccessibleName(form_->Image(51)), "Pik Ass");
     EXPECT_EQ(AccessibleName(form_->Label9), "Aktueller Rekord:");
