@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The rules window on Win32: how a round goes, what each hand pays, the keys, where the record
 // is kept. It stands beside the game's window without blocking it, and marks the hand settled
-// last; F1, Esc and its button close it.
+// last; its button closes it.
 #pragma once
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "controls.h"
@@ -23,11 +24,14 @@ public:
 
     HWND Handle() const { return window_; }
     // The pay table's cell of a row (0: the headings; c + 1: hand category c) and column.
-    HWND PayCell(int row, int column) const { return payCells_[3 * row + column]; }
+    HWND PayCell(int row, int column) const {
+        return payCells_[RulesText::kPayColumns * row + column];
+    }
     // Marks the pay table's row of hand category c; -1 marks none.
     void MarkSettled(int category);
     int Marked() const { return marked_; }
-    // F1, Esc and the dialog keys; true when the message was handled.
+    // The dialog keys; true when the message was handled. The keys that close the window are
+    // the controller's.
     bool PreTranslate(MSG& message);
 
 private:
@@ -39,6 +43,9 @@ private:
     HWND window_ = nullptr;
     Gdi<HFONT> font_;
     Gdi<HFONT> bold_;
+    Gdi<HBRUSH> markBrush_;
+    std::wstring settled_;  // what a screen reader hears of the marked row  // the marked row's
+                            // background, made when first drawn
     std::vector<HWND> payCells_;
     int marked_ = -1;
 };
