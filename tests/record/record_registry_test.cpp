@@ -235,8 +235,8 @@ TEST_F(RegistryTest, AKeyThatCannotBeWrittenFailsToSet) {
 TEST_F(RegistryTest, AVolatileKeyIsReportedAndNotWritten) {
     HKEY organisation = nullptr, volatileKey = nullptr;
     ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Orvell", 0, nullptr,
-                                REG_OPTION_NON_VOLATILE, KEY_CREATE_SUB_KEY, nullptr,
-                                &organisation, nullptr),
+                                REG_OPTION_NON_VOLATILE, KEY_CREATE_SUB_KEY, nullptr, &organisation,
+                                nullptr),
               ERROR_SUCCESS);
     const Key parent(organisation, &::RegCloseKey);
     ASSERT_EQ(::RegCreateKeyExW(parent.get(), L"Quintel", 0, nullptr, REG_OPTION_VOLATILE,

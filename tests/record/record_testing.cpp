@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <climits>
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -85,7 +85,9 @@ int LockAccessMode() {
         QFile info("/proc/self/fdinfo/" + fd);
         if (!info.open(QIODevice::ReadOnly)) return -1;
         for (const QByteArray& line : info.readAll().split('\n')) {
-            if (line.startsWith("flags:")) return line.mid(6).trimmed().toInt(nullptr, 8) & O_ACCMODE;
+            if (line.startsWith("flags:")) {
+                return line.mid(6).trimmed().toInt(nullptr, 8) & O_ACCMODE;
+            }
         }
     }
     return -1;

@@ -202,11 +202,11 @@ TEST_P(HeldLockTest, IsWaitedForAndReportedOnce) {
 
 constexpr char kOtherUsersLock[] = "Die Sperrdatei gehört einem anderen Benutzer.";
 
-INSTANTIATE_TEST_SUITE_P(
-    Holders, HeldLockTest,
-    ::testing::Values(HeldCase{"AnotherCopy", "", kRecordLockedByOther},
-                      HeldCase{"ALockFileThatCannotBeLocked", kOtherUsersLock, kOtherUsersLock}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Holders, HeldLockTest,
+                         ::testing::Values(HeldCase{"AnotherCopy", "", kRecordLockedByOther},
+                                           HeldCase{"ALockFileThatCannotBeLocked", kOtherUsersLock,
+                                                    kOtherUsersLock}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordWorkerTest, TheEndWaitsForAWriteInFlight) {
     worker.RaiseRecord(1100);
