@@ -6,6 +6,7 @@
 
 #include "card.h"
 #include "card_places.h"
+#include "game_state.h"
 #include "pay_table.h"
 
 namespace quintel {
@@ -58,6 +59,17 @@ std::string WithoutMnemonic(std::string_view caption) {
     std::string text(caption);
     std::erase(text, '&');
     return text;
+}
+
+int SlotAt(int x, int y) {
+    for (int k = 1; k <= kHandSize; ++k) {
+        const Bounds& frame = Described(kCardFrames[k - 1]).bounds;
+        if (x >= frame.left && x < frame.left + frame.width && y >= frame.top &&
+            y < frame.top + frame.height) {
+            return k;
+        }
+    }
+    return 0;
 }
 
 Bounds BesideMainWindow(const Bounds& main, int width, int height, const Bounds& screen, int gap) {

@@ -108,6 +108,9 @@ inline constexpr std::array kExchangeBoxes{ControlId::CheckBox1, ControlId::Chec
                                            ControlId::CheckBox3, ControlId::CheckBox4,
                                            ControlId::CheckBox5};
 
+// The hand slot whose card frame holds the point (x, y) of the client area; 0 for none.
+int SlotAt(int x, int y);
+
 // Where the rules window of outer size `width` x `height` goes beside `main`, the main window's
 // outer bounds, on `screen`, the screen's free area, all in the screen's pixels: to the right of
 // the main window, or below it where there is no room there, else on the side where most of it

@@ -1,34 +1,26 @@
 // SPDX-License-Identifier: MIT
-// TForm1, the program's one window: its controls, its three handlers, the window operations
-// the game logic uses, and the mouse and keys that stand in for a click on a control.
+// TForm1 on Qt, the program's one window: its controls built from the description, its three
+// handlers, and what the controller asks of Qt.
 #pragma once
 
 #include <QPointer>
-#include <QString>
-#include <QStringList>
 #include <QWidget>
 #include <array>
 
 #include "card_pictures.h"
+#include "controller.h"
 #include "controls.h"
-#include "game_state.h"
-#include "game_window.h"
-#include "random_source.h"
-#include "record_store.h"
-#include "record_worker.h"
 #include "rules_window.h"
-
-class QMessageBox;
 
 namespace quintel {
 
-class TForm1 final : public QWidget, public GameWindow {
+class TForm1 final : public QWidget, public FrontEnd {
 public:
     TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures);
 
     // At the end of the program, once the event loop has ended with code: gives the record's
     // steps their time, then ends the program with code when they are still not done.
-    void FinishRecord(int code) { record_.FinishOrExit(code); }
+    void FinishRecord(int code) { controller_.FinishRecord(code); }
 
     void ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t n,
                          bool visible) override;
@@ -37,6 +29,20 @@ public:
     void SetVisible(Notice label, bool visible) override;
     bool IsChecked(int box) const override;
     void Uncheck(int box) override;
+
+    std::optional<ControlId> Focused() const override;
+    void Focus(ControlId control) override;
+    void Click(ControlId control) override;
+    void StartTimer1(int intervalMs) override;
+    void StopTimer1() override;
+    void OpenReport(const std::string& message) override;
+    bool RulesOpen() const override;
+    void OpenRules(int category) override;
+    void CloseRules() override;
+    void MarkRules(int category) override;
+    void DescribeCard(int n, std::string_view description) override;
+    void Post(RecordWorker::Call call) override;
+    void EndProgram(int code) override;
 
     // Card picture n (1..52).
     TImage* Image(int n) const { return images_[n - 1]; }
@@ -73,44 +79,27 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The rules window's keys.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Button1Click();
     void Button2Click();
     void Timer1Timer();
-    void Dispatch(void (TForm1::*handler)());
-    void Report(const QString& message);
-    TCheckBox* ExchangeBox(int box) const;
+    template <typename T = QWidget>
+    T* Widget(ControlId id) const {
+        return static_cast<T*>(controls_[static_cast<std::size_t>(id)]);
+    }
     std::array<TLabel*, 10> Labels() const;
-    void Toggle(int box);
-    void Hint();
-    void PressFocused();
-    void ShowRules();
-    void CloseRules();
-    void NewGame();
-    int SlotAt(QPoint point) const;
-    void DescribeCard(TImage* image);
     void FitFont();
     void LoadPictures();
 
-    GameState state_;
-    RandomSource& random_;
     CardPictures& pictures_;
     std::array<TImage*, 52> images_;
-    // The controls the window operations reach, in the order of their enumerators.
-    std::array<TLabel*, 4> captions_;
-    std::array<QWidget*, 7> controls_;
-    std::array<TLabel*, 2> notices_;
-    std::array<TBevel*, 5> frames_;  // the card frames of hand slots 1..5
-    int pressedSlot_ = 0;            // the hand slot a mouse press began on; 0: none
-    QPointer<QMessageBox> report_;   // the error report while it is open
-    QStringList waitingReports_;     // reports that came while it was open, for after it
-    QPointer<RulesWindow> rules_;    // the rules window while it is open
-    int settled_ = -1;               // the category of the hand settled last; -1: none yet
-    QString timerReport_;            // the first-tick failure last reported
-    bool drawn_ = false;             // the window's first frame is on the screen
-    // Last: its thread ends, and stops posting to the window, before anything else goes.
-    RecordWorker record_;
+    std::array<QWidget*, kControlCount> controls_;
+    QPointer<RulesWindow> rules_;  // the rules window while it is open
+    // Last: the record's thread ends, and stops posting to the window, before anything else goes.
+    Controller controller_;
 };
 
 }  // namespace quintel

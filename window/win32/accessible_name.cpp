@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The control's standard accessible object, asked for everything but the name; oleacc and
-// oleaut32 loaded when a screen reader first asks.
+// The control's standard accessible object, asked for everything but the name and the
+// description it is given; oleacc and oleaut32 loaded when a screen reader first asks.
 #include "accessible_name.h"
 
 #include <commctrl.h>
@@ -39,10 +39,27 @@ const Oleacc& Libraries() {
     return libraries;
 }
 
+// What a screen reader hears of a control; an empty text is the standard object's.
+struct Spoken {
+    std::wstring name;
+    std::wstring description;
+};
+
+// A text of the control's own, or the standard object's answer when it has none.
+HRESULT Answered(const std::wstring& own, VARIANT child, BSTR* text,
+                 HRESULT (STDMETHODCALLTYPE IAccessible::*standard)(VARIANT, BSTR*),
+                 IAccessible& object) {
+    if (own.empty() || child.vt != VT_I4 || child.lVal != CHILDID_SELF)
+        return (object.*standard)(child, text);
+    if (Libraries().sysAllocString == nullptr) return E_FAIL;
+    *text = Libraries().sysAllocString(own.c_str());
+    return *text != nullptr ? S_OK : E_OUTOFMEMORY;
+}
+
 class NamedAccessible final : public IAccessible {
 public:
-    NamedAccessible(ComPtr<IAccessible> standard, const std::wstring& name)
-        : standard_(std::move(standard)), name_(name) {}
+    NamedAccessible(ComPtr<IAccessible> standard, const Spoken& spoken)
+        : standard_(std::move(standard)), spoken_(spoken) {}
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
@@ -60,13 +77,13 @@ public:
         return left;
     }
 
-    // The one answer of its own.
+    // The two answers of its own.
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-        if (child.vt != VT_I4 || child.lVal != CHILDID_SELF)
-            return standard_->get_accName(child, name);
-        if (Libraries().sysAllocString == nullptr) return E_FAIL;
-        *name = Libraries().sysAllocString(name_.c_str());
-        return *name != nullptr ? S_OK : E_OUTOFMEMORY;
+        return Answered(spoken_.name, child, name, &IAccessible::get_accName, *standard_.Get());
+    }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override {
+        return Answered(spoken_.description, child, text, &IAccessible::get_accDescription,
+                        *standard_.Get());
     }
 
     // IDispatch and the rest of IAccessible: the standard object's.
@@ -96,9 +113,6 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
         return standard_->get_accValue(child, value);
-    }
-    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override {
-        return standard_->get_accDescription(child, text);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
         return standard_->get_accRole(child, role);
@@ -149,21 +163,21 @@ public:
 
 private:
     ComPtr<IAccessible> standard_;
-    std::wstring name_;
+    Spoken spoken_;
     LONG references_ = 1;
 };
 
 constexpr UINT_PTR kSubclass = 1;
 
 LRESULT CALLBACK Answer(HWND control, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR data) {
-    const auto* name = reinterpret_cast<const std::wstring*>(data);
+    const auto* spoken = reinterpret_cast<const Spoken*>(data);
     if (message == WM_GETOBJECT && static_cast<LONG>(l) == OBJID_CLIENT) {
         const Oleacc& oleacc = Libraries();
         ComPtr<IAccessible> standard;
         if (oleacc.createStdAccessibleObject != nullptr && oleacc.lresultFromObject != nullptr &&
             SUCCEEDED(
                 oleacc.createStdAccessibleObject(control, OBJID_CLIENT, IID_PPV_ARGS(&standard)))) {
-            auto* named = new NamedAccessible(std::move(standard), *name);
+            auto* named = new NamedAccessible(std::move(standard), *spoken);
             const LRESULT result = oleacc.lresultFromObject(IID_IAccessible, w, named);
             named->Release();
             return result;
@@ -171,16 +185,28 @@ LRESULT CALLBACK Answer(HWND control, UINT message, WPARAM w, LPARAM l, UINT_PTR
     }
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(control, Answer, kSubclass);
-        delete name;
+        delete spoken;
     }
     return DefSubclassProc(control, message, w, l);
 }
 
+// The control's texts, given their subclass when it has none yet.
+Spoken& SpokenOf(HWND control) {
+    DWORD_PTR data = 0;
+    if (GetWindowSubclass(control, Answer, kSubclass, &data) == FALSE) {
+        data = reinterpret_cast<DWORD_PTR>(new Spoken);
+        SetWindowSubclass(control, Answer, kSubclass, data);
+    }
+    return *reinterpret_cast<Spoken*>(data);
+}
+
 }  // namespace
 
-void SetAccessibleName(HWND control, const std::wstring& name) {
-    SetWindowSubclass(control, Answer, kSubclass,
-                      reinterpret_cast<DWORD_PTR>(new std::wstring(name)));
+void SetAccessibleName(HWND control, const std::wstring& name) { SpokenOf(control).name = name; }
+
+void SetAccessibleDescription(HWND control, const std::wstring& description) {
+    SpokenOf(control).description = description;
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
 }
 
 }  // namespace quintel

@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: MIT
-// TForm1 on Win32: the layout, the event bindings and the window operations of the game.
+// TForm1 on Win32: the controls from the description, the events passed to the controller, and
+// the toolkit's operations.
 #include "main_window.h"
 
 #include <windowsx.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <exception>
 
-#include "best_hold.h"
+#include "accessible_name.h"
 #include "card_places.h"
 #include "record.h"
-#include "record_steps.h"
 #include "reports.h"
-#include "round.h"
 
 namespace quintel {
 
@@ -54,12 +53,9 @@ void TTimer::SetInterval(int intervalMs) {
 
 TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures, Report report)
     : Timer1(kTimer1Id, kTimer1Interval),
-      random_(random),
       pictures_(pictures),
       report_(std::move(report)),
-      record_(
-          record, *this, [this](RecordWorker::Call call) { Post(std::move(call)); },
-          [this](const std::string& message) { ShowReport(Wide(message)); }) {
+      controller_(*this, random, record) {
     HINSTANCE program = GetModuleHandleW(nullptr);
     WNDCLASSEXW form{};
     form.cbSize = sizeof form;
@@ -190,12 +186,12 @@ LRESULT TForm1::Answer(UINT message, WPARAM w, LPARAM l) {
         case WM_COMMAND:
             // A disabled button clicks nothing, whoever asks it to click.
             if (HIWORD(w) == BN_CLICKED && IsWindowEnabled(reinterpret_cast<HWND>(l))) {
-                if (reinterpret_cast<HWND>(l) == Button1) Dispatch(&TForm1::Button1Click);
-                if (reinterpret_cast<HWND>(l) == Button2) Dispatch(&TForm1::Button2Click);
+                if (reinterpret_cast<HWND>(l) == Button1) Button1Click();
+                if (reinterpret_cast<HWND>(l) == Button2) Button2Click();
             }
             return 0;
         case WM_TIMER:
-            if (w == Timer1.Id()) Dispatch(&TForm1::Timer1Timer);
+            if (w == Timer1.Id()) Timer1Timer();
             return 0;
         case kRunCall: {
             const std::unique_ptr<RecordWorker::Call> call(
@@ -217,16 +213,13 @@ LRESULT TForm1::Answer(UINT message, WPARAM w, LPARAM l) {
             SetTextColor(reinterpret_cast<HDC>(w), GetSysColor(COLOR_WINDOWTEXT));
             return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
         case WM_LBUTTONDOWN:
-            pressedSlot_ = SlotAt({GET_X_LPARAM(l), GET_Y_LPARAM(l)});
-            if (pressedSlot_ != 0) SetCapture(form_);
+            controller_.CardPressed(SlotUnder(l));
+            if (SlotUnder(l) != 0) SetCapture(form_);
             return 0;
-        case WM_LBUTTONUP: {
-            const int slot = pressedSlot_;
-            pressedSlot_ = 0;
+        case WM_LBUTTONUP:
             if (GetCapture() == form_) ReleaseCapture();
-            if (slot != 0 && SlotAt({GET_X_LPARAM(l), GET_Y_LPARAM(l)}) == slot) Toggle(slot);
+            controller_.CardReleased(SlotUnder(l));
             return 0;
-        }
         case WM_DPICHANGED: {
             dpi_ = HIWORD(w);
             Layout();
@@ -262,9 +255,8 @@ LRESULT TForm1::Answer(UINT message, WPARAM w, LPARAM l) {
     }
 }
 
-// The frames, drawn under the children; over a card, the card's picture draws its frame.
-// Timer1 counts from the window's first frame on the screen: its first tick does registry work,
-// which would otherwise hold that frame back. The card faces are checked just after it.
+// The frames, drawn under the children; over a card, the card's picture draws its frame. The card
+// faces are checked just after the first frame.
 void TForm1::Paint() {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(form_, &paint);
@@ -273,11 +265,8 @@ void TForm1::Paint() {
             DrawFrame(dc, Scaled(kControls[i].bounds, dpi_), dpi_);
     }
     EndPaint(form_, &paint);
-    if (!drawn_ && IsWindowVisible(form_)) {
-        drawn_ = true;
-        Timer1.Start(form_);
+    if (IsWindowVisible(form_) && controller_.FirstFrame())
         PostMessageW(form_, kCheckPictures, 0, 0);
-    }
 }
 
 // A picture at its own size at the control's top-left corner, the window's background in the
@@ -329,63 +318,21 @@ void TForm1::LoadPictures() {
             }
         }
     } catch (const std::exception& error) {
-        ShowReport(Wide(error.what()));
-        exitCode_ = EXIT_FAILURE;
-        DestroyWindow(form_);
+        controller_.ReportAndEnd(error.what());
     }
 }
 
-void TForm1::Button1Click() { DealRound(state_, *this, random_); }
+void TForm1::Button1Click() { controller_.Button1Click(); }
 
-void TForm1::Button2Click() {
-    FinishRound(state_, *this, record_);
-    settled_ = state_.HandCategory;
-    if (Rules() != nullptr) rules_->MarkSettled(settled_);
-}
+void TForm1::Button2Click() { controller_.Button2Click(); }
 
-// The tick asks the worker for the step and the timer waits for its outcome. A step that failed
-// stays undone and is asked for again after a pause that grows with every failure; a failure
-// equal to the one reported last is kept quiet, so a retried step does not report the same
-// failure over and over.
-void TForm1::Timer1Timer() {
-    Timer1.Stop();
-    record_.ShowRecordOnce(state_, [this](const std::string& error) {
-        if (error.empty()) return;  // completed: from now on its ticks would do nothing
-        Timer1.SetInterval(NextRetryMs(Timer1.Interval()));
-        Timer1.Start(form_);
-        const std::wstring message = Wide(error);
-        if (message == timerReport_) return;
-        timerReport_ = message;
-        ShowReport(message);
-    });
-}
+void TForm1::Timer1Timer() { controller_.Timer1Timer(); }
 
-// The one place the handlers run. An error escaping a handler ends it and is reported.
-void TForm1::Dispatch(void (TForm1::*handler)()) {
-    // The report's own message loop delivers the timer's ticks: they wait for it to close.
-    if (reporting_) return;
-    try {
-        (this->*handler)();
-    } catch (const std::exception& error) {
-        ShowReport(Wide(error.what()));
-    }
-}
-
-// One report at a time: one that comes while another is open, from a call that the report's own
-// message loop delivers, follows once it is closed.
-void TForm1::ShowReport(const std::wstring& message) {
-    if (reporting_) {
-        waiting_.push_back(message);
-        return;
-    }
-    reporting_ = true;
-    report_(form_, message);
-    while (!waiting_.empty()) {
-        const std::wstring next = waiting_.front();
-        waiting_.erase(waiting_.begin());
-        report_(form_, next);
-    }
-    reporting_ = false;
+// The message box has one text: the message, then what became of the record and what to do. It
+// returns once the player has closed it.
+void TForm1::OpenReport(const std::string& message) {
+    report_(form_, Wide(message));
+    controller_.ReportClosed();
 }
 
 // From the worker's thread. A call that finds the window gone goes with it.
@@ -394,78 +341,56 @@ void TForm1::Post(RecordWorker::Call call) {
     if (!PostMessageW(form_, kRunCall, 0, reinterpret_cast<LPARAM>(posted))) delete posted;
 }
 
-// A click on a card, a digit key: what a click on the box does, and only while it could be
-// clicked. The focus stays where it is.
-void TForm1::Toggle(int box) {
-    HWND control = ExchangeBox(box);
-    if (!IsWindowEnabled(control)) return;
-    const bool checked = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
-    SendMessageW(control, BM_SETCHECK, checked ? BST_UNCHECKED : BST_CHECKED, 0);
+void TForm1::EndProgram(int code) {
+    exitCode_ = code;
+    DestroyWindow(form_);
 }
 
-// Ticks exactly the boxes of the cards that the best hold replaces, through the same clicks a
-// player would make; the boxes are enabled only while the exchange is awaited.
-void TForm1::Hint() {
-    if (!IsWindowEnabled(ExchangeBox(1))) return;
-    const int keep = BestHold(state_);
-    for (int k = 1; k <= kHandSize; ++k) {
-        const bool replace = (keep & (1 << (k - 1))) == 0;
-        if (IsChecked(k) != replace) Toggle(k);
-    }
+std::optional<ControlId> TForm1::Focused() const {
+    const auto found = std::find(controls_.begin(), controls_.end(), GetFocus());
+    if (GetFocus() == nullptr || found == controls_.end()) return std::nullopt;
+    return static_cast<ControlId>(found - controls_.begin());
 }
 
-// Return and Enter press the focused button; on a box they press Tauschen, so that a round
-// goes Return, digits, Return.
-void TForm1::PressFocused() {
-    HWND focused = GetFocus();
-    for (int box = 1; box <= kHandSize; ++box) {
-        if (focused == ExchangeBox(box)) focused = Button2;
+void TForm1::Focus(ControlId control) { SetFocus(Window(control)); }
+
+// A button clicks as its own click would; a box changes its tick and the focus stays where it is.
+void TForm1::Click(ControlId control) {
+    HWND window = Window(control);
+    if (!IsWindowEnabled(window)) return;
+    if (Described(control).kind == Kind::Button) {
+        SendMessageW(form_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(window));
+        return;
     }
-    if ((focused == Button1 || focused == Button2) && IsWindowEnabled(focused)) {
-        SendMessageW(form_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(focused), BN_CLICKED),
-                     reinterpret_cast<LPARAM>(focused));
-    }
+    const bool checked = SendMessageW(window, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    SendMessageW(window, BM_SETCHECK, checked ? BST_UNCHECKED : BST_CHECKED, 0);
 }
+
+void TForm1::StartTimer1(int intervalMs) {
+    Timer1.SetInterval(intervalMs);
+    Timer1.Start(form_);
+}
+
+void TForm1::StopTimer1() { Timer1.Stop(); }
 
 // Beside the game, never over it, and without blocking it: the game plays on, and keeps its keys,
 // while the pay table is in view.
-void TForm1::ShowRules() {
+void TForm1::OpenRules(int category) {
     rules_ = std::make_unique<RulesWindow>(form_, quintel::Rules(RecordPlace()));
-    rules_->MarkSettled(settled_);
+    rules_->MarkSettled(category);
 }
 
-void TForm1::CloseRules() { rules_.reset(); }
-
-// A lost game is shown by its notice; at any other time F2 does nothing.
-void TForm1::NewGame() {
-    if (!IsWindowVisible(Label8)) return;
-    StartNewRun(state_, *this);
-    settled_ = -1;
-    if (Rules() != nullptr) rules_->MarkSettled(settled_);
-    SetFocus(Button1);
+void TForm1::MarkRules(int category) {
+    if (Rules() != nullptr) rules_->MarkSettled(category);
 }
 
 const RulesWindow* TForm1::Rules() const {
     return rules_ && IsWindow(rules_->Handle()) ? rules_.get() : nullptr;
 }
 
-void TForm1::Run(Command command, int box) {
-    switch (command) {
-        case Command::Tick:
-            return Toggle(box);
-        case Command::Press:
-            return PressFocused();
-        case Command::Hint:
-            return Hint();
-        case Command::Rules:
-            return Rules() != nullptr ? CloseRules() : ShowRules();
-        case Command::CloseRules:
-            return CloseRules();
-        case Command::NewGame:
-            return NewGame();
-        case Command::None:
-            return;
-    }
+void TForm1::DescribeCard(int n, std::string_view description) {
+    if (Image(n) != nullptr) SetAccessibleDescription(Image(n), Wide(description));
 }
 
 namespace {
@@ -489,32 +414,27 @@ bool Held(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 }  // namespace
 
 bool TForm1::PreTranslate(MSG& message) {
+    const bool keyDown = message.message == WM_KEYDOWN;
     if (Rules() != nullptr) {
         HWND rules = rules_->Handle();
-        if (message.hwnd == rules || IsChild(rules, message.hwnd))
+        if (message.hwnd == rules || IsChild(rules, message.hwnd)) {
+            if (keyDown && controller_.RulesKeyDown(KeyCode(message.wParam))) return true;
             return rules_->PreTranslate(message);
+        }
     }
     if (message.hwnd != form_ && !IsChild(form_, message.hwnd)) return false;
-    // A held key clicks once, as a held space bar does.
-    const bool repeated = (message.lParam & (1 << 30)) != 0;
-    if (message.message == WM_KEYDOWN && !repeated && !Held(VK_CONTROL) && !Held(VK_MENU) &&
-        !Held(VK_SHIFT)) {
-        const KeyCommand command = CommandForKey(KeyCode(message.wParam));
-        if (command.command != Command::None) {
-            Run(command.command, command.box);
-            return true;
-        }
+    if (keyDown && controller_.KeyDown(KeyCode(message.wParam),
+                                       Held(VK_CONTROL) || Held(VK_MENU) || Held(VK_SHIFT),
+                                       (message.lParam & (1 << 30)) != 0)) {
+        return true;
     }
     return IsDialogMessageW(form_, &message) != FALSE;
 }
 
-// The hand slot whose frame holds the point; 0 for none.
-int TForm1::SlotAt(POINT point) const {
-    for (int k = 1; k <= kHandSize; ++k) {
-        const RECT frame = Frame(kCardFrames[k - 1]);
-        if (PtInRect(&frame, point)) return k;
-    }
-    return 0;
+// In the layout's pixels, which the description's frames are given in.
+int TForm1::SlotUnder(LPARAM point) const {
+    const int dpi = static_cast<int>(dpi_);
+    return SlotAt(GET_X_LPARAM(point) * 96 / dpi, GET_Y_LPARAM(point) * 96 / dpi);
 }
 
 void TForm1::ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t n, bool visible) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// TForm1 on Win32, the program's one window: its controls, its three handlers, the window
-// operations the game logic uses, and the mouse and keys that stand in for a click on a control.
+// TForm1 on Win32, the program's one window: its controls built from the description, its three
+// handlers, and what the controller asks of the Win32 API.
 #pragma once
 
 #include <windows.h>
@@ -9,16 +9,11 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "card_pictures.h"
 #include "card_places.h"
+#include "controller.h"
 #include "controls.h"
-#include "game_state.h"
-#include "game_window.h"
-#include "random_source.h"
-#include "record_store.h"
-#include "record_worker.h"
 #include "rules_window.h"
 
 namespace quintel {
@@ -45,7 +40,7 @@ private:
     HWND window_ = nullptr;  // while active
 };
 
-class TForm1 final : public GameWindow {
+class TForm1 final : public FrontEnd {
 public:
     using Report = std::function<void(HWND owner, const std::wstring& message)>;
 
@@ -64,7 +59,7 @@ public:
     int ExitCode() const { return exitCode_; }
     // At the end of the program, once the message loop has ended with code: gives the record's
     // steps their time, then ends the program with code when they are still not done.
-    void FinishRecord(int code) { record_.FinishOrExit(code); }
+    void FinishRecord(int code) { controller_.FinishRecord(code); }
 
     void ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t n,
                          bool visible) override;
@@ -73,6 +68,20 @@ public:
     void SetVisible(Notice label, bool visible) override;
     bool IsChecked(int box) const override;
     void Uncheck(int box) override;
+
+    std::optional<ControlId> Focused() const override;
+    void Focus(ControlId control) override;
+    void Click(ControlId control) override;
+    void StartTimer1(int intervalMs) override;
+    void StopTimer1() override;
+    void OpenReport(const std::string& message) override;
+    bool RulesOpen() const override { return Rules() != nullptr; }
+    void OpenRules(int category) override;
+    void CloseRules() override { rules_.reset(); }
+    void MarkRules(int category) override;
+    void DescribeCard(int n, std::string_view description) override;
+    void Post(RecordWorker::Call call) override;
+    void EndProgram(int code) override;
 
     // Card picture n (1..52); null until the card is first shown.
     HWND Image(int n) const { return images_[n - 1].window; }
@@ -115,19 +124,10 @@ private:
     void Button1Click();
     void Button2Click();
     void Timer1Timer();
-    void Dispatch(void (TForm1::*handler)());
-    void ShowReport(const std::wstring& message);
-    void Post(RecordWorker::Call call);
     HWND Window(ControlId id) const { return controls_[static_cast<std::size_t>(id)]; }
     HWND ExchangeBox(int box) const { return Window(kExchangeBoxes[box - 1]); }
-    void Toggle(int box);
-    void Hint();
-    void PressFocused();
-    void ShowRules();
-    void CloseRules();
-    void NewGame();
-    void Run(Command command, int box);
-    int SlotAt(POINT point) const;
+    // The hand slot under a point of the client area; 0 for none.
+    int SlotUnder(LPARAM point) const;
     void Paint();
     void DrawPicture(const DRAWITEMSTRUCT& item);
     SIZE FormSize() const;
@@ -137,8 +137,6 @@ private:
     void PlacePicture(const Picture& picture);
     void LoadPictures();
 
-    GameState state_;
-    RandomSource& random_;
     CardPictures& pictures_;
     Report report_;
     HWND form_ = nullptr;
@@ -147,15 +145,9 @@ private:
     std::array<HWND, kControlCount> controls_{};  // null for the frames
     std::array<Picture, 52> images_;
     std::unique_ptr<RulesWindow> rules_;
-    int pressedSlot_ = 0;                // the hand slot a mouse press began on; 0: none
-    int settled_ = -1;                   // the category of the hand settled last; -1: none yet
-    bool reporting_ = false;             // an error report is open
-    std::vector<std::wstring> waiting_;  // reports that came while it was open, for after it
-    std::wstring timerReport_;           // the first-tick failure last reported
-    bool drawn_ = false;                 // the window's first frame is on the screen
     int exitCode_ = 0;
-    // Last: its thread ends, and stops posting to the window, before anything else goes.
-    RecordWorker record_;
+    // Last: the record's thread ends, and stops posting to the window, before anything else goes.
+    Controller controller_;
 };
 
 }  // namespace quintel

@@ -216,10 +216,6 @@ void RulesWindow::Close() {
 }
 
 bool RulesWindow::PreTranslate(MSG& message) {
-    if (message.message == WM_KEYDOWN && (message.wParam == VK_F1 || message.wParam == VK_ESCAPE)) {
-        Close();
-        return true;
-    }
     return IsDialogMessageW(window_, &message) != FALSE;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The rules window on Win32: how a round goes, what each hand pays, the keys, where the record
 // is kept. It stands beside the game's window without blocking it, and marks the hand settled
-// last; F1, Esc and its button close it.
+// last; its button closes it.
 #pragma once
 
 #include <windows.h>
@@ -27,7 +27,8 @@ public:
     // Marks the pay table's row of hand category c; -1 marks none.
     void MarkSettled(int category);
     int Marked() const { return marked_; }
-    // F1, Esc and the dialog keys; true when the message was handled.
+    // The dialog keys; true when the message was handled. The keys that close the window are
+    // the controller's.
     bool PreTranslate(MSG& message);
 
 private:

@@ -787,7 +787,8 @@ TEST_F(WindowTest, AnUnwritableStoreIsReportedOnceAndRetriedQuietly) {
     ASSERT_TRUE(Eventually([&] { return Report() == nullptr; }));
     QTest::qWait(1200);  // and after it was closed
     EXPECT_EQ(Report(), nullptr);
-    EXPECT_TRUE(form_->Timer1->isActive());
+    // Between two tries, not while one is on the worker.
+    ASSERT_TRUE(Eventually([&] { return form_->Timer1->isActive(); }));
     EXPECT_GE(form_->Timer1->interval(), 100);  // retrying, but not every millisecond
 
     // A settlement's failure answers a click: each one is reported, and the game goes on.

@@ -1,0 +1,534 @@
+// SPDX-License-Identifier: MIT
+// The window's behaviour as the controller decides it, on a front end without a toolkit: rounds
+// by mouse and by keys, the lost game, F2, card clicks, the keys, the rules window, the record's
+// failures and the reports.
+#include "controller.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "card_places.h"
+#include "fake_front_end.h"
+#include "fakes.h"
+#include "record_store.h"
+
+namespace quintel {
+namespace {
+
+using testkit::FakeFrontEnd;
+
+// Every draw 0: the deal is 49, 48, 47, 46, 45 (ace of hearts, four kings); ticking slot 2
+// brings 43: three kings.
+const std::vector<std::uint32_t> kZeros{0};
+// Draws 0, 6, 12, ...: deals 1, 51, 19, 25, 31, a hand of nothing.
+std::vector<std::uint32_t> NothingHands() {
+    std::vector<std::uint32_t> draws;
+    for (std::uint32_t i = 0; i < 156; ++i) draws.push_back(6 * i % 51);
+    return draws;
+}
+// Draws 0, 2, 4, ...: deals 2S TH 7H 8D TD, a pair of tens.
+std::vector<std::uint32_t> PairOfTens() {
+    std::vector<std::uint32_t> draws;
+    for (std::uint32_t i = 0; i < 3 * 52; ++i) draws.push_back(2 * i);
+    return draws;
+}
+
+constexpr char32_t kReturn = U'\r';
+
+// What the state table says of the controls the handlers change.
+struct Expected {
+    Phase phase;
+    bool button1;
+    bool button2;
+    bool boxes;
+    bool label3;
+    bool label8;
+    std::string label2;
+    std::string label4;
+    std::string label6;
+    std::string label10;
+    std::array<int, 5> cards;  // the picture in hand slots 1..5; 0: none
+};
+
+const Expected kStartUp{
+    Phase::WaitingForDeal, true, false, false, false, false, "1000", "-", "0", "1000", {}};
+const Expected kDealtZeros{
+    Phase::WaitingForExchange, false, true, true, true, false, "900", "-", "0", "1000",
+    {49, 48, 47, 46, 45}};
+const Expected kThreeKings{
+    Phase::WaitingForDeal, true, false, false, false, false, "1100", "Drilling", "200", "1100",
+    {49, 43, 47, 46, 45}};
+const Expected kDealtNothing{
+    Phase::WaitingForExchange, false, true, true, true, false, "900", "-", "0", "1000",
+    {1, 51, 19, 25, 31}};
+const Expected kSpentOnNothing{
+    Phase::WaitingForDeal, true, false, false, false, false, "0", "Sie haben nichts", "0", "1000",
+    {1, 51, 19, 25, 31}};
+const Expected kLost{Phase::Lost,        false, false,  false, false, true, "0",
+                     "Sie haben nichts", "0",   "1000", {}};
+
+class ControllerTest : public ::testing::Test {
+public:
+    bool Key(char32_t key, bool modified = false, bool repeated = false) {
+        return controller_->KeyDown(key, modified, repeated);
+    }
+    // The player's click: a disabled control takes none.
+    void Click(ControlId control) {
+        if (front_.Enabled(control)) front_.Click(control);
+    }
+    void ClickCard(int slot) {
+        controller_->CardPressed(slot);
+        controller_->CardReleased(slot);
+    }
+
+protected:
+    // Made, and on until the first tick's step has run.
+    void Open(std::vector<std::uint32_t> draws) {
+        random_ = std::make_unique<testkit::ScriptedRandom>(std::move(draws));
+        controller_ = std::make_unique<Controller>(front_, *random_, store_, kQuick);
+        front_.controller = controller_.get();
+        ASSERT_TRUE(controller_->FirstFrame());
+        Tick();
+    }
+
+    // A tick of Timer1, when it runs, and what it sets off.
+    void Tick() {
+        if (front_.timerActive) controller_->Timer1Timer();
+        front_.Deliver();
+    }
+
+    void Check(const Expected& want) {
+        front_.Deliver();
+        const testkit::LoggingWindow& w = front_.window;
+        EXPECT_EQ(controller_->GamePhase(), want.phase);
+        EXPECT_EQ(w.Enabled(Control::Button1), want.button1);
+        EXPECT_EQ(w.Enabled(Control::Button2), want.button2);
+        for (int k = 1; k <= kHandSize; ++k) {
+            EXPECT_EQ(w.Enabled(CheckBox(k)), want.boxes) << k;
+            EXPECT_FALSE(w.ticked[k]) << k;
+        }
+        EXPECT_EQ(w.label3, want.label3);
+        EXPECT_EQ(w.label8, want.label8);
+        EXPECT_EQ(w.label2, want.label2);
+        EXPECT_EQ(w.label4, want.label4);
+        EXPECT_EQ(w.label6, want.label6);
+        EXPECT_EQ(w.label10, want.label10);
+        EXPECT_EQ(w.VisibleHand(), want.cards);
+    }
+
+    void TearDown() override { EXPECT_EQ(front_.disabledClicks, 0); }
+
+    void Round() {
+        Click(ControlId::Button1);
+        Click(ControlId::Button2);
+    }
+    std::vector<bool> Ticks() const {
+        return std::vector<bool>(front_.window.ticked.begin() + 1, front_.window.ticked.end());
+    }
+
+    static constexpr RecordTiming kQuick{std::chrono::milliseconds(1), std::chrono::milliseconds(5),
+                                         std::chrono::milliseconds(50)};
+    FakeFrontEnd front_;
+    testkit::MemoryRecord store_;
+    std::unique_ptr<testkit::ScriptedRandom> random_;
+    std::unique_ptr<Controller> controller_;
+};
+
+TEST_F(ControllerTest, StartsTimer1AtTheFirstFrameAndShowsTheRecordOnce) {
+    random_ = std::make_unique<testkit::ScriptedRandom>(kZeros);
+    controller_ = std::make_unique<Controller>(front_, *random_, store_);
+    front_.controller = controller_.get();
+    EXPECT_FALSE(front_.timerActive);
+    ASSERT_TRUE(controller_->FirstFrame());
+    EXPECT_TRUE(front_.timerActive);
+    EXPECT_EQ(front_.timerInterval, 1);
+    EXPECT_FALSE(controller_->FirstFrame());  // later frames change nothing
+    Tick();
+    Check(kStartUp);
+    EXPECT_FALSE(front_.timerActive);  // the idle game has no timer running
+    EXPECT_EQ(store_.stored, 1000);
+    EXPECT_TRUE(front_.reports.empty());
+}
+
+TEST_F(ControllerTest, AStoredRecordIsShownAndKept) {
+    store_.stored = 2500;
+    Open(kZeros);
+    EXPECT_EQ(front_.window.label10, "2500");
+    EXPECT_EQ(store_.writes, 0);
+}
+
+// One round each way, and the next deal: the same states whatever the player uses.
+struct Way {
+    const char* name;
+    void (*deal)(ControllerTest&);
+    void (*tickSlot2)(ControllerTest&);
+    void (*exchange)(ControllerTest&);
+};
+
+void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
+
+class ARound : public ControllerTest, public ::testing::WithParamInterface<Way> {};
+
+TEST_P(ARound, DealsExchangesAndSettles) {
+    Open(kZeros);
+    GetParam().deal(*this);
+    Check(kDealtZeros);
+    GetParam().tickSlot2(*this);
+    EXPECT_EQ(Ticks(), std::vector<bool>({false, true, false, false, false}));
+    GetParam().exchange(*this);
+    Check(kThreeKings);
+    EXPECT_EQ(store_.stored, 1100);
+    EXPECT_EQ(front_.focus, ControlId::Button1);
+    GetParam().deal(*this);
+    Check({Phase::WaitingForExchange,
+           false,
+           true,
+           true,
+           true,
+           false,
+           "1000",
+           "Drilling",
+           "200",
+           "1100",
+           {49, 48, 47, 46, 45}});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByMouseAndByKeys, ARound,
+    ::testing::Values(
+        Way{"Mouse", [](ControllerTest& t) { t.Click(ControlId::Button1); },
+            [](ControllerTest& t) { t.ClickCard(2); },
+            [](ControllerTest& t) { t.Click(ControlId::Button2); }},
+        Way{"Boxes", [](ControllerTest& t) { t.Click(ControlId::Button1); },
+            [](ControllerTest& t) { t.Click(ControlId::CheckBox2); },
+            [](ControllerTest& t) { t.Click(ControlId::Button2); }},
+        // Return on Start; the focus goes on to the first box, where Return presses Tauschen.
+        Way{"Keys", [](ControllerTest& t) { t.Key(kReturn); },
+            [](ControllerTest& t) { t.Key(U'2'); }, [](ControllerTest& t) { t.Key(kReturn); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ControllerTest, IsLostWhenADealIsAskedForAtACreditUsedUp) {
+    Open(NothingHands());
+    for (int round = 1; round <= 10; ++round) Round();
+    Check(kSpentOnNothing);
+    Click(ControlId::Button1);
+    Check(kLost);
+
+    // Nothing reacts any more: no control, key or card.
+    const int seeds = random_->seeds;
+    Click(ControlId::Button1);
+    Click(ControlId::Button2);
+    for (const char32_t key : {kReturn, U'1', U'H'}) EXPECT_TRUE(Key(key));
+    for (int k = 1; k <= kHandSize; ++k) ClickCard(k);
+    EXPECT_EQ(random_->seeds, seeds);
+    Check(kLost);
+}
+
+// F2 does nothing but in a lost game, which it starts anew as the program does, with the record
+// as it is shown, the focus on Start and no row of the pay table marked.
+TEST_F(ControllerTest, F2StartsANewRunOnlyOnceTheGameIsLost) {
+    Open(NothingHands());
+    const auto f2DoesNothing = [this](const Expected& state, const char* when) {
+        const std::size_t calls = front_.window.log.size();
+        EXPECT_TRUE(Key(kKeyF2)) << when;
+        EXPECT_EQ(front_.window.log.size(), calls) << when;
+        Check(state);
+    };
+    f2DoesNothing(kStartUp, "at start-up");
+    Click(ControlId::Button1);
+    f2DoesNothing(kDealtNothing, "while the exchange is awaited");
+    Click(ControlId::Button2);
+    for (int round = 2; round <= 10; ++round) {
+        f2DoesNothing({Phase::WaitingForDeal,
+                       true,
+                       false,
+                       false,
+                       false,
+                       false,
+                       std::to_string(1000 - 100 * (round - 1)),
+                       "Sie haben nichts",
+                       "0",
+                       "1000",
+                       {1, 51, 19, 25, 31}},
+                      "waiting for a deal");
+        Round();
+    }
+    f2DoesNothing(kSpentOnNothing, "at a credit of 0, before the refused deal");
+    front_.OpenRules(controller_->Settled());
+    Click(ControlId::Button1);
+    Check(kLost);
+    EXPECT_EQ(front_.rulesMarked, kNothing);
+
+    const int seeds = random_->seeds;
+    front_.focus = std::nullopt;
+    EXPECT_TRUE(Key(kKeyF2));
+    Check(kStartUp);
+    EXPECT_EQ(random_->seeds, seeds);
+    EXPECT_EQ(front_.focus, ControlId::Button1);
+    EXPECT_EQ(front_.rulesMarked, -1);
+    EXPECT_EQ(controller_->Settled(), -1);
+    EXPECT_EQ(store_.writes, 1);
+
+    Key(kReturn);  // and the new run plays
+    Check(kDealtNothing);
+}
+
+TEST_F(ControllerTest, AClickOnACardTicksItsBoxOnlyWhileTheExchangeIsAwaited) {
+    Open(kZeros);
+    const std::vector<bool> none(5, false);
+    for (int k = 1; k <= kHandSize; ++k) ClickCard(k);  // at start-up
+    EXPECT_EQ(Ticks(), none);
+    EXPECT_TRUE(front_.descriptions.empty());
+
+    Click(ControlId::Button1);
+    for (int k = 1; k <= kHandSize; ++k) {
+        const int card = front_.window.VisibleHand()[k - 1];
+        EXPECT_EQ(front_.descriptions[card],
+                  "Ein Klick setzt oder entfernt das Häkchen bei „Karte " + std::to_string(k) +
+                      " tauschen“");
+        ClickCard(k);
+        std::vector<bool> want = none;
+        want[k - 1] = true;
+        EXPECT_EQ(Ticks(), want) << k;
+        ClickCard(k);
+        EXPECT_EQ(Ticks(), none) << k;
+    }
+    EXPECT_EQ(front_.focus, ControlId::CheckBox1);  // a card's click leaves the focus where it is
+
+    // A press on one card and a release on another is no click; a release elsewhere, or of
+    // another button, none either.
+    struct Gesture {
+        int pressed, released;
+    };
+    for (const Gesture g : {Gesture{1, 2}, Gesture{0, 2}, Gesture{3, 0}, Gesture{0, 0}}) {
+        controller_->CardPressed(g.pressed);
+        controller_->CardReleased(g.released);
+    }
+    EXPECT_EQ(Ticks(), none);
+
+    ClickCard(2);
+    Click(ControlId::Button2);
+    Check(kThreeKings);
+    EXPECT_TRUE(front_.descriptions.empty());
+    EXPECT_EQ(front_.describeCalls, 10);  // each card told once, and once more when it was over
+    for (int k = 1; k <= kHandSize; ++k) ClickCard(k);  // after the settlement
+    EXPECT_EQ(Ticks(), none);
+}
+
+TEST_F(ControllerTest, DigitsTickTheirSlotsWhileTheExchangeIsAwaited) {
+    Open(kZeros);
+    for (char32_t key = U'1'; key <= U'5'; ++key) EXPECT_TRUE(Key(key));
+    EXPECT_EQ(Ticks(), std::vector<bool>(5, false));  // the boxes are disabled
+
+    Click(ControlId::Button1);
+    front_.focus = ControlId::Button2;  // wherever the focus is
+    for (int k = 1; k <= kHandSize; ++k) {
+        Key(static_cast<char32_t>(U'0' + k));
+        std::vector<bool> want(5, false);
+        for (int i = 1; i <= k; ++i) want[i - 1] = true;
+        EXPECT_EQ(Ticks(), want) << k;
+    }
+    Key(U'3');
+    const std::vector<bool> want{true, true, false, true, true};
+    EXPECT_EQ(Ticks(), want);
+    struct Ignored {
+        const char* name;
+        char32_t key;
+        bool modified, repeated;
+    };
+    for (const Ignored& k :
+         {Ignored{"6", U'6', false, false}, Ignored{"0", U'0', false, false},
+          Ignored{"Ctrl+1", U'1', true, false}, Ignored{"1 held down", U'1', false, true}}) {
+        EXPECT_FALSE(Key(k.key, k.modified, k.repeated)) << k.name;
+        EXPECT_EQ(Ticks(), want) << k.name;
+    }
+    EXPECT_EQ(front_.focus, ControlId::Button2);
+}
+
+TEST_F(ControllerTest, HTicksExactlyTheCardsTheBestHoldReplaces) {
+    Open(PairOfTens());
+    Key(U'H');
+    EXPECT_EQ(Ticks(), std::vector<bool>(5, false));  // no hand yet
+
+    Click(ControlId::Button1);
+    ASSERT_EQ(front_.window.VisibleHand(), (std::array<int, 5>{3, 37, 21, 26, 38}));
+    Key(U'2');  // a ten the player ticked is cleared again
+    Key(U'H');
+    const std::vector<bool> hint{true, false, true, true, false};
+    EXPECT_EQ(Ticks(), hint);
+    Key(U'H');
+    EXPECT_EQ(Ticks(), hint);
+    Key(U'1');  // every box stays the player's to change
+    EXPECT_EQ(Ticks(), std::vector<bool>({false, false, true, true, false}));
+
+    Click(ControlId::Button2);
+    const std::string credit = front_.window.label2;
+    Key(U'H');
+    EXPECT_EQ(Ticks(), std::vector<bool>(5, false));
+    EXPECT_EQ(front_.window.label2, credit);
+}
+
+// Return presses the focused button while it can be pressed, and Tauschen from any box.
+struct ReturnCase {
+    const char* name;
+    bool deal;                       // a deal first
+    std::optional<ControlId> focus;  // where the focus is then
+    std::string label2;              // the credit after Return
+};
+
+void PrintTo(const ReturnCase& c, std::ostream* out) { *out << c.name; }
+
+class ReturnKey : public ControllerTest, public ::testing::WithParamInterface<ReturnCase> {};
+
+TEST_P(ReturnKey, PressesTheFocusedButton) {
+    Open(kZeros);
+    if (GetParam().deal) Click(ControlId::Button1);
+    front_.focus = GetParam().focus;
+    EXPECT_TRUE(Key(kReturn));
+    front_.Deliver();
+    EXPECT_EQ(front_.window.label2, GetParam().label2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Focus, ReturnKey,
+    ::testing::Values(ReturnCase{"Start", false, ControlId::Button1, "900"},
+                      ReturnCase{"TauschenDisabled", false, ControlId::Button2, "1000"},
+                      ReturnCase{"BoxBeforeADeal", false, ControlId::CheckBox3, "1000"},
+                      ReturnCase{"NoControl", false, std::nullopt, "1000"},
+                      ReturnCase{"Tauschen", true, ControlId::Button2, "2200"},
+                      ReturnCase{"Box", true, ControlId::CheckBox5, "2200"},
+                      ReturnCase{"StartDisabled", true, ControlId::Button1, "900"},
+                      ReturnCase{"Label", true, ControlId::Label4, "900"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ControllerTest, F1OpensAndClosesTheRulesWhichMarkTheHandSettledLast) {
+    Open(kZeros);
+    EXPECT_TRUE(Key(kKeyF1));
+    EXPECT_TRUE(front_.rulesOpen);
+    EXPECT_EQ(front_.rulesMarked, -1);
+    EXPECT_EQ(front_.focus, ControlId::Button1);  // the game keeps its keys
+
+    // The game plays on by its keys while they are open, and they mark each settled hand.
+    Key(kReturn);
+    Key(U'2');
+    Key(kReturn);
+    Check(kThreeKings);
+    EXPECT_EQ(front_.rulesMarked, kThreeOfAKind);
+    Click(ControlId::Button1);
+    EXPECT_EQ(front_.rulesMarked, kThreeOfAKind);  // through the next deal
+    Click(ControlId::Button2);
+    EXPECT_EQ(front_.rulesMarked, kFourOfAKind);
+
+    // F1 again and Esc close them, in the game or in their own window; opened anew they mark
+    // the hand settled last.
+    struct Closing {
+        const char* name;
+        bool inRules;
+        char32_t key;
+    };
+    for (const Closing c : {Closing{"F1", false, kKeyF1}, Closing{"Esc", false, kKeyEscape},
+                            Closing{"F1 in the rules", true, kKeyF1},
+                            Closing{"Esc in the rules", true, kKeyEscape}}) {
+        front_.rulesOpen = false;
+        front_.rulesMarked = -2;
+        Key(kKeyF1);
+        EXPECT_TRUE(front_.rulesOpen) << c.name;
+        EXPECT_EQ(front_.rulesMarked, kFourOfAKind) << c.name;
+        EXPECT_TRUE(c.inRules ? controller_->RulesKeyDown(c.key) : Key(c.key)) << c.name;
+        EXPECT_FALSE(front_.rulesOpen) << c.name;
+    }
+    // The rules window's other keys are its own.
+    Key(kKeyF1);
+    for (const char32_t key : {U'1', U'H', kReturn, kKeyF2, char32_t{0}}) {
+        EXPECT_FALSE(controller_->RulesKeyDown(key));
+    }
+    EXPECT_TRUE(front_.rulesOpen);
+    EXPECT_EQ(Ticks(), std::vector<bool>(5, false));
+}
+
+TEST_F(ControllerTest, AFailingStoreIsReportedOnceRetriedQuietlyAndRecovers) {
+    store_.failWrites = true;
+    Open(kZeros);
+    ASSERT_EQ(front_.reports, std::vector<std::string>{kFailedToSetData});
+    EXPECT_EQ(front_.window.label10, "1000");  // shown before the write failed
+    front_.CloseReport();
+
+    // Each failed try doubles the pause before the next, up to a minute, and is not reported
+    // again.
+    for (const int pause : {500, 1000, 2000, 4000, 8000, 16000, 32000, 60000, 60000}) {
+        ASSERT_TRUE(front_.timerActive);
+        EXPECT_EQ(front_.timerInterval, pause);
+        Tick();
+    }
+    EXPECT_EQ(front_.reports.size(), 1u);
+
+    // Once the store works again, the next try stores the record and the timer stops.
+    store_.failWrites = false;
+    Tick();
+    EXPECT_FALSE(front_.timerActive);
+    EXPECT_EQ(store_.stored, 1000);
+
+    // A settlement's failure follows its click: each one is reported, and the game goes on.
+    store_.failWrites = true;
+    for (std::size_t round = 1; round <= 2; ++round) {
+        Round();
+        front_.Deliver();
+        ASSERT_EQ(front_.reports.size(), 1 + round);
+        EXPECT_EQ(front_.reports.back(), kFailedToSetData);
+        EXPECT_EQ(front_.window.label10, "1000");  // a record not stored is not shown
+        EXPECT_EQ(controller_->GamePhase(), Phase::WaitingForDeal);
+        front_.CloseReport();
+    }
+    store_.failWrites = false;
+    Round();
+    front_.Deliver();
+    EXPECT_EQ(front_.window.label10, "4600");
+    EXPECT_EQ(store_.stored, 4600);
+    EXPECT_EQ(front_.reports.size(), 3u);
+}
+
+TEST_F(ControllerTest, ShowsOneReportAtATimeAndHoldsTheHandlersWhileItIsOpen) {
+    store_.failReads = true;
+    Open(kZeros);
+    ASSERT_EQ(front_.reports, std::vector<std::string>{kInvalidDataType});
+    controller_->Report("second");
+    controller_->ReportAndEnd("last");
+    EXPECT_EQ(front_.reports.size(), 1u);
+
+    // While it is open the ticks wait for it: no step is asked for.
+    Tick();
+    Tick();
+    EXPECT_EQ(front_.reports.size(), 1u);
+    EXPECT_TRUE(front_.timerActive);
+    EXPECT_EQ(front_.timerInterval, 500);
+
+    front_.CloseReport();
+    EXPECT_EQ(front_.reports, (std::vector<std::string>{kInvalidDataType, "second"}));
+    front_.CloseReport();
+    EXPECT_EQ(front_.reports.back(), "last");
+    EXPECT_FALSE(front_.ended);
+    front_.CloseReport();
+    EXPECT_EQ(front_.ended, EXIT_FAILURE);
+}
+
+// An error escaping a handler ends it and is reported; the window goes on.
+TEST_F(ControllerTest, ReportsAnErrorThatEscapesAHandler) {
+    class Failing final : public RandomSource {
+    public:
+        void Seed() override { throw std::runtime_error("kaputt"); }
+        std::uint32_t Draw(std::uint32_t) override { return 0; }
+    } failing;
+    controller_ = std::make_unique<Controller>(front_, failing, store_);
+    front_.controller = controller_.get();
+    Click(ControlId::Button1);
+    EXPECT_EQ(front_.reports, std::vector<std::string>{"kaputt"});
+    EXPECT_EQ(controller_->GamePhase(), Phase::WaitingForDeal);
+    front_.CloseReport();
+}
+
+}  // namespace
+}  // namespace quintel

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+// The fake front end's clicks, focus and reports.
+#include "fake_front_end.h"
+
+#include <chrono>
+#include <stdexcept>
+
+namespace quintel::testkit {
+
+namespace {
+
+// The controls Tab reaches, in the tab order.
+constexpr ControlId kTabOrder[] = {ControlId::Button1,   ControlId::CheckBox1, ControlId::CheckBox2,
+                                   ControlId::CheckBox3, ControlId::CheckBox4, ControlId::CheckBox5,
+                                   ControlId::Button2};
+
+int BoxOf(ControlId control) {
+    for (int k = 1; k <= kHandSize; ++k) {
+        if (kExchangeBoxes[k - 1] == control) return k;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool FakeFrontEnd::Enabled(ControlId control) const {
+    for (std::size_t i = 0; i < kEnabledControls.size(); ++i) {
+        if (kEnabledControls[i] == control) return window.Enabled(static_cast<Control>(i));
+    }
+    return false;
+}
+
+// A control that loses the focus by being disabled hands it on to the next one Tab reaches.
+void FakeFrontEnd::SetEnabled(Control control, bool enabled) {
+    window.SetEnabled(control, enabled);
+    if (enabled || focus != kEnabledControls[static_cast<std::size_t>(control)]) return;
+    const auto at = std::find(std::begin(kTabOrder), std::end(kTabOrder), *focus);
+    for (std::size_t step = 1; step < std::size(kTabOrder); ++step) {
+        const ControlId next =
+            kTabOrder[(at - std::begin(kTabOrder) + step) % std::size(kTabOrder)];
+        if (Enabled(next)) {
+            focus = next;
+            return;
+        }
+    }
+    focus = std::nullopt;
+}
+
+void FakeFrontEnd::Click(ControlId control) {
+    if (!Enabled(control)) {
+        ++disabledClicks;
+        return;
+    }
+    if (control == ControlId::Button1) return controller->Button1Click();
+    if (control == ControlId::Button2) return controller->Button2Click();
+    const int box = BoxOf(control);
+    window.ticked.at(box) = !window.ticked.at(box);
+}
+
+void FakeFrontEnd::DescribeCard(int n, std::string_view description) {
+    ++describeCalls;
+    if (description.empty()) {
+        descriptions.erase(n);
+    } else {
+        descriptions[n] = description;
+    }
+}
+
+void FakeFrontEnd::CloseReport() {
+    if (!reportOpen) throw std::logic_error("no report is open");
+    reportOpen = false;
+    controller->ReportClosed();
+}
+
+void FakeFrontEnd::Deliver() {
+    do {
+        if (!controller->RecordDone(std::chrono::seconds(30))) {
+            throw std::runtime_error("the record's worker hangs");
+        }
+    } while (posted.Run() > 0);
+}
+
+}  // namespace quintel::testkit

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+// A front end without a toolkit for the controller's tests: the window's state as the logging
+// window keeps it, the focus moving on from a control that is disabled, as both toolkits move it,
+// and a note of every report, timer and rules window the controller asks for.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "controller.h"
+#include "fakes.h"
+
+namespace quintel::testkit {
+
+class FakeFrontEnd final : public FrontEnd {
+public:
+    Controller* controller = nullptr;  // the controller the clicks and closed reports go to
+    LoggingWindow window;
+    std::optional<ControlId> focus = ControlId::Button1;
+    bool timerActive = false;
+    int timerInterval = 0;
+    std::vector<std::string> reports;  // every report opened, in order
+    bool reportOpen = false;
+    bool rulesOpen = false;
+    int rulesMarked = -2;  // the row the rules window marks; -2 before it was ever opened
+    std::map<int, std::string> descriptions;  // by card; only those not empty
+    int describeCalls = 0;
+    std::optional<int> ended;  // the code EndProgram ended with
+    // Clicks asked for on a disabled control: a toolkit ignores them, but the controller never
+    // asks for one, since it knows what can be clicked in each state of the game.
+    int disabledClicks = 0;
+    PostedCalls posted;
+
+    void ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t n,
+                         bool visible) override {
+        window.ShowCardPicture(left, top, n, visible);
+    }
+    void SetCaption(Caption label, std::string_view text) override {
+        window.SetCaption(label, text);
+    }
+    void SetEnabled(Control control, bool enabled) override;
+    void SetVisible(Notice label, bool visible) override { window.SetVisible(label, visible); }
+    bool IsChecked(int box) const override { return window.IsChecked(box); }
+    void Uncheck(int box) override { window.Uncheck(box); }
+
+    std::optional<ControlId> Focused() const override { return focus; }
+    void Focus(ControlId control) override { focus = control; }
+    void Click(ControlId control) override;
+    void StartTimer1(int intervalMs) override {
+        timerActive = true;
+        timerInterval = intervalMs;
+    }
+    void StopTimer1() override { timerActive = false; }
+    void OpenReport(const std::string& message) override {
+        reports.push_back(message);
+        reportOpen = true;
+    }
+    bool RulesOpen() const override { return rulesOpen; }
+    void OpenRules(int category) override {
+        rulesOpen = true;
+        rulesMarked = category;
+    }
+    void CloseRules() override { rulesOpen = false; }
+    void MarkRules(int category) override { rulesMarked = category; }
+    void DescribeCard(int n, std::string_view description) override;
+    void Post(RecordWorker::Call call) override { posted.Post()(std::move(call)); }
+    void EndProgram(int code) override { ended = code; }
+
+    // The player closes the open report.
+    void CloseReport();
+    bool Enabled(ControlId control) const;
+    // Runs what the record's worker posted once it has done every step asked for.
+    void Deliver();
+};
+
+}  // namespace quintel::testkit

@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: MIT
+// The controller: the commands, the first tick, the reports and the cards' descriptions.
+#include "controller.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+
+#include "best_hold.h"
+#include "record_steps.h"
+#include "round.h"
+
+namespace quintel {
+
+namespace {
+
+bool IsBox(ControlId control) {
+    return control >= ControlId::CheckBox1 && control <= ControlId::CheckBox5;
+}
+
+}  // namespace
+
+Controller::Controller(FrontEnd& front, RandomSource& random, RecordStore& record,
+                       RecordTiming timing)
+    : front_(front),
+      random_(random),
+      record_(
+          record, front, [&front](RecordWorker::Call call) { front.Post(std::move(call)); },
+          [this](const std::string& message) { Report(message); }, timing) {}
+
+// A deal takes the stake; one refused at a credit used up leaves it, and the game is lost.
+void Controller::Button1Click() {
+    Dispatch([this] {
+        const std::int32_t credit = state_.Credit;
+        DealRound(state_, front_, random_);
+        phase_ = state_.Credit == credit ? Phase::Lost : Phase::WaitingForExchange;
+        DescribeCards();
+    });
+}
+
+void Controller::Button2Click() {
+    Dispatch([this] {
+        FinishRound(state_, front_, record_);
+        phase_ = Phase::WaitingForDeal;
+        DescribeCards();
+        Settle(state_.HandCategory);
+    });
+}
+
+// The tick asks the worker for the step and the timer waits for its outcome. A step that failed
+// stays undone and is asked for again after a pause that grows with every failure; a failure
+// equal to the one reported last is kept quiet, so a retried step does not report the same
+// failure over and over.
+void Controller::Timer1Timer() {
+    Dispatch([this] {
+        front_.StopTimer1();
+        record_.ShowRecordOnce(state_, [this](const std::string& error) {
+            if (error.empty()) return;  // completed: from now on its ticks would do nothing
+            timerInterval_ = NextRetryMs(timerInterval_);
+            front_.StartTimer1(timerInterval_);
+            if (error == tickFailure_) return;
+            tickFailure_ = error;
+            Report(error);
+        });
+    });
+}
+
+bool Controller::FirstFrame() {
+    if (drawn_) return false;
+    drawn_ = true;
+    front_.StartTimer1(timerInterval_);
+    return true;
+}
+
+// The one place the handlers run.
+void Controller::Dispatch(const std::function<void()>& handler) {
+    // A report is modal: only ticks get here while it is open, and they wait for it.
+    if (report_) return;
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        Report(error.what());
+    }
+}
+
+bool Controller::KeyDown(char32_t key, bool modified, bool repeated) {
+    // A held key clicks once, as a held space bar does.
+    const KeyCommand command = modified || repeated ? KeyCommand{} : CommandForKey(key);
+    switch (command.command) {
+        case Command::Tick:
+            Toggle(command.box);
+            break;
+        case Command::Press:
+            PressFocused();
+            break;
+        case Command::Hint:
+            Hint();
+            break;
+        case Command::Rules:
+            if (front_.RulesOpen()) {
+                front_.CloseRules();
+            } else {
+                front_.OpenRules(settled_);
+            }
+            break;
+        case Command::CloseRules:
+            front_.CloseRules();
+            break;
+        case Command::NewGame:
+            NewGame();
+            break;
+        case Command::None:
+            return false;
+    }
+    return true;
+}
+
+bool Controller::RulesKeyDown(char32_t key) {
+    const Command command = CommandForKey(key).command;
+    if (command != Command::Rules && command != Command::CloseRules) return false;
+    front_.CloseRules();
+    return true;
+}
+
+void Controller::CardPressed(int slot) { pressedSlot_ = slot; }
+
+void Controller::CardReleased(int slot) {
+    const int pressed = pressedSlot_;
+    pressedSlot_ = 0;
+    if (pressed != 0 && slot == pressed) Toggle(slot);
+}
+
+void Controller::Report(const std::string& message) { Open({message, false}); }
+
+void Controller::ReportAndEnd(const std::string& message) { Open({message, true}); }
+
+void Controller::Open(Pending report) {
+    if (report_) {
+        waiting_.push_back(std::move(report));
+        return;
+    }
+    report_ = std::move(report);
+    front_.OpenReport(report_->message);
+}
+
+void Controller::ReportClosed() {
+    if (!report_) return;
+    const bool ends = report_->ends;
+    report_.reset();
+    if (ends) return front_.EndProgram(EXIT_FAILURE);
+    if (waiting_.empty()) return;
+    Pending next = std::move(waiting_.front());
+    waiting_.pop_front();
+    Open(std::move(next));
+}
+
+// A click on a card, a digit key: what a click on the box does, and only while it could be
+// clicked.
+void Controller::Toggle(int box) {
+    if (phase_ == Phase::WaitingForExchange) front_.Click(kExchangeBoxes[box - 1]);
+}
+
+// Ticks exactly the boxes of the cards that the best hold replaces, through the same clicks a
+// player would make.
+void Controller::Hint() {
+    if (phase_ != Phase::WaitingForExchange) return;
+    const int keep = BestHold(state_);
+    for (int k = 1; k <= kHandSize; ++k) {
+        const bool replace = (keep & (1 << (k - 1))) == 0;
+        if (front_.IsChecked(k) != replace) front_.Click(kExchangeBoxes[k - 1]);
+    }
+}
+
+// Return and Enter press the focused button, while it can be pressed; on a box they press
+// Tauschen, so that a round goes Return, digits, Return.
+void Controller::PressFocused() {
+    const std::optional<ControlId> focused = front_.Focused();
+    if (!focused) return;
+    const ControlId button = IsBox(*focused) ? ControlId::Button2 : *focused;
+    if ((button == ControlId::Button1 && phase_ == Phase::WaitingForDeal) ||
+        (button == ControlId::Button2 && phase_ == Phase::WaitingForExchange)) {
+        front_.Click(button);
+    }
+}
+
+// "Neues Spiel": only once the game is lost.
+void Controller::NewGame() {
+    if (phase_ != Phase::Lost) return;
+    StartNewRun(state_, front_);
+    phase_ = Phase::WaitingForDeal;
+    Settle(-1);
+    front_.Focus(ControlId::Button1);
+}
+
+void Controller::Settle(int category) {
+    settled_ = category;
+    if (front_.RulesOpen()) front_.MarkRules(settled_);
+}
+
+// A card whose box can be ticked tells a screen reader that a click ticks it. Described only
+// when that changes: every change is an event for the screen reader.
+void Controller::DescribeCards() {
+    std::array<int, kHandSize> now{};
+    if (phase_ == Phase::WaitingForExchange) {
+        for (int k = 1; k <= kHandSize; ++k) now[k - 1] = state_.HandCards[k];
+    }
+    for (const int card : described_) {
+        if (card != 0 && std::find(now.begin(), now.end(), card) == now.end()) {
+            front_.DescribeCard(card, {});
+        }
+    }
+    for (int k = 1; k <= kHandSize; ++k) {
+        if (now[k - 1] != 0 && described_[k - 1] != now[k - 1]) {
+            front_.DescribeCard(
+                now[k - 1], CardClickDescription(Described(kExchangeBoxes[k - 1]).accessibleName));
+        }
+    }
+    described_ = now;
+}
+
+}  // namespace quintel

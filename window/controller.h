@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+// The window's decisions, the same under every front end: the game and its record, every
+// command, the reports, and the few things a front end does for it with its toolkit.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game_state.h"
+#include "game_window.h"
+#include "layout.h"
+#include "random_source.h"
+#include "record_store.h"
+#include "record_worker.h"
+
+namespace quintel {
+
+// Where a run stands; it decides what the controls and keys may do.
+enum class Phase {
+    WaitingForDeal,  // also right after start-up
+    WaitingForExchange,
+    Lost,
+};
+
+// What a front end does with its toolkit for the controller, beside the window operations the
+// game uses. Each call comes on the window's thread, but Post's.
+class FrontEnd : public GameWindow {
+public:
+    // The control of the main window that has the keyboard's focus; none when another window
+    // has it, or no control.
+    virtual std::optional<ControlId> Focused() const = 0;
+    virtual void Focus(ControlId control) = 0;
+    // A click on a button or a box as the toolkit makes it: a button runs its handler, a box
+    // changes its tick; the focus stays where it is. A disabled control does nothing.
+    virtual void Click(ControlId control) = 0;
+    virtual void StartTimer1(int intervalMs) = 0;
+    virtual void StopTimer1() = 0;
+    // Opens the error report of message. The front end calls Controller::ReportClosed once the
+    // player has closed it, which may be before this returns.
+    virtual void OpenReport(const std::string& message) = 0;
+    // The rules window beside the main window, without taking its keys; row `category` of its
+    // pay table marked, -1 for none.
+    virtual bool RulesOpen() const = 0;
+    virtual void OpenRules(int category) = 0;
+    virtual void CloseRules() = 0;
+    virtual void MarkRules(int category) = 0;
+    // What a screen reader says of card picture n (1..52) beside its name; "" for nothing.
+    virtual void DescribeCard(int n, std::string_view description) = 0;
+    // Runs call later on the window's thread, calls in the order they were posted; called from
+    // the record worker's thread. A call that finds the window gone is dropped.
+    virtual void Post(RecordWorker::Call call) = 0;
+    // Ends the event loop, and with it the program, with this exit code.
+    virtual void EndProgram(int code) = 0;
+};
+
+class Controller {
+public:
+    Controller(FrontEnd& front, RandomSource& random, RecordStore& record,
+               RecordTiming timing = {});
+
+    // The designer-named handlers: a click on Start, on Tauschen, a tick of Timer1. An error
+    // escaping one is reported, and the window goes on.
+    void Button1Click();
+    void Button2Click();
+    void Timer1Timer();
+
+    // The main window's frame is on the screen. At the first, Timer1 starts counting: the disk
+    // work of its first tick would otherwise compete with that frame. True at the first only.
+    bool FirstFrame();
+    // A key pressed in the main window, by the codes of CommandForKey. A key held down, or
+    // pressed with Ctrl, Alt or Shift, is the toolkit's. True when the window answered it.
+    bool KeyDown(char32_t key, bool modified, bool repeated);
+    // A key pressed in the rules window: F1 and Esc close it; the others are its own.
+    bool RulesKeyDown(char32_t key);
+    // The left mouse button pressed and released over hand slot `slot` (SlotAt; 0: elsewhere, or
+    // another button): a press and a release on the same card click it, as they would a box.
+    void CardPressed(int slot);
+    void CardReleased(int slot);
+
+    // One report at a time: one that comes while another is open follows once it is closed.
+    void Report(const std::string& message);
+    // A report after which the program ends, with EXIT_FAILURE, once the player has closed it.
+    void ReportAndEnd(const std::string& message);
+    void ReportClosed();
+
+    // At the end of the program, once the event loop has ended with code: gives the record's
+    // steps their time, then ends the program with code when they are still not done.
+    void FinishRecord(int code) { record_.FinishOrExit(code); }
+    // Waits until the record's steps asked for so far are done, for at most limit.
+    bool RecordDone(std::chrono::milliseconds limit) { return record_.Finish(limit); }
+
+    Phase GamePhase() const { return phase_; }
+    // The category of the hand settled last in this run; -1 for none yet.
+    int Settled() const { return settled_; }
+
+private:
+    struct Pending {
+        std::string message;
+        bool ends;
+    };
+
+    void Dispatch(const std::function<void()>& handler);
+    void Open(Pending report);
+    void Toggle(int box);
+    void Hint();
+    void PressFocused();
+    void NewGame();
+    void Settle(int category);
+    void DescribeCards();
+
+    FrontEnd& front_;
+    RandomSource& random_;
+    GameState state_;
+    Phase phase_ = Phase::WaitingForDeal;
+    int settled_ = -1;
+    int pressedSlot_ = 0;
+    bool drawn_ = false;
+    int timerInterval_ = kTimer1Interval;
+    std::string tickFailure_;                 // the first tick's failure reported last
+    std::array<int, kHandSize> described_{};  // the card in slot k - 1 that has a description
+    std::optional<Pending> report_;           // the report that is open
+    std::deque<Pending> waiting_;             // reports that came while it was open
+    // Last: its thread ends, and stops posting to the window, before anything else goes.
+    RecordWorker record_;
+};
+
+}  // namespace quintel
