@@ -31,6 +31,23 @@ inline constexpr int kPictureHeight = 96;
 inline constexpr int kImageWidth = 73;
 inline constexpr int kImageHeight = 97;
 
+// A colour, each channel 0..255.
+struct Rgb {
+    int red;
+    int green;
+    int blue;
+};
+// The outline of a box that can be ticked, 4.4:1 against the button face #efefef, and of one
+// that cannot, faint.
+inline constexpr Rgb kBoxOutline{0x6f, 0x6f, 0x6f};
+inline constexpr Rgb kDisabledBoxOutline{0xc4, 0xc4, 0xc4};
+// The focus ring, and the mark of the pay table's row of the hand settled last, under white
+// text: the system's selection colour darkened to five sevenths, so that it stands out from the
+// button face by at least 3:1 also where the selection colour alone does not (Wine's: 2.6:1).
+constexpr Rgb MarkColour(Rgb selection) {
+    return {selection.red * 5 / 7, selection.green * 5 / 7, selection.blue * 5 / 7};
+}
+
 struct Bounds {
     int left;
     int top;
@@ -141,8 +158,8 @@ inline constexpr int kRulesGap = 8;
 // What the window does with a key pressed without Ctrl, Alt or Shift, whichever control has the
 // focus, beside the system's own keys (Tab, the space bar, the Alt mnemonics). The front end
 // names its keys by these codes: the digits '1' to '5' of the main row and of the keypad, the
-// Return and Enter keys '\r', 'H', kKeyF1, kKeyF2 and kKeyEscape. The rules window, while it
-// has the focus, answers kKeyF1 and kKeyEscape alike: both close it.
+// Return and Enter keys '\r', 'H', kKeyF1, kKeyF2 and kKeyEscape; it hands the rules window's
+// keys to the controller by the same codes (Controller::RulesKeyDown).
 enum class Command {
     None,
     Tick,        // a click on the box of hand slot `box`, while it can be clicked

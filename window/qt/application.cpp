@@ -63,7 +63,7 @@ bool HasLayoutFont() {
     return installed;
 }
 
-QMessageBox* ErrorReport(QWidget* parent, const QString& message) {
+QMessageBox* NewErrorReport(QWidget* parent, const QString& message) {
     auto* box = new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
                                 message, QMessageBox::Ok, parent);
     box->setInformativeText(

@@ -18,7 +18,7 @@ bool HasLayoutFont();
 
 // The error report: message, its explanation under it, the application's title, an error
 // icon and OK. It deletes itself when closed; the caller shows it.
-QMessageBox* ErrorReport(QWidget* parent, const QString& message);
+QMessageBox* NewErrorReport(QWidget* parent, const QString& message);
 
 // Closes window, as the player's close does, when SIGTERM, SIGHUP or SIGINT arrives, so that a
 // write of the record in flight gets the time a close gives it; a signal ignored at the start

@@ -60,7 +60,7 @@ QWidget* Create(QWidget* parent, const ControlDescription& entry) {
 TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures)
     : pictures_(pictures), controller_(*this, random, record) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(Utf8(kWindowTitle));
+    setWindowTitle(FromUtf8(kWindowTitle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -73,7 +73,7 @@ TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures
     for (int n = 1; n <= 52; ++n) {
         images_[n - 1] =
             new TImage(this, QStringLiteral("Image%1").arg(n),
-                       {kParkLeft, kParkTop, kImageWidth, kImageHeight}, Utf8(CardName(n)));
+                       {kParkLeft, kParkTop, kImageWidth, kImageHeight}, FromUtf8(CardName(n)));
         images_[n - 1]->hide();
     }
     for (std::size_t i = 0; i < kControlCount; ++i) controls_[i] = Create(this, kControls[i]);
@@ -196,7 +196,7 @@ void TForm1::StartTimer1(int intervalMs) { Timer1->start(intervalMs); }
 void TForm1::StopTimer1() { Timer1->stop(); }
 
 void TForm1::OpenReport(const std::string& message) {
-    QMessageBox* report = ErrorReport(this, QString::fromStdString(message));
+    QMessageBox* report = NewErrorReport(this, QString::fromStdString(message));
     connect(report, &QDialog::finished, this, [this] { controller_.ReportClosed(); });
     report->open();
 }
@@ -225,7 +225,7 @@ void TForm1::MarkRules(int category) {
 }
 
 void TForm1::DescribeCard(int n, std::string_view description) {
-    Image(n)->setAccessibleDescription(Utf8(description));
+    Image(n)->setAccessibleDescription(FromUtf8(description));
 }
 
 // A queued call runs in the window's event loop; Qt drops it when the window is gone.
@@ -244,7 +244,7 @@ void TForm1::FitFont() {
         [&fitted](int, int pixels) -> MeasureText {
             fitted.setPixelSize(pixels);
             return [metrics = QFontMetrics(fitted)](std::string_view text) {
-                const QRect ink = metrics.tightBoundingRect(Utf8(text));
+                const QRect ink = metrics.tightBoundingRect(FromUtf8(text));
                 return TextExtent{ink.left(), metrics.ascent() + ink.top(), ink.right() + 1,
                                   metrics.ascent() + ink.bottom() + 1};
             };

@@ -19,7 +19,7 @@ namespace quintel {
 namespace {
 
 QLabel* Text(const std::string& text) {
-    auto* label = new QLabel(Utf8(text));
+    auto* label = new QLabel(FromUtf8(text));
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -44,7 +44,7 @@ QLabel* Heading(const std::string& text) {
 // A heading and what follows it, kept together.
 QVBoxLayout* Section(const std::string& heading) {
     auto* section = new QVBoxLayout;
-    section->setSpacing(2);
+    section->setSpacing(RulesText::kHeadingGap);
     section->addWidget(Heading(heading));
     return section;
 }
@@ -57,8 +57,8 @@ QVBoxLayout* Section(const RulesText::Section& text) {
 
 QGridLayout* Table() {
     auto* table = new QGridLayout;
-    table->setHorizontalSpacing(16);
-    table->setVerticalSpacing(2);
+    table->setHorizontalSpacing(RulesText::kCellGap);
+    table->setVerticalSpacing(RulesText::kRowGap);
     return table;
 }
 
@@ -68,15 +68,15 @@ RulesWindow::RulesWindow(QWidget* parent, const QString& recordPlace)
     : QWidget(parent, Qt::Window) {
     const RulesText text = Rules(recordPlace.toStdString());
     setObjectName(QStringLiteral("RulesWindow"));
-    setWindowTitle(Utf8(text.title));
+    setWindowTitle(FromUtf8(text.title));
     // The focus stays in the game, which plays on by its keys while the table is in view.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    settledName_ = Utf8(text.settled);
+    settledName_ = FromUtf8(text.settled);
 
     page_ = new QWidget;
     auto* page = new QVBoxLayout(page_);
     page->setSizeConstraint(QLayout::SetFixedSize);
-    page->setSpacing(12);
+    page->setSpacing(RulesText::kSectionGap);
     page->addLayout(Section(text.round));
 
     QVBoxLayout* pays = Section(text.paysHeading);
@@ -89,13 +89,13 @@ RulesWindow::RulesWindow(QWidget* parent, const QString& recordPlace)
     bar.setColor(QPalette::Window, StrongHighlight(bar));
     mark_->setPalette(bar);
     mark_->hide();
-    payTable_->addWidget(mark_, 1, 0, 1, 3);
+    payTable_->addWidget(mark_, 1, 0, 1, RulesText::kPayColumns);
     const Qt::Alignment align[] = {Qt::Alignment(), Qt::AlignRight, Qt::AlignRight};
-    for (int column = 0; column < 3; ++column) {
+    for (int column = 0; column < RulesText::kPayColumns; ++column) {
         payTable_->addWidget(Heading(text.payColumns[column]), 0, column, align[column]);
     }
     for (int row = 0; row < static_cast<int>(text.payRows.size()); ++row) {
-        for (int column = 0; column < 3; ++column) {
+        for (int column = 0; column < RulesText::kPayColumns; ++column) {
             payTable_->addWidget(Text(text.payRows[row][column]), row + 1, column, align[column]);
         }
     }
@@ -117,7 +117,7 @@ RulesWindow::RulesWindow(QWidget* parent, const QString& recordPlace)
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(page_);
-    auto* close = new QPushButton(Utf8(text.close));
+    auto* close = new QPushButton(FromUtf8(text.close));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* window = new QVBoxLayout(this);
@@ -128,10 +128,10 @@ RulesWindow::RulesWindow(QWidget* parent, const QString& recordPlace)
 void RulesWindow::MarkSettled(int category) {
     const int row = category + 1;
     payTable_->removeWidget(mark_);
-    payTable_->addWidget(mark_, std::max(row, 1), 0, 1, 3);
+    payTable_->addWidget(mark_, std::max(row, 1), 0, 1, RulesText::kPayColumns);
     mark_->setVisible(category >= 0);
     for (int r = 1; r < payTable_->rowCount(); ++r) {
-        for (int column = 0; column < 3; ++column) {
+        for (int column = 0; column < RulesText::kPayColumns; ++column) {
             auto* label = static_cast<QLabel*>(payTable_->itemAtPosition(r, column)->widget());
             if (label == mark_) continue;
             label->setForegroundRole(r == row ? QPalette::HighlightedText : QPalette::WindowText);

@@ -22,7 +22,7 @@ std::wstring Wide(std::string_view utf8) {
     return wide;
 }
 
-std::string Utf8(std::wstring_view wide) {
+std::string ToUtf8(std::wstring_view wide) {
     if (wide.empty()) return {};
     const int size = static_cast<int>(wide.size());
     std::string utf8(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, wide.data(), size,
@@ -141,11 +141,9 @@ void PaintBox(HWND box, HDC dc) {
     const bool enabled = IsWindowEnabled(box) != FALSE;
     FillRect(dc, &square, GetSysColorBrush(enabled ? COLOR_WINDOW : COLOR_BTNFACE));
     if (GetFocus() == box) {
-        const COLORREF light = GetSysColor(COLOR_HIGHLIGHT);
-        Ring(dc, square, Scaled(2, dpi),
-             RGB(GetRValue(light) * 3 / 5, GetGValue(light) * 3 / 5, GetBValue(light) * 3 / 5));
+        Ring(dc, square, Scaled(2, dpi), MarkedColour());
     } else {
-        Ring(dc, square, Scaled(1, dpi), enabled ? RGB(0x6f, 0x6f, 0x6f) : RGB(0xc4, 0xc4, 0xc4));
+        Ring(dc, square, Scaled(1, dpi), Colour(enabled ? kBoxOutline : kDisabledBoxOutline));
     }
     if (SendMessageW(box, BM_GETCHECK, 0, 0) != BST_CHECKED) return;
     // The tick, as on Linux: down from the left, then up to the top right.
@@ -243,6 +241,16 @@ TextExtent Extent(HFONT font, std::wstring_view text) {
     }
     if (extent.bottom <= extent.top) extent.top = extent.bottom = 0;
     return extent;
+}
+
+COLORREF Colour(Rgb rgb) {
+    return RGB(static_cast<BYTE>(rgb.red), static_cast<BYTE>(rgb.green),
+               static_cast<BYTE>(rgb.blue));
+}
+
+COLORREF MarkedColour() {
+    const COLORREF selection = GetSysColor(COLOR_HIGHLIGHT);
+    return Colour(MarkColour({GetRValue(selection), GetGValue(selection), GetBValue(selection)}));
 }
 
 int TextWidth(HFONT font, std::wstring_view text) {

@@ -17,7 +17,7 @@ namespace quintel {
 
 // The description's UTF-8 as the wide-character API takes it.
 std::wstring Wide(std::string_view utf8);
-std::string Utf8(std::wstring_view wide);
+std::string ToUtf8(std::wstring_view wide);
 
 // The window's pixels per inch: its monitor's where the system scales per monitor, else the
 // system's. 96 is the layout's own.
@@ -43,6 +43,10 @@ TextExtent Extent(HFONT font, std::wstring_view text);
 
 // The room a push button's frame takes on each side of its caption, in the layout's pixels.
 inline constexpr int kButtonMargin = 4;
+
+COLORREF Colour(Rgb rgb);
+// The focus ring's colour, and the marked row's (MarkColour).
+COLORREF MarkedColour();
 
 // The width of one line of text in a font, in pixels.
 int TextWidth(HFONT font, std::wstring_view text);

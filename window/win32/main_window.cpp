@@ -31,8 +31,8 @@ constexpr int kPictureIdBase = 100;
 }  // namespace
 
 // The message box has one text: the message, then what became of the record and what to do.
-void ErrorReport(HWND owner, const std::wstring& message) {
-    MessageBoxW(owner, Wide(ReportText(Utf8(message), RecordPlace())).c_str(),
+void ShowErrorReport(HWND owner, const std::wstring& message) {
+    MessageBoxW(owner, Wide(ReportText(ToUtf8(message), RecordPlace())).c_str(),
                 Wide(kWindowTitle).c_str(), MB_ICONERROR | MB_OK);
 }
 
@@ -51,10 +51,11 @@ void TTimer::SetInterval(int intervalMs) {
     if (window_ != nullptr) Start(window_);
 }
 
-TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures, Report report)
+TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures,
+               ShowReport showReport)
     : Timer1(kTimer1Id, kTimer1Interval),
       pictures_(pictures),
-      report_(std::move(report)),
+      showReport_(std::move(showReport)),
       controller_(*this, random, record) {
     HINSTANCE program = GetModuleHandleW(nullptr);
     WNDCLASSEXW form{};
@@ -331,7 +332,7 @@ void TForm1::Timer1Timer() { controller_.Timer1Timer(); }
 // The message box has one text: the message, then what became of the record and what to do. It
 // returns once the player has closed it.
 void TForm1::OpenReport(const std::string& message) {
-    report_(form_, Wide(message));
+    showReport_(form_, Wide(message));
     controller_.ReportClosed();
 }
 

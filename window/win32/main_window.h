@@ -20,7 +20,7 @@ namespace quintel {
 
 // The error report: the message in a box with the application's title, an error icon and OK.
 // It returns when the player has closed it.
-void ErrorReport(HWND owner, const std::wstring& message);
+void ShowErrorReport(HWND owner, const std::wstring& message);
 
 // A timer of the window: it ticks into the window's own message loop while it is active.
 class TTimer {
@@ -42,10 +42,10 @@ private:
 
 class TForm1 final : public FrontEnd {
 public:
-    using Report = std::function<void(HWND owner, const std::wstring& message)>;
+    using ShowReport = std::function<void(HWND owner, const std::wstring& message)>;
 
     TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures,
-           Report report = ErrorReport);
+           ShowReport showReport = ShowErrorReport);
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -138,7 +138,7 @@ private:
     void LoadPictures();
 
     CardPictures& pictures_;
-    Report report_;
+    ShowReport showReport_;
     HWND form_ = nullptr;
     UINT dpi_ = 96;
     Gdi<HFONT> font_;
