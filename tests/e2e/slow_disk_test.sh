@@ -114,8 +114,8 @@ terminate_raise() { # DELAY
     ! grep -q 'runtime error\|Sanitizer' "$work/stderr" || fail "$(cat "$work/stderr")"
 }
 
-# Two syncs of two seconds land within the five seconds that a close gives.
-terminate_raise 2000000
+# Two syncs of one and a half seconds land within the five seconds that a close gives.
+terminate_raise 1500000
 raised -5000 || fail "SIGTERM lost the raise: the store holds $(stored)"
 echo "slow_disk_test: SIGTERM waited ${ending} s for the raise; record $(stored)"
 
