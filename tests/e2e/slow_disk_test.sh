@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The real program on a disk whose every sync takes five seconds (strace's fault injection delays
+# The real program on a disk whose every sync takes ten seconds (strace's fault injection delays
 # fsync and fdatasync), on a virtual X display: the window answers clicks while the first
 # tick's write and a settlement's raise wait on the disk, and each write still lands.
 # Every wait polls for what it needs, with a deadline. Skips (77) where strace cannot trace.
@@ -25,12 +25,12 @@ strace -f --seccomp-bpf -qq -o /dev/null -e trace=fsync true 2>/dev/null ||
 
 store=$XDG_CONFIG_HOME/Orvell/Quintel.conf
 
-# Starts the program under strace, each sync of its threads delayed by five seconds, long enough
-# for a sanitized build on a machine busy with other builds to show its deal before a write
-# lands, and finds its window; $pid is the program's own process.
+# Starts the program under strace, each sync of its threads delayed by ten seconds, long enough
+# for a sanitized build on a machine busy with other builds to start, be clicked and show its deal
+# before a write lands, and finds its window; $pid is the program's own process.
 start() {
     strace -f --seccomp-bpf -qq -o /dev/null -e trace=fsync,fdatasync \
-        -e inject=fsync,fdatasync:delay_enter=5000000 "$program" 2>"$work/stderr" &
+        -e inject=fsync,fdatasync:delay_enter=10000000 "$program" 2>"$work/stderr" &
     tracer=$!
     local deadline=$((SECONDS + 10))
     # By its name: strace forks short-lived children of its own to probe the system first.
@@ -64,11 +64,12 @@ landed_after() { # NAME
 }
 
 # The first tick starts the record at 1000: a write that syncs the file, then renames it into
-# place, five seconds on this disk. Start deals at once all the same.
+# place, ten seconds on this disk. Start deals at once all the same.
 start
 click 197 196 # Start
 await dealt "Start deals while the first write waits on the disk" seen dealt cards
-poll "the first write lands" stores 1000
+# A write may have all of its sync's ten seconds still to go.
+poll_seconds=30 poll "the first write lands" stores 1000
 landed_after dealt || fail "the deal waited for the first tick's write"
 stop
 echo "slow_disk_test: the deal answered while the first write waited"
@@ -83,7 +84,7 @@ click 293 196 # Tauschen
 await settled "the round is settled" changed dealt "$result"
 click 197 196 # Start, while the raise waits
 await again "Start deals while the raise waits on the disk" seen again prompted
-poll "the raise lands" raised -5000
+poll_seconds=30 poll "the raise lands" raised -5000
 landed_after again || fail "the deal waited for the raise's write"
 stop
 echo "slow_disk_test: the next deal answered while the raise waited; record $(stored)"
