@@ -126,10 +126,10 @@ void Ring(HDC dc, RECT rect, int width, COLORREF colour) {
 
 // The box drawn as on Linux, whatever the system's theme draws: an enabled box white in an
 // outline that stands out from the button face at 4.4:1 (4.6:1 on Wine's), a disabled one flat,
-// in a faint outline without its white (the theme draws both alike, at 2:1). A box without a caption has no text for
-// the system's focus rectangle to go round: with the focus its outline is two pixels wide, in the
-// selection colour darkened to three fifths, more than 3:1 (Wine's own selection colour gives
-// 2.6:1).
+// in a faint outline without its white (the theme draws both alike, at 2:1). A box without a
+// caption has no text for the system's focus rectangle to go round: with the focus its outline is
+// two pixels wide, in the selection colour darkened to three fifths, more than 3:1 (Wine's own
+// selection colour gives 2.6:1).
 void PaintBox(HWND box, HDC dc) {
     const UINT dpi = WindowDpi(box);
     RECT client{};
