@@ -76,31 +76,20 @@ struct ControlDescription {
 // The controls other than the pictures, in the order they are created, which is the order they
 // are drawn in (each over the ones before; the pictures come before them all) and, among those
 // Tab reaches, the tab order.
+// X(name, kind) for each, kind one of Kind's: a front end declares and binds its members by it.
+// clang-format off
+#define QUINTEL_CONTROLS(X)                                                                  \
+    X(Bevel1, Frame) X(Bevel2, Frame) X(Bevel3, Frame) X(Bevel4, Frame) X(Bevel5, Frame)  \
+    X(Bevel6, Frame) X(Label1, Text) X(Label2, Text) X(Label3, Text) X(Label4, Text)      \
+    X(Bevel7, Frame) X(Label5, Text) X(Label6, Text) X(Label7, Text) X(Label8, Text)      \
+    X(Label9, Text) X(Label10, Text) X(Button1, Button) X(CheckBox1, CheckBox)            \
+    X(CheckBox2, CheckBox) X(CheckBox3, CheckBox) X(CheckBox4, CheckBox)                  \
+    X(CheckBox5, CheckBox) X(Button2, Button)
+// clang-format on
 enum class ControlId {
-    Bevel1,
-    Bevel2,
-    Bevel3,
-    Bevel4,
-    Bevel5,
-    Bevel6,
-    Label1,
-    Label2,
-    Label3,
-    Label4,
-    Bevel7,
-    Label5,
-    Label6,
-    Label7,
-    Label8,
-    Label9,
-    Label10,
-    Button1,
-    CheckBox1,
-    CheckBox2,
-    CheckBox3,
-    CheckBox4,
-    CheckBox5,
-    Button2,
+#define QUINTEL_CONTROL_ID(name, kind) name,
+    QUINTEL_CONTROLS(QUINTEL_CONTROL_ID)
+#undef QUINTEL_CONTROL_ID
 };
 inline constexpr std::size_t kControlCount = static_cast<std::size_t>(ControlId::Button2) + 1;
 

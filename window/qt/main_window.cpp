@@ -77,30 +77,9 @@ TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures
         images_[n - 1]->hide();
     }
     for (std::size_t i = 0; i < kControlCount; ++i) controls_[i] = Create(this, kControls[i]);
-    Bevel1 = Widget<TBevel>(ControlId::Bevel1);
-    Bevel2 = Widget<TBevel>(ControlId::Bevel2);
-    Bevel3 = Widget<TBevel>(ControlId::Bevel3);
-    Bevel4 = Widget<TBevel>(ControlId::Bevel4);
-    Bevel5 = Widget<TBevel>(ControlId::Bevel5);
-    Bevel6 = Widget<TBevel>(ControlId::Bevel6);
-    Bevel7 = Widget<TBevel>(ControlId::Bevel7);
-    Label1 = Widget<TLabel>(ControlId::Label1);
-    Label2 = Widget<TLabel>(ControlId::Label2);
-    Label3 = Widget<TLabel>(ControlId::Label3);
-    Label4 = Widget<TLabel>(ControlId::Label4);
-    Label5 = Widget<TLabel>(ControlId::Label5);
-    Label6 = Widget<TLabel>(ControlId::Label6);
-    Label7 = Widget<TLabel>(ControlId::Label7);
-    Label8 = Widget<TLabel>(ControlId::Label8);
-    Label9 = Widget<TLabel>(ControlId::Label9);
-    Label10 = Widget<TLabel>(ControlId::Label10);
-    Button1 = Widget<TButton>(ControlId::Button1);
-    CheckBox1 = Widget<TCheckBox>(ControlId::CheckBox1);
-    CheckBox2 = Widget<TCheckBox>(ControlId::CheckBox2);
-    CheckBox3 = Widget<TCheckBox>(ControlId::CheckBox3);
-    CheckBox4 = Widget<TCheckBox>(ControlId::CheckBox4);
-    CheckBox5 = Widget<TCheckBox>(ControlId::CheckBox5);
-    Button2 = Widget<TButton>(ControlId::Button2);
+#define QUINTEL_BIND(name, kind) name = Widget<Qt##kind>(ControlId::name);
+    QUINTEL_CONTROLS(QUINTEL_BIND)
+#undef QUINTEL_BIND
     if (!HasLayoutFont()) FitFont();
     Button1->setFocus();
 
