@@ -31,6 +31,23 @@ inline constexpr int kPictureHeight = 96;
 inline constexpr int kImageWidth = 73;
 inline constexpr int kImageHeight = 97;
 
+// A colour, each channel 0..255.
+struct Rgb {
+    int red;
+    int green;
+    int blue;
+};
+// The outline of a box that can be ticked, 4.4:1 against the button face #efefef, and of one
+// that cannot, faint.
+inline constexpr Rgb kBoxOutline{0x6f, 0x6f, 0x6f};
+inline constexpr Rgb kDisabledBoxOutline{0xc4, 0xc4, 0xc4};
+// The focus ring, and the mark of the pay table's row of the hand settled last, under white
+// text: the system's selection colour darkened to five sevenths, so that it stands out from the
+// button face by at least 3:1 also where the selection colour alone does not (Wine's: 2.6:1).
+constexpr Rgb MarkColour(Rgb selection) {
+    return {selection.red * 5 / 7, selection.green * 5 / 7, selection.blue * 5 / 7};
+}
+
 struct Bounds {
     int left;
     int top;
@@ -59,31 +76,20 @@ struct ControlDescription {
 // The controls other than the pictures, in the order they are created, which is the order they
 // are drawn in (each over the ones before; the pictures come before them all) and, among those
 // Tab reaches, the tab order.
+// X(name, kind) for each, kind one of Kind's: a front end declares and binds its members by it.
+// clang-format off
+#define QUINTEL_CONTROLS(X)                                                                  \
+    X(Bevel1, Frame) X(Bevel2, Frame) X(Bevel3, Frame) X(Bevel4, Frame) X(Bevel5, Frame)  \
+    X(Bevel6, Frame) X(Label1, Text) X(Label2, Text) X(Label3, Text) X(Label4, Text)      \
+    X(Bevel7, Frame) X(Label5, Text) X(Label6, Text) X(Label7, Text) X(Label8, Text)      \
+    X(Label9, Text) X(Label10, Text) X(Button1, Button) X(CheckBox1, CheckBox)            \
+    X(CheckBox2, CheckBox) X(CheckBox3, CheckBox) X(CheckBox4, CheckBox)                  \
+    X(CheckBox5, CheckBox) X(Button2, Button)
+// clang-format on
 enum class ControlId {
-    Bevel1,
-    Bevel2,
-    Bevel3,
-    Bevel4,
-    Bevel5,
-    Bevel6,
-    Label1,
-    Label2,
-    Label3,
-    Label4,
-    Bevel7,
-    Label5,
-    Label6,
-    Label7,
-    Label8,
-    Label9,
-    Label10,
-    Button1,
-    CheckBox1,
-    CheckBox2,
-    CheckBox3,
-    CheckBox4,
-    CheckBox5,
-    Button2,
+#define QUINTEL_CONTROL_ID(name, kind) name,
+    QUINTEL_CONTROLS(QUINTEL_CONTROL_ID)
+#undef QUINTEL_CONTROL_ID
 };
 inline constexpr std::size_t kControlCount = static_cast<std::size_t>(ControlId::Button2) + 1;
 
@@ -141,9 +147,9 @@ inline constexpr int kRulesGap = 8;
 // What the window does with a key pressed without Ctrl, Alt or Shift, whichever control has the
 // focus, beside the system's own keys (Tab, the space bar, the Alt mnemonics). The front end
 // names its keys by these codes: the digits '1' to '5' of the main row and of the keypad, the
-// Return and Enter keys '\r', 'H', kKeyF1, kKeyF2, kKeyF3 and kKeyEscape. The rules window, while
-// it has the focus, answers kKeyF1 and kKeyEscape alike: both close it; the analysis window
-// kKeyF3 and kKeyEscape.
+// Return and Enter keys '\r', 'H', kKeyF1, kKeyF2, kKeyF3 and kKeyEscape; it hands the keys of
+// the rules window and of the analysis window to the controller by the same codes
+// (Controller::RulesKeyDown, Controller::AnalysisKeyDown).
 enum class Command {
     None,
     Tick,          // a click on the box of hand slot `box`, while it can be clicked

@@ -13,6 +13,13 @@ namespace quintel {
 struct RulesText {
     // The width the paragraphs are wrapped to, in the layout's pixels.
     static constexpr int kTextWidth = 380;
+    // Spacings in the layout's pixels: around the page, between sections, under a heading,
+    // between a table's columns and between its rows.
+    static constexpr int kMargin = 11;
+    static constexpr int kSectionGap = 12;
+    static constexpr int kHeadingGap = 2;
+    static constexpr int kCellGap = 16;
+    static constexpr int kRowGap = 2;
 
     struct Section {
         std::string heading;
@@ -29,10 +36,11 @@ struct RulesText {
     static constexpr int kHandColumn = 0;
     static constexpr int kWinColumn = 1;
     static constexpr int kBestPlayColumn = 2;  // how often a round ends in it under best play
+    static constexpr int kPayColumns = 3;
 
     std::string paysHeading;
-    std::array<std::string, 3> payColumns;
-    std::vector<std::array<std::string, 3>> payRows;
+    std::array<std::string, kPayColumns> payColumns;
+    std::vector<std::array<std::string, kPayColumns>> payRows;
     std::string paysNote;
     std::string settled;  // what a screen reader hears of the row of the hand settled last
     std::string keysHeading;

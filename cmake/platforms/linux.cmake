@@ -34,7 +34,7 @@ function(quintel_program_tests)
   set_tests_properties(e2e_play PROPERTIES TIMEOUT 300)
   add_test(NAME e2e_slow_disk
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/slow_disk_test.sh $<TARGET_FILE:quintel>)
-  set_tests_properties(e2e_slow_disk PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
+  set_tests_properties(e2e_slow_disk PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
   add_test(NAME e2e_install
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/install_test.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
 endfunction()

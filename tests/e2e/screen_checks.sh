@@ -36,9 +36,9 @@ no_cards() { for f in "${frames[@]}"; do ! inked "$1" "$f" || return 1; done; }
 prompted() { inked "$1" "$prompt"; }
 stores() { [ "$(stored)" = "$1" ]; }
 
-# Runs a check until it holds, for up to ten seconds.
+# Runs a check until it holds, for up to ten seconds, or poll_seconds.
 poll() { # WHAT CHECK...
-    local what=$1 deadline=$((SECONDS + 10))
+    local what=$1 deadline=$((SECONDS + ${poll_seconds:-10}))
     shift
     until "$@"; do
         ((SECONDS < deadline)) || fail "gave up waiting until $what"

@@ -28,7 +28,7 @@ QFont Bold(QFont font) {
 
 QStringList Strings(std::initializer_list<std::string> texts) {
     QStringList list;
-    for (const std::string& text : texts) list << Utf8(text);
+    for (const std::string& text : texts) list << FromUtf8(text);
     return list;
 }
 
@@ -110,34 +110,34 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         tally_.push_back(new AnalysisLine(sheet, columns));
         page->addWidget(tally_.back());
     }
-    ScrolledPage(*this, sheet, Utf8(empty.close));
+    ScrolledPage(*this, sheet, FromUtf8(empty.close));
     Show(empty);
 }
 
 void AnalysisWindow::Show(const AnalysisText& text) {
-    setWindowTitle(Utf8(text.title));
-    verdict_->setText(Utf8(text.verdict));
+    setWindowTitle(FromUtf8(text.title));
+    verdict_->setText(FromUtf8(text.verdict));
     // Set apart from the text, so that the name changes, and is announced, with the verdict.
-    verdict_->setAccessibleName(Utf8(text.verdict));
-    notice_->setText(Utf8(text.notice));
-    QStringList heads{Utf8(text.rankHeading)};
-    for (const std::string& card : text.cards) heads << Utf8(card);
-    cards_->SetCells(heads, Utf8(text.cardsLine));
+    verdict_->setAccessibleName(FromUtf8(text.verdict));
+    notice_->setText(FromUtf8(text.notice));
+    QStringList heads{FromUtf8(text.rankHeading)};
+    for (const std::string& card : text.cards) heads << FromUtf8(card);
+    cards_->SetCells(heads, FromUtf8(text.cardsLine));
     for (std::size_t row = 0; row < holds_.size(); ++row) {
         if (row >= text.rows.size()) {
             holds_[row]->SetCells({}, QString());
             continue;
         }
         const AnalysisText::Row& hold = text.rows[row];
-        QStringList cells{Utf8(hold.rank)};
-        for (const std::string& cell : hold.cells) cells << Utf8(cell);
-        cells << Utf8(hold.worth) << Utf8(hold.mine);
-        holds_[row]->SetCells(cells, Utf8(hold.line), !hold.mine.empty());
+        QStringList cells{FromUtf8(hold.rank)};
+        for (const std::string& cell : hold.cells) cells << FromUtf8(cell);
+        cells << FromUtf8(hold.worth) << FromUtf8(hold.mine);
+        holds_[row]->SetCells(cells, FromUtf8(hold.line), !hold.mine.empty());
     }
-    tallyHeading_->setText(Utf8(text.tallyHeading));
+    tallyHeading_->setText(FromUtf8(text.tallyHeading));
     for (std::size_t row = 0; row < tally_.size(); ++row) {
         const AnalysisText::TallyRow& line = text.tally[row];
-        tally_[row]->SetCells(Strings({line.label, line.value}), Utf8(line.line));
+        tally_[row]->SetCells(Strings({line.label, line.value}), FromUtf8(line.line));
     }
 }
 

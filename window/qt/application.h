@@ -18,7 +18,7 @@ bool HasLayoutFont();
 
 // The error report: message, its explanation under it, the application's title, an error
 // icon and OK. It deletes itself when closed; the caller shows it.
-QMessageBox* ErrorReport(QWidget* parent, const QString& message);
+QMessageBox* NewErrorReport(QWidget* parent, const QString& message);
 
 // Closes window, as the player's close does, when SIGTERM, SIGHUP or SIGINT arrives, so that a
 // write of the record in flight gets the time a close gives it; a signal ignored at the start
@@ -26,8 +26,11 @@ QMessageBox* ErrorReport(QWidget* parent, const QString& message);
 // watches. Call once, before the loop runs.
 void CloseOnSignals(QWidget& window);
 
+// The program's exit code once the event loop has ended with code: 128 and the number of the
+// signal that closed the window, as a shell gives it, or code when none came.
+int ExitCode(int code);
 // Once the record's steps are finished: ends the program by the signal that closed the window,
-// as that signal would have; returns code when none came.
-int EndAsSignalled(int code);
+// as that signal would have; returns when none came.
+void EndBySignal();
 
 }  // namespace quintel

@@ -4,7 +4,7 @@
 
 namespace quintel {
 
-QString Utf8(std::string_view text) {
+QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -17,8 +17,8 @@ void Place(QWidget& control, const QString& name, Bounds bounds) {
 
 // Placed, named, and shown (a text) or enabled (a button, a box) as the description says.
 void Build(QWidget& control, const ControlDescription& entry) {
-    Place(control, Utf8(entry.name), entry.bounds);
-    if (!entry.accessibleName.empty()) control.setAccessibleName(Utf8(entry.accessibleName));
+    Place(control, FromUtf8(entry.name), entry.bounds);
+    if (!entry.accessibleName.empty()) control.setAccessibleName(FromUtf8(entry.accessibleName));
     if (entry.kind == Kind::Text) control.setVisible(entry.initially);
     if (entry.kind == Kind::Button || entry.kind == Kind::CheckBox)
         control.setEnabled(entry.initially);
@@ -45,7 +45,7 @@ TLabel::TLabel(QWidget* parent, const ControlDescription& entry) : QLabel(parent
     Build(*this, entry);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetCaption(Utf8(entry.text));
+    SetCaption(FromUtf8(entry.text));
 }
 
 void TLabel::SetCaption(const QString& caption) {
@@ -54,7 +54,7 @@ void TLabel::SetCaption(const QString& caption) {
 }
 
 TButton::TButton(QWidget* parent, const ControlDescription& entry)
-    : QPushButton(Utf8(entry.text), parent) {
+    : QPushButton(FromUtf8(entry.text), parent) {
     Build(*this, entry);
     setAutoDefault(false);
 }

@@ -14,7 +14,7 @@
 namespace quintel {
 
 // The description's UTF-8 texts as Qt holds them.
-QString Utf8(std::string_view text);
+QString FromUtf8(std::string_view text);
 
 // Each control but the picture is built from its description: its designer name, its bounds
 // in client-area pixels, its text, its screen-reader name and whether it starts shown or enabled.

@@ -61,7 +61,7 @@ QWidget* Create(QWidget* parent, const ControlDescription& entry) {
 TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures)
     : pictures_(pictures), controller_(*this, random, record) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(Utf8(kWindowTitle));
+    setWindowTitle(FromUtf8(kWindowTitle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -74,34 +74,13 @@ TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures
     for (int n = 1; n <= 52; ++n) {
         images_[n - 1] =
             new TImage(this, QStringLiteral("Image%1").arg(n),
-                       {kParkLeft, kParkTop, kImageWidth, kImageHeight}, Utf8(CardName(n)));
+                       {kParkLeft, kParkTop, kImageWidth, kImageHeight}, FromUtf8(CardName(n)));
         images_[n - 1]->hide();
     }
     for (std::size_t i = 0; i < kControlCount; ++i) controls_[i] = Create(this, kControls[i]);
-    Bevel1 = Widget<TBevel>(ControlId::Bevel1);
-    Bevel2 = Widget<TBevel>(ControlId::Bevel2);
-    Bevel3 = Widget<TBevel>(ControlId::Bevel3);
-    Bevel4 = Widget<TBevel>(ControlId::Bevel4);
-    Bevel5 = Widget<TBevel>(ControlId::Bevel5);
-    Bevel6 = Widget<TBevel>(ControlId::Bevel6);
-    Bevel7 = Widget<TBevel>(ControlId::Bevel7);
-    Label1 = Widget<TLabel>(ControlId::Label1);
-    Label2 = Widget<TLabel>(ControlId::Label2);
-    Label3 = Widget<TLabel>(ControlId::Label3);
-    Label4 = Widget<TLabel>(ControlId::Label4);
-    Label5 = Widget<TLabel>(ControlId::Label5);
-    Label6 = Widget<TLabel>(ControlId::Label6);
-    Label7 = Widget<TLabel>(ControlId::Label7);
-    Label8 = Widget<TLabel>(ControlId::Label8);
-    Label9 = Widget<TLabel>(ControlId::Label9);
-    Label10 = Widget<TLabel>(ControlId::Label10);
-    Button1 = Widget<TButton>(ControlId::Button1);
-    CheckBox1 = Widget<TCheckBox>(ControlId::CheckBox1);
-    CheckBox2 = Widget<TCheckBox>(ControlId::CheckBox2);
-    CheckBox3 = Widget<TCheckBox>(ControlId::CheckBox3);
-    CheckBox4 = Widget<TCheckBox>(ControlId::CheckBox4);
-    CheckBox5 = Widget<TCheckBox>(ControlId::CheckBox5);
-    Button2 = Widget<TButton>(ControlId::Button2);
+#define QUINTEL_BIND(name, kind) name = Widget<Qt##kind>(ControlId::name);
+    QUINTEL_CONTROLS(QUINTEL_BIND)
+#undef QUINTEL_BIND
     if (!HasLayoutFont()) FitFont();
     Button1->setFocus();
 
@@ -199,7 +178,7 @@ void TForm1::StartTimer1(int intervalMs) { Timer1->start(intervalMs); }
 void TForm1::StopTimer1() { Timer1->stop(); }
 
 void TForm1::OpenReport(const std::string& message) {
-    QMessageBox* report = ErrorReport(this, QString::fromStdString(message));
+    QMessageBox* report = NewErrorReport(this, QString::fromStdString(message));
     connect(report, &QDialog::finished, this, [this] { controller_.ReportClosed(); });
     report->open();
 }
@@ -254,7 +233,7 @@ QRect TForm1::Beside(const QWidget* other) const {
 }
 
 void TForm1::DescribeCard(int n, std::string_view description) {
-    Image(n)->setAccessibleDescription(Utf8(description));
+    Image(n)->setAccessibleDescription(FromUtf8(description));
 }
 
 // A queued call runs in the window's event loop; Qt drops it when the window is gone.
@@ -273,7 +252,7 @@ void TForm1::FitFont() {
         [&fitted](int, int pixels) -> MeasureText {
             fitted.setPixelSize(pixels);
             return [metrics = QFontMetrics(fitted)](std::string_view text) {
-                const QRect ink = metrics.tightBoundingRect(Utf8(text));
+                const QRect ink = metrics.tightBoundingRect(FromUtf8(text));
                 return TextExtent{ink.left(), metrics.ascent() + ink.top(), ink.right() + 1,
                                   metrics.ascent() + ink.bottom() + 1};
             };

@@ -15,6 +15,12 @@
 
 namespace quintel {
 
+// The control of each kind of the description.
+using QtFrame = TBevel;
+using QtText = TLabel;
+using QtButton = TButton;
+using QtCheckBox = TCheckBox;
+
 class TForm1 final : public QWidget, public FrontEnd {
 public:
     TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures);
@@ -52,31 +58,11 @@ public:
     // Card picture n (1..52).
     TImage* Image(int n) const { return images_[n - 1]; }
 
-    // The controls under their designer names; the window owns them.
-    TBevel* Bevel1;
-    TBevel* Bevel2;
-    TBevel* Bevel3;
-    TBevel* Bevel4;
-    TBevel* Bevel5;
-    TBevel* Bevel6;
-    TBevel* Bevel7;
-    TLabel* Label1;
-    TLabel* Label2;
-    TLabel* Label3;
-    TLabel* Label4;
-    TLabel* Label5;
-    TLabel* Label6;
-    TLabel* Label7;
-    TLabel* Label8;
-    TLabel* Label9;
-    TLabel* Label10;
-    TButton* Button1;
-    TCheckBox* CheckBox1;
-    TCheckBox* CheckBox2;
-    TCheckBox* CheckBox3;
-    TCheckBox* CheckBox4;
-    TCheckBox* CheckBox5;
-    TButton* Button2;
+    // The controls under their designer names, as TBevel*, TLabel*, TButton* and TCheckBox*;
+    // the window owns them.
+#define QUINTEL_MEMBER(name, kind) Qt##kind* name;
+    QUINTEL_CONTROLS(QUINTEL_MEMBER)
+#undef QUINTEL_MEMBER
     TTimer* Timer1;
 
 protected:

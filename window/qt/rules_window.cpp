@@ -18,7 +18,7 @@ namespace quintel {
 namespace {
 
 QLabel* Text(const std::string& text) {
-    auto* label = new QLabel(Utf8(text));
+    auto* label = new QLabel(FromUtf8(text));
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -43,7 +43,7 @@ QLabel* Heading(const std::string& text) {
 // A heading and what follows it, kept together.
 QVBoxLayout* Section(const std::string& heading) {
     auto* section = new QVBoxLayout;
-    section->setSpacing(2);
+    section->setSpacing(RulesText::kHeadingGap);
     section->addWidget(Heading(heading));
     return section;
 }
@@ -56,8 +56,8 @@ QVBoxLayout* Section(const RulesText::Section& text) {
 
 QGridLayout* Table() {
     auto* table = new QGridLayout;
-    table->setHorizontalSpacing(16);
-    table->setVerticalSpacing(2);
+    table->setHorizontalSpacing(RulesText::kCellGap);
+    table->setVerticalSpacing(RulesText::kRowGap);
     return table;
 }
 
@@ -67,15 +67,15 @@ RulesWindow::RulesWindow(QWidget* parent, const QString& recordPlace)
     : QWidget(parent, Qt::Window) {
     const RulesText text = Rules(recordPlace.toStdString());
     setObjectName(QStringLiteral("RulesWindow"));
-    setWindowTitle(Utf8(text.title));
+    setWindowTitle(FromUtf8(text.title));
     // The focus stays in the game, which plays on by its keys while the table is in view.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    settledName_ = Utf8(text.settled);
+    settledName_ = FromUtf8(text.settled);
 
     auto* pageWidget = new QWidget;
     auto* page = new QVBoxLayout(pageWidget);
     page->setSizeConstraint(QLayout::SetFixedSize);
-    page->setSpacing(12);
+    page->setSpacing(RulesText::kSectionGap);
     page->addLayout(Section(text.round));
 
     QVBoxLayout* pays = Section(text.paysHeading);
@@ -88,13 +88,13 @@ RulesWindow::RulesWindow(QWidget* parent, const QString& recordPlace)
     bar.setColor(QPalette::Window, StrongHighlight(bar));
     mark_->setPalette(bar);
     mark_->hide();
-    payTable_->addWidget(mark_, 1, 0, 1, 3);
+    payTable_->addWidget(mark_, 1, 0, 1, RulesText::kPayColumns);
     const Qt::Alignment align[] = {Qt::Alignment(), Qt::AlignRight, Qt::AlignRight};
-    for (int column = 0; column < 3; ++column) {
+    for (int column = 0; column < RulesText::kPayColumns; ++column) {
         payTable_->addWidget(Heading(text.payColumns[column]), 0, column, align[column]);
     }
     for (int row = 0; row < static_cast<int>(text.payRows.size()); ++row) {
-        for (int column = 0; column < 3; ++column) {
+        for (int column = 0; column < RulesText::kPayColumns; ++column) {
             payTable_->addWidget(Text(text.payRows[row][column]), row + 1, column, align[column]);
         }
     }
@@ -113,16 +113,16 @@ RulesWindow::RulesWindow(QWidget* parent, const QString& recordPlace)
     page->addLayout(Section(text.hint));
     page->addLayout(Section(text.record));
 
-    ScrolledPage(*this, pageWidget, Utf8(text.close));
+    ScrolledPage(*this, pageWidget, FromUtf8(text.close));
 }
 
 void RulesWindow::MarkSettled(int category) {
     const int row = category + 1;
     payTable_->removeWidget(mark_);
-    payTable_->addWidget(mark_, std::max(row, 1), 0, 1, 3);
+    payTable_->addWidget(mark_, std::max(row, 1), 0, 1, RulesText::kPayColumns);
     mark_->setVisible(category >= 0);
     for (int r = 1; r < payTable_->rowCount(); ++r) {
-        for (int column = 0; column < 3; ++column) {
+        for (int column = 0; column < RulesText::kPayColumns; ++column) {
             auto* label = static_cast<QLabel*>(payTable_->itemAtPosition(r, column)->widget());
             if (label == mark_) continue;
             label->setForegroundRole(r == row ? QPalette::HighlightedText : QPalette::WindowText);

@@ -6,14 +6,13 @@
 #include <QPainterPath>
 #include <QStyleOption>
 
+#include "layout.h"
+
 namespace quintel {
 
 namespace {
 
-// #6f6f6f: 4.4:1 against the button face #efefef; a disabled box keeps the style's faint
-// outline and shows no white.
-const QColor kBoxOutline(0x6f, 0x6f, 0x6f);
-const QColor kDisabledOutline(0xc4, 0xc4, 0xc4);
+QColor Colour(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
 // From the start, not only once Tab has been pressed: a round played by Return alone shows
 // where the focus is from its first key on.
@@ -36,7 +35,7 @@ void DrawBox(const QStyleOption& option, QPainter& painter) {
     if (ShowsFocus(option)) {
         Ring(painter, box, 2, StrongHighlight(option.palette));
     } else {
-        Ring(painter, box, 1, enabled ? kBoxOutline : kDisabledOutline);
+        Ring(painter, box, 1, Colour(enabled ? kBoxOutline : kDisabledBoxOutline));
     }
     if (option.state & QStyle::State_On) {
         painter.setRenderHint(QPainter::Antialiasing);
@@ -56,7 +55,8 @@ void DrawBox(const QStyleOption& option, QPainter& painter) {
 }  // namespace
 
 QColor StrongHighlight(const QPalette& palette) {
-    return palette.color(QPalette::Active, QPalette::Highlight).darker(140);
+    const QColor selection = palette.color(QPalette::Active, QPalette::Highlight);
+    return Colour(MarkColour({selection.red(), selection.green(), selection.blue()}));
 }
 
 void ControlStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,

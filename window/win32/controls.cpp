@@ -22,7 +22,7 @@ std::wstring Wide(std::string_view utf8) {
     return wide;
 }
 
-std::string Utf8(std::wstring_view wide) {
+std::string ToUtf8(std::wstring_view wide) {
     if (wide.empty()) return {};
     const int size = static_cast<int>(wide.size());
     std::string utf8(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, wide.data(), size,
@@ -125,11 +125,11 @@ void Ring(HDC dc, RECT rect, int width, COLORREF colour) {
 }
 
 // The box drawn as on Linux, whatever the system's theme draws: an enabled box white in an
-// outline that stands out from the button face at 4.6:1, a disabled one flat, in a faint outline
-// without its white (the theme draws both alike, at 2:1). A box without a caption has no text for
-// the system's focus rectangle to go round: with the focus its outline is two pixels wide, in the
-// selection colour darkened to three fifths, more than 3:1 (Wine's own selection colour gives
-// 2.6:1).
+// outline that stands out from the button face at 4.4:1 (4.6:1 on Wine's), a disabled one flat,
+// in a faint outline without its white (the theme draws both alike, at 2:1). A box without a
+// caption has no text for the system's focus rectangle to go round: with the focus its outline is
+// two pixels wide, in the selection colour darkened to three fifths, more than 3:1 (Wine's own
+// selection colour gives 2.6:1).
 void PaintBox(HWND box, HDC dc) {
     const UINT dpi = WindowDpi(box);
     RECT client{};
@@ -141,11 +141,9 @@ void PaintBox(HWND box, HDC dc) {
     const bool enabled = IsWindowEnabled(box) != FALSE;
     FillRect(dc, &square, GetSysColorBrush(enabled ? COLOR_WINDOW : COLOR_BTNFACE));
     if (GetFocus() == box) {
-        const COLORREF light = GetSysColor(COLOR_HIGHLIGHT);
-        Ring(dc, square, Scaled(2, dpi),
-             RGB(GetRValue(light) * 3 / 5, GetGValue(light) * 3 / 5, GetBValue(light) * 3 / 5));
+        Ring(dc, square, Scaled(2, dpi), MarkedColour());
     } else {
-        Ring(dc, square, Scaled(1, dpi), enabled ? RGB(0x6f, 0x6f, 0x6f) : RGB(0xc4, 0xc4, 0xc4));
+        Ring(dc, square, Scaled(1, dpi), Colour(enabled ? kBoxOutline : kDisabledBoxOutline));
     }
     if (SendMessageW(box, BM_GETCHECK, 0, 0) != BST_CHECKED) return;
     // The tick, as on Linux: down from the left, then up to the top right.
@@ -245,6 +243,16 @@ TextExtent Extent(HFONT font, std::wstring_view text) {
     return extent;
 }
 
+COLORREF Colour(Rgb rgb) {
+    return RGB(static_cast<BYTE>(rgb.red), static_cast<BYTE>(rgb.green),
+               static_cast<BYTE>(rgb.blue));
+}
+
+COLORREF MarkedColour() {
+    const COLORREF selection = GetSysColor(COLOR_HIGHLIGHT);
+    return Colour(MarkColour({GetRValue(selection), GetGValue(selection), GetBValue(selection)}));
+}
+
 int TextWidth(HFONT font, std::wstring_view text) {
     HDC dc = GetDC(nullptr);
     const HGDIOBJ old = SelectObject(dc, font);
@@ -283,11 +291,65 @@ HWND CreateControl(HWND parent, const ControlDescription& entry, int id, const R
     return control;
 }
 
+RECT ControlPlace(const ControlDescription& entry, std::wstring_view caption, HFONT font,
+                  UINT dpi) {
+    RECT place = Scaled(entry.bounds, dpi);
+    if (entry.kind == Kind::Text) place.right = place.left + TextWidth(font, caption);
+    return place;
+}
+
+void PlaceControl(HWND control, const ControlDescription& entry, HFONT font, UINT dpi) {
+    const int length = GetWindowTextLengthW(control);
+    std::wstring text(static_cast<std::size_t>(length), L'\0');
+    GetWindowTextW(control, text.data(), length + 1);
+    const RECT place = ControlPlace(entry, text, font, dpi);
+    MoveWindow(control, place.left, place.top, place.right - place.left, place.bottom - place.top,
+               TRUE);
+    // Painted whole: a text control that grows paints only what it uncovers, and the caption
+    // it painted at its old width would stay cut where the old width ended.
+    InvalidateRect(control, nullptr, TRUE);
+}
+
+// The keys by the codes the window's description names them with: the digits of the main row
+// and of the keypad, Return and the keypad's Enter (both VK_RETURN), H, F1, F2, F3 and Esc.
+char32_t KeyCode(WPARAM key) {
+    if (key >= '1' && key <= '5') return static_cast<char32_t>(key);
+    if (key >= VK_NUMPAD1 && key <= VK_NUMPAD5)
+        return U'1' + static_cast<char32_t>(key - VK_NUMPAD1);
+    if (key == VK_RETURN) return U'\r';
+    if (key == 'H') return U'H';
+    if (key == VK_F1) return kKeyF1;
+    if (key == VK_F2) return kKeyF2;
+    if (key == VK_F3) return kKeyF3;
+    if (key == VK_ESCAPE) return kKeyEscape;
+    return 0;
+}
+
+bool Modified() {
+    const auto held = [](int key) { return (GetKeyState(key) & 0x8000) != 0; };
+    return held(VK_CONTROL) || held(VK_MENU) || held(VK_SHIFT);
+}
+
 void DrawFrame(HDC dc, RECT rect, UINT dpi) {
     for (int line = 0; line < Scaled(1, dpi); ++line) {
         DrawEdge(dc, &rect, BDR_SUNKENOUTER, BF_RECT);
         InflateRect(&rect, -1, -1);
     }
+}
+
+void TTimer::Start(HWND window) {
+    window_ = window;
+    SetTimer(window_, id_, static_cast<UINT>(interval_), nullptr);
+}
+
+void TTimer::Stop() {
+    if (window_ != nullptr) KillTimer(window_, id_);
+    window_ = nullptr;
+}
+
+void TTimer::SetInterval(int intervalMs) {
+    interval_ = intervalMs;
+    if (window_ != nullptr) Start(window_);
 }
 
 }  // namespace quintel

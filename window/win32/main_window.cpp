@@ -32,30 +32,16 @@ constexpr int kPictureIdBase = 100;
 }  // namespace
 
 // The message box has one text: the message, then what became of the record and what to do.
-void ErrorReport(HWND owner, const std::wstring& message) {
-    MessageBoxW(owner, Wide(ReportText(Utf8(message), RecordPlace())).c_str(),
+void ShowErrorReport(HWND owner, const std::wstring& message) {
+    MessageBoxW(owner, Wide(ReportText(ToUtf8(message), RecordPlace())).c_str(),
                 Wide(kWindowTitle).c_str(), MB_ICONERROR | MB_OK);
 }
 
-void TTimer::Start(HWND window) {
-    window_ = window;
-    SetTimer(window_, id_, static_cast<UINT>(interval_), nullptr);
-}
-
-void TTimer::Stop() {
-    if (window_ != nullptr) KillTimer(window_, id_);
-    window_ = nullptr;
-}
-
-void TTimer::SetInterval(int intervalMs) {
-    interval_ = intervalMs;
-    if (window_ != nullptr) Start(window_);
-}
-
-TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures, Report report)
+TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures,
+               ShowReport showReport)
     : Timer1(kTimer1Id, kTimer1Interval),
-      pictures_(pictures),
-      report_(std::move(report)),
+      showReport_(std::move(showReport)),
+      images_(pictures, kPictureIdBase + 1),
       controller_(*this, random, record) {
     HINSTANCE program = GetModuleHandleW(nullptr);
     WNDCLASSEXW form{};
@@ -82,29 +68,15 @@ TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures
     // the first frame waits for none of the 52.
     for (std::size_t i = 0; i < kControlCount; ++i) {
         const ControlDescription& entry = kControls[i];
-        controls_[i] =
-            CreateControl(form_, entry, static_cast<int>(i), Place(entry, Wide(entry.text)));
+        controls_[i] = CreateControl(form_, entry, static_cast<int>(i),
+                                     ControlPlace(entry, Wide(entry.text), font_.get(), dpi_));
         if (controls_[i] != nullptr) {
             SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
         }
     }
-    Label1 = Window(ControlId::Label1);
-    Label2 = Window(ControlId::Label2);
-    Label3 = Window(ControlId::Label3);
-    Label4 = Window(ControlId::Label4);
-    Label5 = Window(ControlId::Label5);
-    Label6 = Window(ControlId::Label6);
-    Label7 = Window(ControlId::Label7);
-    Label8 = Window(ControlId::Label8);
-    Label9 = Window(ControlId::Label9);
-    Label10 = Window(ControlId::Label10);
-    Button1 = Window(ControlId::Button1);
-    CheckBox1 = Window(ControlId::CheckBox1);
-    CheckBox2 = Window(ControlId::CheckBox2);
-    CheckBox3 = Window(ControlId::CheckBox3);
-    CheckBox4 = Window(ControlId::CheckBox4);
-    CheckBox5 = Window(ControlId::CheckBox5);
-    Button2 = Window(ControlId::Button2);
+#define QUINTEL_BIND(name, kind) QUINTEL_IF_WINDOW_##kind(name = Window(ControlId::name);)
+    QUINTEL_CONTROLS(QUINTEL_BIND)
+#undef QUINTEL_BIND
     if (const UINT dpi = WindowDpi(form_); dpi != dpi_) {
         dpi_ = dpi;
         Layout();
@@ -128,14 +100,6 @@ SIZE TForm1::FormSize() const {
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
-// Where a control stands at the window's density; a text keeps its left edge and takes the
-// width of its caption in the window's font.
-RECT TForm1::Place(const ControlDescription& entry, std::wstring_view caption) const {
-    RECT place = Scaled(entry.bounds, dpi_);
-    if (entry.kind == Kind::Text) place.right = place.left + TextWidth(font_.get(), caption);
-    return place;
-}
-
 // Everything that follows the density: the window's size, the font, every control's place.
 void TForm1::Layout() {
     font_ = LayoutFont(dpi_);
@@ -146,29 +110,10 @@ void TForm1::Layout() {
         HWND control = controls_[i];
         if (control == nullptr) continue;
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-        PlaceControl(control, kControls[i]);
+        PlaceControl(control, kControls[i], font_.get(), dpi_);
     }
-    for (const Picture& picture : images_) PlacePicture(picture);
+    images_.Place(dpi_);
     InvalidateRect(form_, nullptr, TRUE);
-}
-
-// A control to its place for its caption as it stands.
-void TForm1::PlaceControl(HWND control, const ControlDescription& entry) {
-    const int length = GetWindowTextLengthW(control);
-    std::wstring text(static_cast<std::size_t>(length), L'\0');
-    GetWindowTextW(control, text.data(), length + 1);
-    const RECT place = Place(entry, text);
-    MoveWindow(control, place.left, place.top, place.right - place.left, place.bottom - place.top,
-               TRUE);
-    // Painted whole: a text control that grows paints only what it uncovers, and the caption
-    // it painted at its old width would stay cut where the old width ended.
-    InvalidateRect(control, nullptr, TRUE);
-}
-
-void TForm1::PlacePicture(const Picture& picture) {
-    if (picture.window == nullptr) return;  // never shown yet
-    MoveWindow(picture.window, Scaled(picture.left, dpi_), Scaled(picture.top, dpi_),
-               Scaled(kImageWidth, dpi_), Scaled(kImageHeight, dpi_), TRUE);
 }
 
 RECT TForm1::Frame(ControlId frame) const { return Scaled(Described(frame).bounds, dpi_); }
@@ -208,8 +153,7 @@ LRESULT TForm1::Answer(UINT message, WPARAM w, LPARAM l) {
             LoadPictures();
             return 0;
         case WM_DRAWITEM:
-            DrawPicture(*reinterpret_cast<const DRAWITEMSTRUCT*>(l));
-            return TRUE;
+            return images_.Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(l), dpi_) ? TRUE : FALSE;
         case WM_CTLCOLORSTATIC:
             SetBkColor(reinterpret_cast<HDC>(w), GetSysColor(COLOR_BTNFACE));
             SetTextColor(reinterpret_cast<HDC>(w), GetSysColor(COLOR_WINDOWTEXT));
@@ -271,54 +215,11 @@ void TForm1::Paint() {
         PostMessageW(form_, kCheckPictures, 0, 0);
 }
 
-// A picture at its own size at the control's top-left corner, the window's background in the
-// rest, and over it the outline of every frame it lies under.
-void TForm1::DrawPicture(const DRAWITEMSTRUCT& item) {
-    const Picture& picture = images_[item.CtlID - kPictureIdBase - 1];
-    FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
-    if (picture.bitmap) {
-        BITMAP size{};
-        GetObjectW(picture.bitmap.get(), sizeof size, &size);
-        HDC source = CreateCompatibleDC(item.hDC);
-        const HGDIOBJ old = SelectObject(source, picture.bitmap.get());
-        const int width = Scaled(kPictureWidth, dpi_);
-        const int height = Scaled(kPictureHeight, dpi_);
-        if (width == size.bmWidth && height == size.bmHeight) {
-            BitBlt(item.hDC, 0, 0, width, height, source, 0, 0, SRCCOPY);
-        } else {
-            SetStretchBltMode(item.hDC, HALFTONE);
-            StretchBlt(item.hDC, 0, 0, width, height, source, 0, 0, size.bmWidth, size.bmHeight,
-                       SRCCOPY);
-        }
-        SelectObject(source, old);
-        DeleteDC(source);
-    }
-    RECT placed;
-    GetWindowRect(item.hwndItem, &placed);
-    MapWindowPoints(nullptr, form_, reinterpret_cast<POINT*>(&placed), 2);
-    for (std::size_t i = 0; i < kControlCount; ++i) {
-        if (kControls[i].kind != Kind::Frame) continue;
-        RECT frame = Scaled(kControls[i].bounds, dpi_);
-        RECT overlap;
-        if (!IntersectRect(&overlap, &frame, &placed)) continue;
-        OffsetRect(&frame, -placed.left, -placed.top);
-        DrawFrame(item.hDC, frame, dpi_);
-    }
-}
-
 // Checks the faces at the scale of the window's screen and draws the cards in view anew at it.
 // A damaged face ends the program with its report: the game never deals with it.
 void TForm1::LoadPictures() {
-    const int scale = PictureScale(dpi_);
     try {
-        pictures_.Check(scale);
-        for (int n = 1; n <= 52; ++n) {
-            Picture& picture = images_[n - 1];
-            if (IsWindowVisible(picture.window)) {
-                picture.bitmap = pictures_.Picture(n, scale);
-                InvalidateRect(picture.window, nullptr, FALSE);
-            }
-        }
+        images_.Load(dpi_);
     } catch (const std::exception& error) {
         controller_.ReportAndEnd(error.what());
     }
@@ -333,7 +234,7 @@ void TForm1::Timer1Timer() { controller_.Timer1Timer(); }
 // The message box has one text: the message, then what became of the record and what to do. It
 // returns once the player has closed it.
 void TForm1::OpenReport(const std::string& message) {
-    report_(form_, Wide(message));
+    showReport_(form_, Wide(message));
     controller_.ReportClosed();
 }
 
@@ -412,27 +313,6 @@ void TForm1::DescribeCard(int n, std::string_view description) {
     if (Image(n) != nullptr) SetAccessibleDescription(Image(n), Wide(description));
 }
 
-namespace {
-
-// The keys by the codes the window's description names them with: the digits of the main row
-// and of the keypad, Return and the keypad's Enter (both VK_RETURN), H, F1, F2, F3 and Esc.
-char32_t KeyCode(WPARAM key) {
-    if (key >= '1' && key <= '5') return static_cast<char32_t>(key);
-    if (key >= VK_NUMPAD1 && key <= VK_NUMPAD5)
-        return U'1' + static_cast<char32_t>(key - VK_NUMPAD1);
-    if (key == VK_RETURN) return U'\r';
-    if (key == 'H') return U'H';
-    if (key == VK_F1) return kKeyF1;
-    if (key == VK_F2) return kKeyF2;
-    if (key == VK_F3) return kKeyF3;
-    if (key == VK_ESCAPE) return kKeyEscape;
-    return 0;
-}
-
-bool Held(int key) { return (GetKeyState(key) & 0x8000) != 0; }
-
-}  // namespace
-
 bool TForm1::PreTranslate(MSG& message) {
     const bool keyDown = message.message == WM_KEYDOWN;
     if (Rules() != nullptr) {
@@ -450,8 +330,7 @@ bool TForm1::PreTranslate(MSG& message) {
         }
     }
     if (message.hwnd != form_ && !IsChild(form_, message.hwnd)) return false;
-    if (keyDown && controller_.KeyDown(KeyCode(message.wParam),
-                                       Held(VK_CONTROL) || Held(VK_MENU) || Held(VK_SHIFT),
+    if (keyDown && controller_.KeyDown(KeyCode(message.wParam), Modified(),
                                        (message.lParam & (1 << 30)) != 0)) {
         return true;
     }
@@ -465,35 +344,13 @@ int TForm1::SlotUnder(LPARAM point) const {
 }
 
 void TForm1::ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t n, bool visible) {
-    if (n < 1 || n > 52) return;
-    Picture& picture = images_[n - 1];
-    picture.left = left;
-    picture.top = top;
-    if (picture.window == nullptr) {
-        if (!visible) return;  // a card never shown has no picture to take off the table
-        // Under every other control, where the description puts the pictures; named for a
-        // screen reader by its card.
-        picture.window = CreateWindowExW(
-            0, L"STATIC", Wide(CardName(n)).c_str(), WS_CHILD | SS_OWNERDRAW, 0, 0, 0, 0, form_,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPictureIdBase + n)),
-            GetModuleHandleW(nullptr), nullptr);
-        SetWindowPos(picture.window, HWND_BOTTOM, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
-    PlacePicture(picture);
-    // A picture is decoded only while it is in view.
-    if (visible) {
-        picture.bitmap = pictures_.Picture(n, PictureScale(dpi_));
-        InvalidateRect(picture.window, nullptr, FALSE);
-    }
-    ShowWindow(picture.window, visible ? SW_SHOWNA : SW_HIDE);
-    if (!visible) picture.bitmap.reset();
+    images_.Show(form_, n, left, top, visible, dpi_);
 }
 
 void TForm1::SetCaption(Caption label, std::string_view text) {
     const ControlId id = kCaptionControls[static_cast<std::size_t>(label)];
     SetWindowTextW(Window(id), Wide(text).c_str());
-    PlaceControl(Window(id), Described(id));
+    PlaceControl(Window(id), Described(id), font_.get(), dpi_);
 }
 
 // A control that loses the focus by being disabled hands it on to the next one Tab would reach.

@@ -13,6 +13,7 @@
 #include "analysis_window.h"
 #include "card_pictures.h"
 #include "card_places.h"
+#include "card_windows.h"
 #include "controller.h"
 #include "controls.h"
 #include "rules_window.h"
@@ -21,32 +22,20 @@ namespace quintel {
 
 // The error report: the message in a box with the application's title, an error icon and OK.
 // It returns when the player has closed it.
-void ErrorReport(HWND owner, const std::wstring& message);
+void ShowErrorReport(HWND owner, const std::wstring& message);
 
-// A timer of the window: it ticks into the window's own message loop while it is active.
-class TTimer {
-public:
-    TTimer(UINT_PTR id, int intervalMs) : id_(id), interval_(intervalMs) {}
-    void Start(HWND window);
-    void Stop();
-    // A new interval restarts an active timer.
-    void SetInterval(int intervalMs);
-    bool Active() const { return window_ != nullptr; }
-    int Interval() const { return interval_; }
-    UINT_PTR Id() const { return id_; }
-
-private:
-    UINT_PTR id_;
-    int interval_;
-    HWND window_ = nullptr;  // while active
-};
+// What stands for a control of a kind that is a window; nothing for a frame.
+#define QUINTEL_IF_WINDOW_Frame(...)
+#define QUINTEL_IF_WINDOW_Text(...) __VA_ARGS__
+#define QUINTEL_IF_WINDOW_Button(...) __VA_ARGS__
+#define QUINTEL_IF_WINDOW_CheckBox(...) __VA_ARGS__
 
 class TForm1 final : public FrontEnd {
 public:
-    using Report = std::function<void(HWND owner, const std::wstring& message)>;
+    using ShowReport = std::function<void(HWND owner, const std::wstring& message)>;
 
     TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures,
-           Report report = ErrorReport);
+           ShowReport showReport = ShowErrorReport);
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -89,7 +78,7 @@ public:
     void EndProgram(int code) override;
 
     // Card picture n (1..52); null until the card is first shown.
-    HWND Image(int n) const { return images_[n - 1].window; }
+    HWND Image(int n) const { return images_.Window(n); }
     UINT Dpi() const { return dpi_; }
     // The frames, drawn by the window, in its client pixels.
     RECT Frame(ControlId frame) const;
@@ -98,34 +87,14 @@ public:
     // The analysis window while it is open; null otherwise.
     AnalysisWindow* Analysis() const;
 
-    // The controls that are windows, under their designer names; the window owns them.
-    HWND Label1;
-    HWND Label2;
-    HWND Label3;
-    HWND Label4;
-    HWND Label5;
-    HWND Label6;
-    HWND Label7;
-    HWND Label8;
-    HWND Label9;
-    HWND Label10;
-    HWND Button1;
-    HWND CheckBox1;
-    HWND CheckBox2;
-    HWND CheckBox3;
-    HWND CheckBox4;
-    HWND CheckBox5;
-    HWND Button2;
+    // The controls that are windows, under their designer names; the window owns them. The
+    // frames are none: the window draws them.
+#define QUINTEL_MEMBER(name, kind) QUINTEL_IF_WINDOW_##kind(HWND name;)
+    QUINTEL_CONTROLS(QUINTEL_MEMBER)
+#undef QUINTEL_MEMBER
     TTimer Timer1;
 
 private:
-    struct Picture {
-        HWND window = nullptr;
-        int left = kParkLeft;  // in the layout's pixels
-        int top = kParkTop;
-        Gdi<HBITMAP> bitmap;  // while it is in view
-    };
-
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
     LRESULT Answer(UINT message, WPARAM w, LPARAM l);
     void Button1Click();
@@ -136,21 +105,16 @@ private:
     // The hand slot under a point of the client area; 0 for none.
     int SlotUnder(LPARAM point) const;
     void Paint();
-    void DrawPicture(const DRAWITEMSTRUCT& item);
     SIZE FormSize() const;
-    RECT Place(const ControlDescription& entry, std::wstring_view caption) const;
     void Layout();
-    void PlaceControl(HWND control, const ControlDescription& entry);
-    void PlacePicture(const Picture& picture);
     void LoadPictures();
 
-    CardPictures& pictures_;
-    Report report_;
+    ShowReport showReport_;
     HWND form_ = nullptr;
     UINT dpi_ = 96;
     Gdi<HFONT> font_;
     std::array<HWND, kControlCount> controls_{};  // null for the frames
-    std::array<Picture, 52> images_;
+    CardWindows images_;
     std::unique_ptr<RulesWindow> rules_;
     std::unique_ptr<AnalysisWindow> analysis_;
     int exitCode_ = 0;

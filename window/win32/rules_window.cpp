@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "accessible_name.h"
 #include "placement.h"
 
 namespace quintel {
@@ -12,13 +13,6 @@ namespace {
 
 constexpr wchar_t kRulesClass[] = L"QuintelRules";
 constexpr DWORD kRulesStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-// Spacings in the layout's pixels: around the page, between sections, under a heading, between
-// a table's columns and its rows.
-constexpr int kMargin = 11;
-constexpr int kSectionGap = 12;
-constexpr int kHeadingGap = 2;
-constexpr int kCellGap = 16;
-constexpr int kRowGap = 2;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 
@@ -76,7 +70,7 @@ public:
     // A heading and its text; returns the bottom.
     int Section(const RulesText::Section& section, int x, int y) {
         Text(section.heading, x, y, true);
-        y += Size(section.heading, true).cy + Px(kHeadingGap);
+        y += Size(section.heading, true).cy + Px(RulesText::kHeadingGap);
         return Paragraphs(section.body, x, y);
     }
 
@@ -96,7 +90,7 @@ public:
                 height = std::max<int>(height, size.cy);
             }
         }
-        const int gap = Px(kCellGap);
+        const int gap = Px(RulesText::kCellGap);
         int natural = gap * static_cast<int>(columns - 1);
         for (const int width : widths) natural += width;
         const int spare = std::max(0, Px(RulesText::kTextWidth) - natural);
@@ -116,9 +110,9 @@ public:
                 left += widths[c] + gap;
             }
             right = std::max(right, left - gap);
-            bottom += height + Px(kRowGap);
+            bottom += height + Px(RulesText::kRowGap);
         }
-        return {right, bottom - Px(kRowGap)};
+        return {right, bottom - Px(RulesText::kRowGap)};
     }
 
     int Right() const { return right_; }
@@ -133,7 +127,8 @@ private:
 
 }  // namespace
 
-RulesWindow::RulesWindow(HWND owner, const RECT& beside, const RulesText& text) {
+RulesWindow::RulesWindow(HWND owner, const RECT& beside, const RulesText& text)
+    : settled_(Wide(text.settled)) {
     HINSTANCE program = GetModuleHandleW(nullptr);
     WNDCLASSEXW rules{};
     rules.cbSize = sizeof rules;
@@ -150,42 +145,47 @@ RulesWindow::RulesWindow(HWND owner, const RECT& beside, const RulesText& text) 
     window_ = CreateWindowExW(WS_EX_DLGMODALFRAME, kRulesClass, Wide(text.title).c_str(),
                               kRulesStyle, 0, 0, 0, 0, owner, nullptr, program, this);
     Page page(window_, dpi, font_.get(), bold_.get());
-    const int left = page.Px(kMargin);
-    int y = page.Section(text.round, left, page.Px(kMargin)) + page.Px(kSectionGap);
+    const int left = page.Px(RulesText::kMargin);
+    int y = page.Section(text.round, left, page.Px(RulesText::kMargin)) +
+            page.Px(RulesText::kSectionGap);
 
     // The pay table with its note, then the keys, one under the other.
     page.Text(text.paysHeading, left, y, true);
-    y += page.Size(text.paysHeading, true).cy + page.Px(kHeadingGap);
+    y += page.Size(text.paysHeading, true).cy + page.Px(RulesText::kHeadingGap);
     std::vector<std::vector<std::string>> pays{{text.payColumns.begin(), text.payColumns.end()}};
     for (const auto& row : text.payRows) pays.emplace_back(row.begin(), row.end());
-    y = page.Table(pays, left, y, true, &payCells_, 1).y + page.Px(kHeadingGap);
-    y = page.Paragraphs(text.paysNote, left, y) + page.Px(kSectionGap);
+    y = page.Table(pays, left, y, true, &payCells_, 1).y + page.Px(RulesText::kHeadingGap);
+    y = page.Paragraphs(text.paysNote, left, y) + page.Px(RulesText::kSectionGap);
 
     page.Text(text.keysHeading, left, y, true);
-    y += page.Size(text.keysHeading, true).cy + page.Px(kHeadingGap);
+    y += page.Size(text.keysHeading, true).cy + page.Px(RulesText::kHeadingGap);
     std::vector<std::vector<std::string>> keys;
     for (const RulesText::KeyRow& key : text.keys) keys.push_back({key.key, key.what});
-    y = page.Table(keys, left, y, false, nullptr, 0).y + page.Px(kSectionGap);
+    y = page.Table(keys, left, y, false, nullptr, 0).y + page.Px(RulesText::kSectionGap);
 
-    y = page.Section(text.hint, left, y) + page.Px(kSectionGap);
-    y = page.Section(text.record, left, y) + page.Px(kSectionGap);
+    y = page.Section(text.hint, left, y) + page.Px(RulesText::kSectionGap);
+    y = page.Section(text.record, left, y) + page.Px(RulesText::kSectionGap);
 
-    const int width = page.Right() + page.Px(kMargin);
-    const int buttonWidth =
-        std::max<int>(page.Px(kButtonWidth), page.Size(text.close).cx + page.Px(2 * kMargin));
+    const int width = page.Right() + page.Px(RulesText::kMargin);
+    const int buttonWidth = std::max<int>(
+        page.Px(kButtonWidth), page.Size(text.close).cx + page.Px(2 * RulesText::kMargin));
     HWND close = CreateWindowExW(
         0, L"BUTTON", Wide(text.close).c_str(),
         WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-        width - page.Px(kMargin) - buttonWidth, y, buttonWidth, page.Px(kButtonHeight), window_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), program, nullptr);
+        width - page.Px(RulesText::kMargin) - buttonWidth, y, buttonWidth, page.Px(kButtonHeight),
+        window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), program, nullptr);
     SendMessageW(close, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-    const int height = y + page.Px(kButtonHeight) + page.Px(kMargin);
+    const int height = y + page.Px(kButtonHeight) + page.Px(RulesText::kMargin);
 
     PlaceWindowBeside(window_, owner, kRulesStyle, WS_EX_DLGMODALFRAME, width, height, beside);
     ShowWindow(window_, SW_SHOWNOACTIVATE);
 }
 
+// The hand's cell of the marked row tells a screen reader that it was settled last.
 void RulesWindow::MarkSettled(int category) {
+    if (marked_ >= 0) SetAccessibleDescription(PayCell(marked_ + 1, RulesText::kHandColumn), {});
+    if (category >= 0)
+        SetAccessibleDescription(PayCell(category + 1, RulesText::kHandColumn), settled_);
     marked_ = category;
     for (std::size_t cell = 0; cell < payCells_.size(); ++cell) {
         InvalidateRect(payCells_[cell], nullptr, TRUE);
@@ -217,16 +217,20 @@ LRESULT CALLBACK RulesWindow::Procedure(HWND window, UINT message, WPARAM w, LPA
             rules->Close();
             return 0;
         case WM_CTLCOLORSTATIC: {
-            // The marked row of the pay table in the system's highlight colours.
+            // The marked row of the pay table in the mark's colour, under the selection's text.
             const auto& cells = rules->payCells_;
             const auto cell = std::find(cells.begin(), cells.end(), reinterpret_cast<HWND>(l));
-            const bool marked = rules->marked_ >= 0 && cell != cells.end() &&
-                                (cell - cells.begin()) / 3 == rules->marked_ + 1;
-            const int back = marked ? COLOR_HIGHLIGHT : COLOR_BTNFACE;
-            SetBkColor(reinterpret_cast<HDC>(w), GetSysColor(back));
+            const bool marked =
+                rules->marked_ >= 0 && cell != cells.end() &&
+                (cell - cells.begin()) / RulesText::kPayColumns == rules->marked_ + 1;
+            if (marked && !rules->markBrush_)
+                rules->markBrush_.reset(CreateSolidBrush(MarkedColour()));
+            SetBkColor(reinterpret_cast<HDC>(w),
+                       marked ? MarkedColour() : GetSysColor(COLOR_BTNFACE));
             SetTextColor(reinterpret_cast<HDC>(w),
                          GetSysColor(marked ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-            return reinterpret_cast<LRESULT>(GetSysColorBrush(back));
+            return reinterpret_cast<LRESULT>(marked ? rules->markBrush_.get()
+                                                    : GetSysColorBrush(COLOR_BTNFACE));
         }
         default:
             return DefWindowProcW(window, message, w, l);

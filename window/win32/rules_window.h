@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "controls.h"
@@ -24,7 +25,9 @@ public:
 
     HWND Handle() const { return window_; }
     // The pay table's cell of a row (0: the headings; c + 1: hand category c) and column.
-    HWND PayCell(int row, int column) const { return payCells_[3 * row + column]; }
+    HWND PayCell(int row, int column) const {
+        return payCells_[RulesText::kPayColumns * row + column];
+    }
     // Marks the pay table's row of hand category c; -1 marks none.
     void MarkSettled(int category);
     int Marked() const { return marked_; }
@@ -39,6 +42,9 @@ private:
     HWND window_ = nullptr;
     Gdi<HFONT> font_;
     Gdi<HFONT> bold_;
+    Gdi<HBRUSH> markBrush_;
+    std::wstring settled_;  // what a screen reader hears of the marked row  // the marked row's
+                            // background, made when first drawn
     std::vector<HWND> payCells_;
     int marked_ = -1;
 };

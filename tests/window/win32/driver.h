@@ -51,7 +51,7 @@ inline std::string Text(HWND window) {
     const int length = GetWindowTextLengthW(window);
     std::wstring text(static_cast<std::size_t>(length), L'\0');
     GetWindowTextW(window, text.data(), length + 1);
-    return Utf8(text);
+    return ToUtf8(text);
 }
 
 // What a screen reader reads as the control's name.
@@ -66,7 +66,7 @@ inline std::string AccessibleName(HWND control) {
     self.lVal = CHILDID_SELF;
     BSTR name = nullptr;
     if (object->get_accName(self, &name) != S_OK) return "(none)";
-    const std::string text = Utf8(name);
+    const std::string text = ToUtf8(name);
     SysFreeString(name);
     return text;
 }

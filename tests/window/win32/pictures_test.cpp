@@ -91,7 +91,7 @@ TEST(Win32Pictures, ADamagedFaceIsReportedAfterTheFirstFrameAndEndsTheProgram) {
     testkit::MemoryRecord record;
     std::vector<std::string> reports;
     TForm1 form(random, record, pictures, [&reports](HWND, const std::wstring& message) {
-        reports.push_back(Utf8(message));
+        reports.push_back(ToUtf8(message));
     });
     testkit::PumpFor(form, 50ms);
     EXPECT_TRUE(scales.empty());

@@ -60,7 +60,7 @@ protected:
         form_ = std::make_unique<TForm1>(*random_, record_, Pictures(),
                                          [this](HWND owner, const std::wstring& message) {
                                              EXPECT_EQ(owner, form_->Handle());
-                                             reports_.push_back(Utf8(message));
+                                             reports_.push_back(ToUtf8(message));
                                          });
     }
 
