@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 
 namespace quintel {
 
@@ -20,8 +21,25 @@ inline constexpr char kFailedToGetData[] = "Failed to get data for 'Quintel'";
 inline constexpr char kFailedToSetData[] = "Failed to set data for 'Quintel'";
 inline constexpr char kRecordLockedByOther[] =
     "Der Rekord ist gerade von einem anderen laufenden Quintel gesperrt.";
-// The start of the message when the lock cannot be taken at all; the place and cause follow.
+// The starts of the messages when a lock file stands in the way that this copy cannot lock:
+// another user's, or one it cannot open; the place, and the cause, follow. Such a lock counts
+// as held.
+inline constexpr char kLockFileOfAnotherUser[] =
+    "Die Sperrdatei des Rekords gehört einem anderen Benutzer: ";
+inline constexpr char kLockFileUnopenable[] =
+    "Die Sperrdatei des Rekords kann nicht geöffnet werden: ";
+// The start of the message when the file system refuses the lock; the place and cause follow.
 inline constexpr char kCannotLockRecord[] = "Der Rekord kann nicht gesperrt werden: ";
+// The message when a write would not outlive the session: the key was made volatile.
+inline constexpr char kFailedToSetDataVolatile[] = "Failed to set data for 'Quintel': volatile key";
+
+// The lock is held by something other than a running copy: a lock file that this copy cannot
+// lock. It counts as held, as another copy's lock does: the step did not run, and is tried
+// again. Its message tells the player what holds it.
+class RecordLockHeld : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class RecordStore {
 public:
@@ -32,9 +50,14 @@ public:
     virtual void WriteRecord(std::int32_t value) = 0;
     // Runs step while no other copy of the game can touch the record, so that a read, a
     // comparison and a write inside it act as one, and returns true. Returns false without
-    // running step when another copy holds the lock: the caller decides whether to wait. Errors
-    // of step, and failures to take the lock for other reasons, pass through.
+    // running step when another copy holds the lock, and throws RecordLockHeld when something
+    // else holds it: the caller decides whether to wait. Errors of step, and failures to take
+    // the lock for other reasons, pass through.
     virtual bool Exclusively(const std::function<void()>& step) = 0;
+    // At the end of the program, on another thread than the step's, when the program ends
+    // without waiting any longer for a step that is still running: removes what the step has
+    // made and not yet put in place, so that nothing of it is left. Waits for no lock.
+    virtual void Abandon() {}
 };
 
 // What the settlement asks of the record: a raise to credit, carried out later, off the

@@ -24,12 +24,15 @@ public:
     // less, and every other line of it as it was. Throws RecordError when the new one did not
     // reach the disk, or must not be written there.
     void WriteRecord(std::int32_t value) override;
-    // Returns false, without running step, when another running copy holds the lock, or a lock
-    // file is there that cannot be opened and locked; throws RecordError, without running step,
-    // when the lock cannot be taken for another cause. Where no lock can be made because
-    // nothing can be written there, step runs unlocked: it may show the record, and its write
-    // fails.
+    // Returns false, without running step, when another running copy holds the lock; throws
+    // RecordLockHeld, without running step, when a lock file is there that this copy cannot
+    // lock (another user's, or one it cannot open), and RecordError when the file system
+    // refuses the lock. Where the store may write nothing, step runs unlocked: it may show the
+    // record, and its write fails.
     bool Exclusively(const std::function<void()>& step) override;
+    // Removes the temporary file of a write that has not been renamed into place yet; a write
+    // that comes later fails.
+    void Abandon() override;
 };
 
 // Where the record is kept, as a player may look for it. On Windows the registry key; elsewhere

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -35,6 +36,10 @@ constexpr char kLockName[] = "Quintel.record.lock";
 constexpr std::size_t kHeadBytes = 64 * 1024;
 // A temporary file this old is a killed writer's: one at work renames its own within seconds.
 constexpr std::time_t kLitterAgeSeconds = 60;
+// A temporary file is named ".NAME" + kTemporaryMark + kRandomLetters letters or digits, beside
+// NAME: a name that no player gives a backup, so that the clean-up takes only the game's own.
+constexpr std::string_view kTemporaryMark = ".quintel-write-";
+constexpr std::size_t kRandomLetters = 8;
 // As many links as the system follows in one path before it gives up.
 constexpr int kMostLinks = 40;
 
@@ -116,13 +121,21 @@ std::int32_t ReadStore(const std::string& path) {
 struct Place {
     File folder;  // O_PATH: it names the folder for the *at calls, whatever its permissions
     std::string name;
-    bool trusted;  // every link on the way belongs to the user or to root
+    bool trusted;  // every link on the way was put there by the user or by root
 };
 
 constexpr int kPathFlags = O_PATH | O_NOFOLLOW | O_CLOEXEC;
 
 bool UsersOrRoots(const struct stat& info) {
     return info.st_uid == ::geteuid() || info.st_uid == 0;
+}
+
+// Whether nobody but the user and root may write in the folder: what lies in it was put there
+// by one of them.
+bool OnlyUserOrRootWrite(int folder) {
+    struct stat info {};
+    return ::fstat(folder, &info) == 0 && S_ISDIR(info.st_mode) && UsersOrRoots(info) &&
+           (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 // Whether the store may create, replace or remove files in the folder: one of the user's own
@@ -146,8 +159,10 @@ std::string LinkTarget(int fd) {
 // Leads from folder `from` along path (from the root when it is absolute) to the folder that
 // holds its last name, one name at a time, and follows each link on the way itself: every step
 // holds what it looked at by descriptor, so that a name swapped for a link meanwhile is never
-// followed unseen. With create, a missing folder is made, private to the user, where the store
-// may write. None when there is no such folder.
+// followed unseen. A link is trusted when it belongs to the user or to root and lies in a folder
+// that nobody else may write to: a link's owner says nothing about who moved it there. With
+// create, a missing folder is made, private to the user, where the store may write. None when
+// there is no such folder.
 std::optional<Place> Walk(int from, std::string_view path, bool create) {
     std::vector<std::string> names;  // the names still to go, the next one last
     const auto push = [&names](std::string_view more) {
@@ -185,7 +200,7 @@ std::optional<Place> Walk(int from, std::string_view path, bool create) {
         }
         const std::string target = S_ISLNK(info.st_mode) ? LinkTarget(next.get()) : "";
         if (target.empty() || ++links > kMostLinks) return std::nullopt;
-        trusted = trusted && UsersOrRoots(info);
+        trusted = trusted && UsersOrRoots(info) && OnlyUserOrRootWrite(at.get());
         at = start(at.get(), target);
         push(target);
     }
@@ -239,14 +254,53 @@ bool CopyFrom(int from, off_t offset, int to) {
     }
 }
 
-// A new file beside name, named as mkstemp names them: name, a dot and six letters or digits.
+// The temporary files of the writes under way in this process, for Abandon: each is known from
+// its creation until its write has renamed or removed it. Once abandoned, no write goes on.
+struct Underway {
+    std::mutex mutex;
+    std::vector<std::pair<int, const std::string*>> files;  // the folder and the name
+    bool abandoned = false;
+};
+Underway& Writes() {
+    static Underway writes;
+    return writes;
+}
+
+// One temporary file under way, for the length of its write.
+class Writing {
+public:
+    Writing(int folder, const std::string& name) : folder_(folder), name_(name) {
+        const std::lock_guard lock(Writes().mutex);
+        going_ = !Writes().abandoned;
+        if (going_) Writes().files.emplace_back(folder_, &name_);
+    }
+    Writing(const Writing&) = delete;
+    Writing& operator=(const Writing&) = delete;
+    ~Writing() {
+        const std::lock_guard lock(Writes().mutex);
+        std::erase(Writes().files, std::pair(folder_, &name_));
+    }
+    // False when the program has abandoned its writes: this one must not go on.
+    bool going() const { return going_; }
+
+private:
+    const int folder_;
+    const std::string& name_;
+    bool going_ = false;
+};
+
+std::string TemporaryPrefix(const std::string& name) {
+    return '.' + name + std::string(kTemporaryMark);
+}
+
+// A new temporary file beside name.
 File CreateTemporary(int folder, const std::string& name, std::string& temporary) {
     constexpr std::string_view kLetters =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        unsigned char random[6];
+        unsigned char random[kRandomLetters];
         if (::getrandom(random, sizeof random, 0) != sizeof random) break;
-        temporary = name + '.';
+        temporary = TemporaryPrefix(name);
         for (const unsigned char r : random) temporary += kLetters[r % kLetters.size()];
         File file(::openat(folder, temporary.c_str(),
                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
@@ -256,9 +310,9 @@ File CreateTemporary(int folder, const std::string& name, std::string& temporary
 }
 
 // Removes the temporary files that writers killed before their rename left beside name:
-// its name, a dot and six letters or digits, a regular file of the user's own, and old.
+// named as CreateTemporary names them, a regular file of the user's own, and old.
 void RemoveLitter(int folder, const std::string& name) {
-    const std::string prefix = name + '.';
+    const std::string prefix = TemporaryPrefix(name);
     struct CloseDir {
         void operator()(DIR* dir) const { ::closedir(dir); }
     };
@@ -271,8 +325,8 @@ void RemoveLitter(int folder, const std::string& name) {
     const std::time_t now = std::time(nullptr);
     while (const dirent* entry = ::readdir(dir.get())) {
         const std::string_view entryName = entry->d_name;
-        if (entryName.size() != prefix.size() + 6 || !entryName.starts_with(prefix) ||
-            !std::all_of(entryName.end() - 6, entryName.end(),
+        if (entryName.size() != prefix.size() + kRandomLetters || !entryName.starts_with(prefix) ||
+            !std::all_of(entryName.end() - kRandomLetters, entryName.end(),
                          [](unsigned char c) { return std::isalnum(c) != 0; })) {
             continue;
         }
@@ -314,9 +368,10 @@ void WriteStore(const std::string& path, std::int32_t value) {
     std::string temporary;
     const File file = CreateTemporary(folder, name, temporary);
     if (!file.ok()) throw RecordError(kFailedToSetData);
+    const Writing writing(folder, temporary);
     // Every step is checked before the rename: a failed one leaves the old file in place.
     const bool saved =
-        WriteAll(file.get(), *contents) &&
+        writing.going() && WriteAll(file.get(), *contents) &&
         (head->second || CopyFrom(old.get(), off_t(head->first.size()), file.get())) &&
         (!old.ok() || ::fchmod(file.get(), info.st_mode & 07777) == 0) &&
         ::fsync(file.get()) == 0 &&
@@ -325,47 +380,67 @@ void WriteStore(const std::string& path, std::int32_t value) {
         ::unlinkat(folder, temporary.c_str(), 0);
         throw RecordError(kFailedToSetData);
     }
+    // The rename itself must reach the disk, or the record is not stored. A file system that
+    // cannot sync a folder says so with EINVAL: there the rename is as safe as it gets.
     const File listing(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (listing.ok()) ::fsync(listing.get());  // the rename itself reaches the disk
-    RemoveLitter(folder, name);
+    if (!listing.ok() || (::fsync(listing.get()) != 0 && errno != EINVAL)) {
+        throw RecordError(kFailedToSetData);
+    }
+    // Only in the store's own folder: where a link leads is the link's owner's business.
+    if (!target->second) RemoveLitter(folder, name);
 }
 
 // The lock of one read-compare-write: an advisory lock on a file beside the store, which the
 // system releases when its holder ends, however it ends. The file is never removed, so every
-// copy locks the same one, and it is readable by everyone: a read-only descriptor is enough to
-// lock it, so a copy of any user excludes the others. A lock file that cannot be opened is a
-// lock held: the step never runs unlocked beside a copy that can lock it. Tried once: the
-// caller decides whether to wait. Returns none while the lock is held, and no descriptor where
-// no lock can be made because nothing can be written there.
+// copy locks the same one. It is made 0600 by the folder's owner, the only user who may write
+// there, so that no other user can open it and hold the lock: a lock file of another owner, or
+// one that cannot be opened, counts as held (RecordLockHeld), and the step never runs unlocked
+// beside a copy that can lock it. It is opened for reading and writing where the user may,
+// which a network file system needs for a lock, else for reading. Tried once: the caller
+// decides whether to wait. Returns none while another copy holds the lock, and no descriptor
+// where the step can write nothing, so that no lock is needed: it runs unlocked, and may show
+// the record, and its write fails.
 std::optional<File> TakeLock(const std::string& folder) {
-    const std::optional<Place> place = Walk(AT_FDCWD, folder + '/' + kLockName, true);
-    if (!place) return File(-1);
+    const std::string path = folder + '/' + kLockName;
+    const std::optional<Place> place = Walk(AT_FDCWD, path, true);
+    if (!place || !MayWriteIn(*place)) return File(-1);
     const int at = place->folder.get();
-    constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const auto unopenable = [&path](const std::string& cause) {
+        return RecordLockHeld(kLockFileUnopenable + path + " (" + cause + ").");
+    };
+    const auto refuseOthers = [&](const struct stat& info) {
+        if (!S_ISREG(info.st_mode)) throw unopenable("keine gewöhnliche Datei");
+        if (info.st_uid != ::geteuid()) throw RecordLockHeld(kLockFileOfAnotherUser + path + '.');
+    };
     struct stat info {};
-    // Not even opened when it is no file: opening a device may act on it.
-    if (::fstatat(at, kLockName, &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(info.st_mode)) {
-        return std::nullopt;
-    }
-    File lock(::openat(at, kLockName, kFlags));
+    // Looked at before it is opened: opening a device may act on it.
+    if (::fstatat(at, kLockName, &info, AT_SYMLINK_NOFOLLOW) == 0) refuseOthers(info);
+    const auto open = [at](int flags) {
+        constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        File lock(::openat(at, kLockName, kFlags | O_RDWR | flags, 0600));
+        if (!lock.ok() && (errno == EACCES || errno == EROFS) && (flags & O_CREAT) == 0) {
+            lock = File(::openat(at, kLockName, kFlags | O_RDONLY));
+        }
+        return lock;
+    };
+    File lock = open(0);
     if (!lock.ok() && errno == ENOENT) {
-        if (!MayWriteIn(*place)) return File(-1);
-        lock = File(::openat(at, kLockName, kFlags | O_CREAT | O_EXCL, 0644));
+        lock = open(O_CREAT | O_EXCL);
         if (lock.ok()) {
-            ::fchmod(lock.get(), 0644);  // whatever the umask
+            ::fchmod(lock.get(), 0600);  // whatever the umask
         } else if (errno == EEXIST) {
-            lock = File(::openat(at, kLockName, kFlags));  // another copy's, made just now
+            lock = open(0);  // another copy's, made just now
         } else {
-            return File(-1);
+            return File(-1);  // nothing can be made here: neither can the step's write
         }
     }
-    if (!lock.ok() || ::fstat(lock.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return std::nullopt;
-    }
+    if (!lock.ok() || ::fstat(lock.get(), &info) != 0) throw unopenable(std::strerror(errno));
+    refuseOthers(info);  // again: it may have been swapped meanwhile
+    // A lock file of an earlier version was readable by everyone: from now on it is not.
+    if ((info.st_mode & 077) != 0) ::fchmod(lock.get(), 0600);
     if (::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) return lock;
     if (errno == EWOULDBLOCK) return std::nullopt;
-    throw RecordError(kCannotLockRecord + folder + '/' + kLockName + " (" + std::strerror(errno) +
-                      ").");
+    throw RecordError(kCannotLockRecord + path + " (" + std::strerror(errno) + ").");
 }
 
 }  // namespace
@@ -379,6 +454,12 @@ std::string RecordPlace() {
 std::int32_t SettingsRecordStore::ReadRecord() { return ReadStore(RecordPlace()); }
 
 void SettingsRecordStore::WriteRecord(std::int32_t value) { WriteStore(RecordPlace(), value); }
+
+void SettingsRecordStore::Abandon() {
+    const std::lock_guard lock(Writes().mutex);
+    Writes().abandoned = true;
+    for (const auto& [folder, name] : Writes().files) ::unlinkat(folder, name->c_str(), 0);
+}
 
 bool SettingsRecordStore::Exclusively(const std::function<void()>& step) {
     const std::string path = RecordPlace();

@@ -69,6 +69,19 @@ private:
     HANDLE mutex_;
 };
 
+// Whether the key is volatile, as another program may have made it: what it holds is lost at the
+// end of the session. The system refuses a lasting subkey under a volatile key, so a lasting
+// probe tells; where it is made, it goes again at once.
+bool IsVolatile() {
+    const std::wstring probe = KeyPath() + L"\\" + Wide(kRecordApplication) + L".probe";
+    Key child;
+    const LSTATUS status =
+        ::RegCreateKeyExW(HKEY_CURRENT_USER, probe.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                          KEY_QUERY_VALUE, nullptr, child.out(), nullptr);
+    if (status == ERROR_SUCCESS) ::RegDeleteKeyW(HKEY_CURRENT_USER, probe.c_str());
+    return status == ERROR_CHILD_MUST_BE_VOLATILE;
+}
+
 RecordError LockError(DWORD error) {
     std::string name;
     for (const wchar_t c : LockName()) name += static_cast<char>(c);
@@ -133,13 +146,15 @@ std::int32_t SettingsRecordStore::ReadRecord() {
 }
 
 // One call replaces the value whatever it held, so the registry holds the old record or the
-// new one. The size counts the terminating zero.
+// new one. The size counts the terminating zero. A key that does not outlive the session is
+// not written: the record would be lost at its end.
 void SettingsRecordStore::WriteRecord(std::int32_t value) {
     Key key;
     if (::RegCreateKeyExW(HKEY_CURRENT_USER, KeyPath().c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                           KEY_SET_VALUE, nullptr, key.out(), nullptr) != ERROR_SUCCESS) {
         throw RecordError(kFailedToSetData);
     }
+    if (IsVolatile()) throw RecordError(kFailedToSetDataVolatile);
     const std::wstring text = Wide(DecimalText(value));
     const auto size = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));
     if (::RegSetValueExW(key.get(), Wide(kRecordValueName).c_str(), 0, REG_SZ,
@@ -147,6 +162,9 @@ void SettingsRecordStore::WriteRecord(std::int32_t value) {
         throw RecordError(kFailedToSetData);
     }
 }
+
+// A write of the registry leaves nothing behind that is not in place.
+void SettingsRecordStore::Abandon() {}
 
 // The system releases a mutex whose holder ended, however it ended; the next one to wait gets
 // it abandoned, and the registry then holds what the holder's last write left, whole. Tried

@@ -9,14 +9,16 @@
 namespace quintel {
 
 bool RaiseRecord(std::int32_t credit, RecordStore& record, const ShowRecord& show) {
-    bool raised = false;
+    std::int32_t stored = 0;
     if (!record.Exclusively([&] {
-            raised = record.ReadRecord() < credit;
-            if (raised) record.WriteRecord(credit);
+            stored = record.ReadRecord();
+            if (stored >= credit) return;
+            record.WriteRecord(credit);
+            stored = credit;
         })) {
         return false;
     }
-    if (raised) show(credit);
+    show(stored);
     return true;
 }
 

@@ -14,9 +14,20 @@ namespace quintel {
 
 namespace {
 
+// A line ends at LF, CRLF or a lone CR, as the settings file's writers on each system end it.
+constexpr std::string_view kLineEnds = "\r\n";
+
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// The line end that starts at place end of text; empty at the text's end.
+std::string_view LineEndAt(std::string_view text, std::size_t end) {
+    if (end >= text.size()) return text.substr(text.size());
+    return text.substr(end, text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+}
+
 // A view into text, also when empty, so that its place in the file is known.
 std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view kBlank = " \t\r";
+    constexpr std::string_view kBlank = " \t";
     const std::size_t first = text.find_first_not_of(kBlank);
     if (first == std::string_view::npos) return text.substr(0, 0);
     return text.substr(first, text.find_last_not_of(kBlank) - first + 1);
@@ -147,7 +158,7 @@ std::optional<DecodedFile> Decoded(std::string_view head, bool whole) {
     if (!whole) {
         const std::size_t at = file.encoding == Encoding::kUtf16Be ? 1 : 0;  // the unit's low byte
         std::size_t end = body.size() / unitSize;
-        while (end > 0 && (body[(end - 1) * unitSize + at] != '\n' ||
+        while (end > 0 && (!IsLineEnd(body[(end - 1) * unitSize + at]) ||
                            (unitSize == 2 && body[(end - 1) * unitSize + 1 - at] != '\0'))) {
             --end;
         }
@@ -210,14 +221,14 @@ struct RecordLines {
 // first section, leaves the other lines as they are.
 RecordLines FindRecord(std::string_view text) {
     RecordLines found;
-    if (const std::size_t first = text.find('\n'); first > 0 && first != std::string_view::npos) {
-        if (text[first - 1] == '\r') found.lineEnd = "\r\n";
+    if (const std::size_t first = text.find_first_of(kLineEnds); first != std::string_view::npos) {
+        found.lineEnd = LineEndAt(text, first);
     }
     bool general = true;  // keys before the first section belong to [General]
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const std::size_t end = std::min(text.find_first_of(kLineEnds, at), text.size());
         const std::string_view line = Trimmed(text.substr(at, end - at));
-        at = std::min(end + 1, text.size());
+        at = end + LineEndAt(text, end).size();
         if (line.starts_with('[')) {
             general = line == "[General]";
             if (general && found.general == std::string_view::npos) found.general = at;
@@ -282,7 +293,7 @@ std::optional<std::string> RecordFileRewritten(std::string_view head, bool whole
         added = "[General]" + std::string(lines.lineEnd) + added;
         at = text.size();
     }
-    if (at == text.size() && !text.empty() && !text.ends_with('\n')) {
+    if (at == text.size() && !text.empty() && !IsLineEnd(text.back())) {
         added = std::string(lines.lineEnd) + added;
     }
     return rewritten.insert(ByteOffset(*file, at), Encoded(*file, added));

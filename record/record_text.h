@@ -24,7 +24,7 @@ std::int32_t RecordFromText(std::string_view text);
 // A settings file is text in UTF-8, with or without a byte order mark, or in UTF-16 of either
 // byte order with one; a file that holds a zero character or is none of these is not read.
 // Its record is the first line "Quintel=..." (the name in any case) in the section [General] or
-// before any section, the value unquoted and unescaped.
+// before any section, the value unquoted and unescaped. A line ends at LF, CRLF or a lone CR.
 
 // The record's text in a settings file; "" when the file has none. head is the file's start,
 // whole tells whether it is all of it: a value that is not found in a head's complete lines,

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <future>
+#include <memory>
 
 #include "decimal.h"
 #include "record_steps.h"
@@ -63,7 +65,16 @@ bool RecordWorker::Finish(std::chrono::milliseconds limit) {
 }
 
 void RecordWorker::FinishOrExit(int code, std::chrono::milliseconds limit) {
-    if (!Finish(limit)) std::_Exit(code);
+    if (Finish(limit)) return;
+    // What the unfinished step made goes with it, unless the disk does not answer even that.
+    auto abandoned = std::make_shared<std::promise<void>>();
+    std::future<void> done = abandoned->get_future();
+    std::thread([&store = store_, abandoned] {
+        store.Abandon();
+        abandoned->set_value();
+    }).detach();
+    done.wait_for(kAbandonLimit);
+    std::_Exit(code);
 }
 
 void RecordWorker::Run() {
@@ -113,21 +124,25 @@ void RecordWorker::Perform(const Step& step) {
 bool RecordWorker::UnderTheLock(const std::function<bool()>& rule) {
     const auto start = std::chrono::steady_clock::now();
     bool reported = false;
-    for (auto pause = timing_.firstLockRetry; !rule();
-         pause = std::min(2 * pause, timing_.lastLockRetry)) {
+    for (auto pause = timing_.firstLockRetry;; pause = std::min(2 * pause, timing_.lastLockRetry)) {
+        std::string held = kRecordLockedByOther;
+        try {
+            if (rule()) return true;
+        } catch (const RecordLockHeld& lock) {
+            held = lock.what();
+        }
         if (!reported && std::chrono::steady_clock::now() - start >= timing_.lockReport) {
             reported = true;
-            post_([report = report_] { report(kRecordLockedByOther); });
+            post_([report = report_, held] { report(held); });
         }
         std::unique_lock lock(mutex_);
         if (changed_.wait_for(lock, pause, [this] { return ending_; })) return false;
     }
-    return true;
 }
 
-// The record in view never falls, also where another copy stored a lower one meanwhile.
+// What the store holds after a step, also where another copy or the player lowered it.
 void RecordWorker::Show(std::int32_t record) {
-    if (shown_ && *shown_ >= record) return;
+    if (shown_ == record) return;  // in view already
     shown_ = record;
     post_([&window = window_, text = DecimalText(record)] {
         window.SetCaption(Caption::Label10, text);

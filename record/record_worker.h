@@ -18,8 +18,10 @@
 
 namespace quintel {
 
-// How long closing the window waits for the record's steps before the program ends anyway.
+// How long closing the window waits for the record's steps before the program ends anyway, and
+// how long it then waits for what an unfinished step made to be removed.
 inline constexpr std::chrono::seconds kCloseLimit{5};
+inline constexpr std::chrono::seconds kAbandonLimit{1};
 
 // While another copy holds the store's lock, a step tries again after firstLockRetry, then
 // after twice the pause before, up to lastLockRetry, for as long as the program runs; once it
@@ -67,9 +69,10 @@ public:
     // Waits until every step asked for has finished, for at most limit; true when they have.
     bool Finish(std::chrono::milliseconds limit);
     // At the end of the program: waits as Finish does and, when the steps have not finished
-    // by then, ends the program with code at once, without destructors, which would wait for
-    // them. A write that a working disk completes within the limit is never lost; a hung disk
-    // does not hold the program open.
+    // by then, has the store abandon the running one (RecordStore::Abandon) and ends the
+    // program with code at once, without destructors, which would wait for them. A write that a
+    // working disk completes within the limit is never lost; a hung disk does not hold the
+    // program open.
     void FinishOrExit(int code, std::chrono::milliseconds limit = kCloseLimit);
 
 private:
@@ -90,7 +93,7 @@ private:
     const Post post_;
     const Report report_;
     const RecordTiming timing_;
-    std::optional<std::int32_t> shown_;  // the worker's thread's: the highest record shown
+    std::optional<std::int32_t> shown_;  // the worker's thread's: the record shown last
 
     std::mutex mutex_;
     std::condition_variable changed_;

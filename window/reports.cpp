@@ -25,15 +25,36 @@ std::string ReportExplanation(std::string_view message, std::string_view recordP
                std::string(kRecordValueName) + "“ in " + place +
                " löschen, beginnt ein neuer Rekord.";
     }
+    if (message == kFailedToSetDataVolatile) {
+        return "Ein anderes Programm hat den Schlüssel " + place +
+               " als flüchtig angelegt: was er hält, verliert Windows am Ende der Sitzung. "
+               "Quintel speichert den Rekord darum nicht dort. Das Spiel geht weiter. Nach der "
+               "nächsten Anmeldung ist der Schlüssel fort, und Quintel legt ihn beim nächsten "
+               "Rekord dauerhaft an; löschen Sie ihn, geschieht das schon jetzt.";
+    }
     if (message == kRecordLockedByOther) {
         return "Dieses Quintel wartet, bis das andere den Rekord freigibt, und vergleicht und "
                "speichert ihn dann. Das Spiel geht weiter. Hängt das andere Quintel, beenden Sie "
                "es.";
     }
+    if (message.starts_with(kLockFileOfAnotherUser)) {
+        return "Eine Sperrdatei, die einem anderen Benutzer gehört, kann dieses Quintel nicht "
+               "sperren. Es wartet, bis sie entfernt ist, und vergleicht und speichert den Rekord "
+               "dann; der bisherige Rekord bleibt erhalten. Das Spiel geht weiter. Löschen Sie die "
+               "Datei; Quintel legt sie neu an.";
+    }
+    if (message.starts_with(kLockFileUnopenable)) {
+        return "An der Stelle der Sperrdatei steht etwas, das dieses Quintel nicht öffnen kann. "
+               "Es wartet, bis dort nichts mehr steht oder eine Datei, die es sperren kann, und "
+               "vergleicht und speichert den Rekord dann; der bisherige Rekord bleibt erhalten. "
+               "Das Spiel geht weiter. Entfernen Sie, was dort steht; Quintel legt die Sperrdatei "
+               "neu an.";
+    }
     if (message.starts_with(kCannotLockRecord)) {
-        return "Ohne die Sperre wird der Rekord weder gelesen noch gespeichert; der bisherige "
-               "Rekord bleibt erhalten. Das Spiel geht weiter. Prüfen Sie, ob Quintel im Ordner "
-               "des Rekords Dateien anlegen darf.";
+        return "Das System verweigert die Sperre, die Quintel um jeden Vergleich des Rekords legt, "
+               "etwa auf einem Netzlaufwerk ohne Sperrdienst. Ohne sie wird der Rekord weder "
+               "verglichen noch gespeichert; der bisherige Rekord bleibt erhalten. Das Spiel geht "
+               "weiter. Liegt der Rekord auf einem Netzlaufwerk, fragen Sie dessen Verwalter.";
     }
     if (message.starts_with(kFaceMessageStart)) {
         return "Die Kartenbilder gehören zum Programm; ohne sie kann Quintel nicht spielen und "

@@ -2,7 +2,10 @@
 # SPDX-License-Identifier: MIT
 # The real program on a disk whose every sync takes ten seconds (strace's fault injection delays
 # fsync and fdatasync), on a virtual X display: the window answers clicks while the first
-# tick's write and a settlement's raise wait on the disk, and each write still lands.
+# tick's write and a settlement's raise wait on the disk, and each write still lands. SIGTERM in
+# the middle of a raise ends the program as a close does: a write that lands within five
+# seconds is stored, one that does not leaves the old record, and neither leaves a temporary
+# file.
 # Every wait polls for what it needs, with a deadline. Skips (77) where strace cannot trace.
 # Usage: slow_disk_test.sh PROGRAM
 set -euo pipefail
@@ -27,10 +30,11 @@ store=$XDG_CONFIG_HOME/Orvell/Quintel.conf
 
 # Starts the program under strace, each sync of its threads delayed by ten seconds, long enough
 # for a sanitized build on a machine busy with other builds to start, be clicked and show its deal
-# before a write lands, and finds its window; $pid is the program's own process.
-start() {
+# before a write lands, or by the given microseconds, and finds its window; $pid is the program's
+# own process.
+start() { # [DELAY]
     strace -f --seccomp-bpf -qq -o /dev/null -e trace=fsync,fdatasync \
-        -e inject=fsync,fdatasync:delay_enter=10000000 "$program" 2>"$work/stderr" &
+        -e inject=fsync,fdatasync:delay_enter="${1:-10000000}" "$program" 2>"$work/stderr" &
     tracer=$!
     local deadline=$((SECONDS + 10))
     # By its name: strace forks short-lived children of its own to probe the system first.
@@ -49,6 +53,8 @@ stop() {
 
 stored() { sed -n 's/^Quintel=//p' "$store" 2>/dev/null; }
 raised() { [ -n "$(stored)" ] && (($(stored) > $1)); }
+# The game's temporary files beside the store.
+writing() { compgen -G "$(dirname "$store")/.Quintel.conf.quintel-write-*" >/dev/null; }
 
 # A check of a screenshot that notes when it held, in nanoseconds, later than the shot was taken.
 seen() { # NAME CHECK... (the check gets the screenshot's name last)
@@ -88,3 +94,34 @@ poll_seconds=30 poll "the raise lands" raised -5000
 landed_after again || fail "the deal waited for the raise's write"
 stop
 echo "slow_disk_test: the next deal answered while the raise waited; record $(stored)"
+
+# SIGTERM while a raise waits on the disk, once the raise's temporary file is there: the window
+# closes, the program waits for the write as a close does, then ends by the signal. Each sync
+# takes DELAY microseconds, and a raise syncs twice.
+terminate_raise() { # DELAY
+    printf '[General]\nQuintel=-5000\n' >"$store"
+    start "$1"
+    click 197 196 # Start
+    await dealt "Start deals" cards
+    click 293 196 # Tauschen
+    poll "the raise writes its temporary file" writing
+    local sent=$SECONDS status=0
+    kill -TERM "$pid"
+    wait "$tracer" || status=$?
+    ((status == 143)) || fail "SIGTERM ended the program with $status, not by the signal"
+    ending=$((SECONDS - sent))
+    ! writing || fail "a temporary file is left: $(ls -a "$(dirname "$store")")"
+    ! grep -q 'runtime error\|Sanitizer' "$work/stderr" || fail "$(cat "$work/stderr")"
+}
+
+# Two syncs of one and a half seconds land within the five seconds that a close gives.
+terminate_raise 1500000
+raised -5000 || fail "SIGTERM lost the raise: the store holds $(stored)"
+echo "slow_disk_test: SIGTERM waited ${ending} s for the raise; record $(stored)"
+
+# Two syncs of eight seconds do not: the program ends at the limit and the old record stays. Its
+# end waits for the sync under way, which strace holds back, but not for the second one.
+terminate_raise 8000000
+stores -5000 || fail "the store holds $(stored), not the old record"
+((ending < 12)) || fail "the program took ${ending} s to end after SIGTERM: it waited for the disk"
+echo "slow_disk_test: SIGTERM ended a hung raise after ${ending} s; record $(stored)"

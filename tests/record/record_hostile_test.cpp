@@ -48,6 +48,12 @@ constexpr uid_t kNobody = 65534;
 const dev_t kDevice = makedev(1, 3);  // the numbers of the null device, on a node of our own
 
 QString Lock() { return StoreFolder() + "/Quintel.record.lock"; }
+// The reports of a lock file that this copy cannot lock, its path written as <lock>.
+std::string Unopenable(const char* cause) {
+    return kLockFileUnopenable + std::string("<lock> (") + cause + ").";
+}
+const std::string kNotAFile = Unopenable("keine gewöhnliche Datei");
+const std::string kOfAnotherUser = kLockFileOfAnotherUser + std::string("<lock>.");
 QString Elsewhere() { return ConfigHome() + "/dotfiles/Quintel.conf"; }
 QByteArray Written(std::int32_t record) {
     return "[General]\nQuintel=" + QByteArray::number(record) + '\n';
@@ -126,9 +132,9 @@ struct HostileCase {
     // Brings the store into its state; what it returns lives until the row's end.
     std::function<std::shared_ptr<void>()> make;
     const char* tickShown;
-    const char* tickError;
+    std::string tickError;  // the lock file's path written as <lock>
     const char* settleShown;
-    const char* settleError;
+    std::string settleError;
     std::function<void()> check;  // what the store, its link's target or the device holds
     // For a store that recovers: what mends it, and what the retried first tick then shows.
     std::function<void()> recover = nullptr;
@@ -301,7 +307,13 @@ TEST_P(HostileStoreTest, NeverHangsLowersOrWritesElsewhere) {
     }
     const QStringList own = row.own();
     const auto before = Tree(own);
-    const Outcome outcome = dropRoot ? DriveUnprivileged(row) : Drive(row);
+    Outcome outcome = dropRoot ? DriveUnprivileged(row) : Drive(row);
+    const std::string lock = Lock().toStdString();
+    for (std::string* error : {&outcome.tickError, &outcome.settleError}) {
+        if (const auto at = error->find(lock); at != std::string::npos) {
+            error->replace(at, lock.size(), "<lock>");
+        }
+    }
 
     EXPECT_EQ(outcome.tickShown, row.tickShown);
     EXPECT_EQ(outcome.tickError, row.tickError);
@@ -343,7 +355,13 @@ void Old(const QString& path) {
     ASSERT_EQ(::utimensat(AT_FDCWD, path.toLocal8Bit(), old, AT_SYMLINK_NOFOLLOW), 0);
 }
 // Named as the store names its temporary files.
-QString Temporary(const QString& beside) { return beside + ".a1B2c3"; }
+QString Temporary(const QString& beside, const char* letters = "a1B2c3D4") {
+    const QFileInfo file(beside);
+    return file.path() + "/." + file.fileName() + ".quintel-write-" + letters;
+}
+// Named as a player names backups.
+const QStringList kBackups = {"Quintel.conf.backup", "Quintel.conf.201405", "Quintel.conf.orig01",
+                              "Quintel.conf.BAK001", ".Quintel.conf.quintel-write-a1B2"};
 QString Others() { return ConfigHome() + "/others"; }
 QString RootsFile() { return ConfigHome() + "/etc/Quintel.conf"; }
 // A file of root's own elsewhere, and an old one beside it that looks like a store's litter.
@@ -443,9 +461,9 @@ const HostileCase kHostileCases[] = {
     {.name = "FifoAtTheLock",
      .make = Making([] { Fifo(Lock()); }),
      .tickShown = "0",
-     .tickError = kRecordLockedByOther,
+     .tickError = kNotAFile,
      .settleShown = "0",
-     .settleError = kRecordLockedByOther,
+     .settleError = kNotAFile,
      .check =
          [] {
              ExpectKind(Lock(), "FIFO");
@@ -454,9 +472,9 @@ const HostileCase kHostileCases[] = {
     {.name = "FolderAtTheLock",
      .make = Making([] { Folder(Lock()); }),
      .tickShown = "0",
-     .tickError = kRecordLockedByOther,
+     .tickError = kNotAFile,
      .settleShown = "0",
-     .settleError = kRecordLockedByOther,
+     .settleError = kNotAFile,
      .check =
          [] {
              ExpectKind(Lock(), "folder");
@@ -518,6 +536,23 @@ const HostileCase kHostileCases[] = {
      .settleError = kFailedToSetData,
      .check = [] { EXPECT_EQ(Contents(Others() + "/Quintel.conf"), Written(1500)); },
      .own = Nowhere},
+    // A link of root's says nothing about who put it where it lies: moved by the user into the
+    // user's own folder, it leads where the user wishes, and root with the user's home writes
+    // nothing through it.
+    {.name = "RootsLinkMovedByTheUser",
+     .needs = Needs::Root,
+     .make = Making([] {
+         QDir(StoreFolder()).removeRecursively();
+         RootsFileWithLitter();
+         Link(StoreFolder(), QFileInfo(RootsFile()).path());
+         OwnedByNobody(ConfigHome());
+     }),
+     .tickShown = "1500",
+     .tickError = "",
+     .settleShown = "1500",
+     .settleError = kFailedToSetData,
+     .check = ExpectRootsFileWithLitter,
+     .own = Nowhere},
     {.name = "StoreLinkedThroughAWritableFolder",
      .make = Making([] {
          StoreLinkedToRootsFile();
@@ -559,8 +594,8 @@ const HostileCase kHostileCases[] = {
          File(Temporary(StoreFile()), "nobody's");
          Old(Temporary(StoreFile()));
          OwnedByNobody(Temporary(StoreFile()));
-         File(StoreFile() + ".d4E5f6", "root's own");
-         Old(StoreFile() + ".d4E5f6");
+         File(Temporary(StoreFile(), "d4E5f6G7"), "root's own");
+         Old(Temporary(StoreFile(), "d4E5f6G7"));
      }),
      .tickShown = "1000",
      .tickError = "",
@@ -570,20 +605,56 @@ const HostileCase kHostileCases[] = {
          [] {
              ExpectStore(Written(2300));
              EXPECT_EQ(Contents(Temporary(StoreFile())), "nobody's");
-             ExpectKind(StoreFile() + ".d4E5f6", "nothing");
+             ExpectKind(Temporary(StoreFile(), "d4E5f6G7"), "nothing");
          }},
-    // A lock file that cannot be opened is a lock held; one that can be read can be locked.
+    // The clean-up takes only the game's own old temporary files, and only beside the store.
+    {.name = "BackupsBesideTheStore",
+     .make = Making([] {
+         for (const QString& backup : kBackups) {
+             File(StoreFolder() + '/' + backup, "a backup");
+             Old(StoreFolder() + '/' + backup);
+         }
+         File(Temporary(StoreFile()), "litter");
+         Old(Temporary(StoreFile()));
+         File(Temporary(StoreFile(), "h8I9j0K1"), "another copy's, writing just now");
+     }),
+     .tickShown = "1000",
+     .tickError = "",
+     .settleShown = "2300",
+     .settleError = "",
+     .check =
+         [] {
+             ExpectStore(Written(2300));
+             for (const QString& backup : kBackups) {
+                 EXPECT_EQ(Contents(StoreFolder() + '/' + backup), "a backup");
+             }
+             ExpectKind(Temporary(StoreFile()), "nothing");
+             ExpectKind(Temporary(StoreFile(), "h8I9j0K1"), "file");
+         }},
+    // A lock file of another user's is a lock held, also one that the user could read: no
+    // other user can hold the lock of the user's own record.
     {.name = "LockFileOfAnotherUserMode0600",
      .needs = Needs::Unprivileged,
      .make = Making([] { RecordBesideALockFile(0600); }),
      .tickShown = "1500",
      .tickError = "",
      .settleShown = "1500",
-     .settleError = kRecordLockedByOther,
+     .settleError = kOfAnotherUser,
      .check = [] { ExpectStore(Written(1500)); }},
     {.name = "LockFileOfAnotherUserMode0644",
      .needs = Needs::Unprivileged,
      .make = Making([] { RecordBesideALockFile(0644); }),
+     .tickShown = "1500",
+     .tickError = "",
+     .settleShown = "1500",
+     .settleError = kOfAnotherUser,
+     .check = [] { ExpectStore(Written(1500)); }},
+    {.name = "OwnLockFileReadOnlyMode0400",
+     .needs = Needs::Unprivileged,
+     .make = Making([] {
+         RecordBesideALockFile(0400);
+         OwnedByNobody(Lock());
+     }),
      .tickShown = "1500",
      .tickError = "",
      .settleShown = "2300",
@@ -598,12 +669,14 @@ const HostileCase kHostileCases[] = {
      .tickShown = "1500",
      .tickError = "",
      .settleShown = "1500",
-     .settleError = kRecordLockedByOther,
+     .settleError = kNotAFile,
      .check = [] { ExpectStore(Written(1500)); }},
     {.name = "LinkToAFileOfTheUsers",
      .make = Making([] {
          File(Elsewhere(), Written(1500));
          Link(StoreFile(), Elsewhere());
+         File(Temporary(Elsewhere()), "litter beside the link's target");
+         Old(Temporary(Elsewhere()));
      }),
      .tickShown = "1500",
      .tickError = "",
@@ -613,6 +686,7 @@ const HostileCase kHostileCases[] = {
          [] {
              ExpectKind(StoreFile(), "link to " + Elsewhere().toStdString());
              EXPECT_EQ(Contents(Elsewhere()), Written(2300));
+             EXPECT_EQ(Contents(Temporary(Elsewhere())), "litter beside the link's target");
          },
      .own =
          [] {

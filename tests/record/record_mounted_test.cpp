@@ -34,7 +34,7 @@ private:
 };
 
 TEST_F(MountedStoreTest, ReadOnlyStoreStillShowsTheRecord) {
-    store.WriteRecord(2500);
+    store.Exclusively([&] { store.WriteRecord(2500); });
     ASSERT_EQ(
         ::mount(nullptr, StoreFolder().toLocal8Bit(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0)
         << std::strerror(errno);
@@ -49,6 +49,8 @@ TEST_F(MountedStoreTest, ReadOnlyStoreStillShowsTheRecord) {
     EXPECT_EQ(ErrorOf([&] { RaiseRecord(state, window, store); }), kFailedToSetData);
     EXPECT_EQ(window.label10, "2500");  // a record is shown once it is stored
     EXPECT_EQ(store.ReadRecord(), 2500);
+    // Where the lock file cannot be written, it is locked read-only.
+    EXPECT_TRUE(store.Exclusively([] { EXPECT_EQ(LockAccessMode(), O_RDONLY); }));
 }
 
 // Fills the disk, then frees the given number of pages again. A write needs one page, for the

@@ -25,7 +25,8 @@ TEST_F(StoreTest, CopiesRaisingOnASlowStoreLoseNoRecord) { ExpectCopiesRaiseWith
 
 // The writer's temporary files beside the store.
 QStringList TemporaryFiles() {
-    return StoreFolderEntries().filter(QRegularExpression("^Quintel\\.conf\\.[A-Za-z0-9]{6}$"));
+    return StoreFolderEntries().filter(
+        QRegularExpression("^\\.Quintel\\.conf\\.quintel-write-[A-Za-z0-9]{8}$"));
 }
 
 // Kills a writer at random moments until 20 kills have fallen between its temporary file's

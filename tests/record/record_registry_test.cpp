@@ -230,6 +230,30 @@ TEST_F(RegistryTest, AKeyThatCannotBeWrittenFailsToSet) {
     EXPECT_EQ(Stored(), Text(L"2500"));
 }
 
+// A key that another program made volatile loses what it holds at the end of the session: a
+// raise is refused, said so, and leaves it as it was, without a key of its own under it.
+TEST_F(RegistryTest, AVolatileKeyIsReportedAndNotWritten) {
+    HKEY organisation = nullptr, volatileKey = nullptr;
+    ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Orvell", 0, nullptr,
+                                REG_OPTION_NON_VOLATILE, KEY_CREATE_SUB_KEY, nullptr, &organisation,
+                                nullptr),
+              ERROR_SUCCESS);
+    const Key parent(organisation, &::RegCloseKey);
+    ASSERT_EQ(::RegCreateKeyExW(parent.get(), L"Quintel", 0, nullptr, REG_OPTION_VOLATILE,
+                                KEY_SET_VALUE, nullptr, &volatileKey, nullptr),
+              ERROR_SUCCESS);
+    ::RegCloseKey(volatileKey);
+    ASSERT_NO_FATAL_FAILURE(Store(Text(L"800")));
+    EXPECT_EQ(store.ReadRecord(), 800);
+    EXPECT_EQ(ErrorOf([&] { RaiseTo(store); }), kFailedToSetDataVolatile);
+    EXPECT_EQ(Stored(), Text(L"800"));
+    DWORD subkeys = 1;
+    EXPECT_EQ(::RegQueryInfoKeyW(OpenKey(KEY_READ).get(), nullptr, nullptr, nullptr, &subkeys,
+                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
+              ERROR_SUCCESS);
+    EXPECT_EQ(subkeys, 0u);
+}
+
 TEST_F(RegistryTest, EveryRecordReadsBackAsWritten) {
     for (const std::int32_t record : {1000, -150, 0, kMax, kMin}) {
         store.WriteRecord(record);

@@ -127,10 +127,39 @@ TEST(SettleRecord, RaisedOnlyWhenTheCreditBeatsIt) {
         record.Deliver();
         EXPECT_EQ(record.store.stored, row.raised ? row.credit : row.stored)
             << row.stored << " " << row.credit;
-        EXPECT_EQ(window.label10, row.raised ? std::to_string(row.credit) : "0");
+        EXPECT_EQ(window.label10, std::to_string(row.raised ? row.credit : row.stored));
         EXPECT_EQ(record.store.locks, 1);
         EXPECT_EQ(record.store.unguardedWrites, 0);
         EXPECT_TRUE(record.reports.empty());
+    }
+}
+
+// What is in view after a step is what the store holds, also where it was lowered behind the
+// game's back: the value a raise wrote, or the one that the credit did not beat. A step that
+// failed leaves the record in view as it was.
+TEST(SettleRecord, ShowsWhatTheStoreHoldsAfterAnOutsideLowering) {
+    GameState state;
+    LoggingWindow window;
+    WorkedRecord record(window);
+    record.store.stored = 5000;
+    EXPECT_EQ(record.FirstTick(state), "");
+    EXPECT_EQ(window.label10, "5000");
+    const struct {
+        std::int32_t lowered, credit;
+        bool failWrites;
+        const char* shown;
+        std::int32_t stored;
+    } rows[] = {{800, 1000, false, "1000", 1000},
+                {900, 700, false, "900", 900},
+                {600, 1200, true, "900", 600}};
+    for (const auto& row : rows) {
+        record.store.stored = row.lowered;
+        record.store.failWrites = row.failWrites;
+        state.Credit = row.credit;  // category 0 adds nothing
+        SettleRound(state, window, record.worker);
+        record.Deliver();
+        EXPECT_EQ(window.label10, row.shown) << row.lowered << " " << row.credit;
+        EXPECT_EQ(record.store.stored, row.stored);
     }
 }
 

@@ -189,6 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
         Readable("UpperCaseNameWithSpaces", Typed::Utf8, "[General]\nQUINTEL = 5000\n", 5000),
         Readable("TwoValues", Typed::Utf8, "[General]\nQuintel=5000\nQuintel=7000\n", 5000),
         Readable("TwoValuesInUtf16", Typed::Utf16Le, "Quintel=5000\r\nquintel=7000\r\n", 5000),
+        Readable("LoneCarriageReturns", Typed::Utf8, "[General]\rQuintel=5000\r[Sound]\rvolume=3\r",
+                 5000),
+        Readable("LoneCarriageReturnsNoSection", Typed::Utf16Be,
+                 "Quintel=5000\rname=Anna\rsound=off\r", 5000),
         Unreadable("ZeroByte", QByteArray("[General]\nQuintel=5000\n\0\n", 25)),
         Unreadable("Utf16ZeroCharacter", Encoded(Typed::Utf16Le, "Quintel=5000\n") + '\0' + '\0'),
         Unreadable("Utf16WithoutByteOrderMark", Encoded(Typed::Utf16Le, "Quintel=5000\n").mid(2)),
@@ -213,18 +217,26 @@ mode_t Mode(const QString& path) {
     return ::stat(path.toLocal8Bit(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
-// The folders the store makes are the user's alone, and its lock file is everyone's to lock.
-TEST_F(StoreTest, MadeFoldersArePrivateAndTheLockIsReadable) {
+// The folders the store makes are the user's alone, and so is its lock file, which it holds
+// open for reading and writing, as a lock on a network file system needs. A lock file that an
+// earlier version left readable to everyone becomes the user's alone.
+TEST_F(StoreTest, MadeFoldersAndTheLockArePrivate) {
     for (const mode_t umask : {0000, 0077}) {
         QDir(ConfigHome()).removeRecursively();
         const mode_t old = ::umask(umask);
-        EXPECT_TRUE(store.Exclusively([&] { store.WriteRecord(2500); }));
+        EXPECT_TRUE(store.Exclusively([&] {
+            store.WriteRecord(2500);
+            EXPECT_EQ(LockAccessMode(), O_RDWR);
+        }));
         ::umask(old);
         EXPECT_EQ(Mode(ConfigHome()), 0700) << "umask " << umask;
         EXPECT_EQ(Mode(StoreFolder()), 0700) << "umask " << umask;
-        EXPECT_EQ(Mode(StoreFolder() + "/Quintel.record.lock"), 0644) << "umask " << umask;
+        EXPECT_EQ(Mode(StoreFolder() + "/Quintel.record.lock"), 0600) << "umask " << umask;
         EXPECT_EQ(store.ReadRecord(), 2500);
     }
+    ASSERT_EQ(::chmod((StoreFolder() + "/Quintel.record.lock").toLocal8Bit(), 0644), 0);
+    EXPECT_TRUE(store.Exclusively([] {}));
+    EXPECT_EQ(Mode(StoreFolder() + "/Quintel.record.lock"), 0600);
 }
 
 // A store in the way of the record: a folder at the file cannot be read, a file at the folder
@@ -330,7 +342,7 @@ TEST_F(StoreTest, SettlementRaisesTheRecordOnlyWhenPassed) {
     state.Credit = 2500;
     const QDateTime before = StoreModified();
     RaiseRecord(state, window, store);
-    EXPECT_TRUE(window.log.empty());
+    EXPECT_EQ(window.label10, "2500");  // what the store holds, unchanged
     EXPECT_EQ(StoreModified(), before);
 
     state.Credit = 2550;

@@ -2,6 +2,7 @@
 // The store's shared test fixture and helpers.
 #include "record_testing.h"
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -71,6 +73,24 @@ QStringList StoreFolderEntries() {
     return QDir(StoreFolder())
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                    QDir::Name);
+}
+
+int LockAccessMode() {
+    const QByteArray lock = (StoreFolder() + "/Quintel.record.lock").toLocal8Bit();
+    for (const QString& fd : QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System)) {
+        char target[PATH_MAX];
+        const QByteArray link = ("/proc/self/fd/" + fd).toLocal8Bit();
+        const ssize_t size = ::readlink(link.constData(), target, sizeof target);
+        if (size <= 0 || QByteArray(target, size) != lock) continue;
+        QFile info("/proc/self/fdinfo/" + fd);
+        if (!info.open(QIODevice::ReadOnly)) return -1;
+        for (const QByteArray& line : info.readAll().split('\n')) {
+            if (line.startsWith("flags:")) {
+                return line.mid(6).trimmed().toInt(nullptr, 8) & O_ACCMODE;
+            }
+        }
+    }
+    return -1;
 }
 
 QByteArray Utf16(const QString& text, bool bigEndian) {

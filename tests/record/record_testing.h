@@ -34,6 +34,10 @@ QByteArray StoreContents();
 // The names in the record's folder, sorted.
 QStringList StoreFolderEntries();
 
+// How this process holds the record's lock file open: O_RDONLY, O_WRONLY or O_RDWR; -1 when
+// it holds no descriptor of it.
+int LockAccessMode();
+
 // Text as a file holds it in UTF-16 with its byte order mark, converted by Qt.
 QByteArray Utf16(const QString& text, bool bigEndian);
 

@@ -9,6 +9,8 @@
 #include <condition_variable>
 #include <limits>
 #include <mutex>
+#include <ostream>
+#include <string>
 #include <thread>
 
 #include "fakes.h"
@@ -23,10 +25,11 @@ using testkit::MemoryRecord;
 using testkit::PostedCalls;
 
 // The record in memory behind a gate: each operation waits until the test lets it pass, and
-// the lock is another copy's while held is set.
+// the lock is held while held is set: another copy's, or, when heldBy names it, something else's.
 class GatedRecord final : public RecordStore {
 public:
     std::atomic<bool> held{false};
+    std::string heldBy;  // set before the worker is asked for a step
 
     std::int32_t ReadRecord() override {
         Pass("read");
@@ -38,6 +41,7 @@ public:
     }
     bool Exclusively(const std::function<void()>& step) override {
         Pass("lock");
+        if (held && !heldBy.empty()) throw RecordLockHeld(heldBy);
         return !held && memory_.Exclusively(step);
     }
 
@@ -166,8 +170,19 @@ TEST_F(RecordWorkerTest, TheFirstTickShowsTheStartBeforeItsWrite) {
 
 // A raise turned away by another copy's lock tries again until it gets it, and tells the
 // player once that it waits.
-TEST_F(RecordWorkerTest, AnotherCopysLockIsWaitedForAndReportedOnce) {
+// What holds the lock, and what the player is told once the raise has waited for it.
+struct HeldCase {
+    const char* name;
+    const char* heldBy;  // "" for another copy
+    const char* report;
+    friend void PrintTo(const HeldCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class HeldLockTest : public RecordWorkerTest, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(HeldLockTest, IsWaitedForAndReportedOnce) {
     store.Memory().stored = 1000;
+    store.heldBy = GetParam().heldBy;
     store.held = true;
     store.Open();
     worker.RaiseRecord(1100);
@@ -180,10 +195,18 @@ TEST_F(RecordWorkerTest, AnotherCopysLockIsWaitedForAndReportedOnce) {
     EXPECT_FALSE(worker.Finish(0ms));  // still waiting
     store.held = false;
     Deliver();
-    EXPECT_EQ(reports, std::vector<std::string>{kRecordLockedByOther});
+    EXPECT_EQ(reports, std::vector<std::string>{GetParam().report});
     EXPECT_EQ(store.Memory().stored, 1100);
     EXPECT_EQ(Shown(), std::vector<std::string>{"1100"});
 }
+
+constexpr char kOtherUsersLock[] = "Die Sperrdatei gehört einem anderen Benutzer.";
+
+INSTANTIATE_TEST_SUITE_P(Holders, HeldLockTest,
+                         ::testing::Values(HeldCase{"AnotherCopy", "", kRecordLockedByOther},
+                                           HeldCase{"ALockFileThatCannotBeLocked", kOtherUsersLock,
+                                                    kOtherUsersLock}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordWorkerTest, TheEndWaitsForAWriteInFlight) {
     worker.RaiseRecord(1100);

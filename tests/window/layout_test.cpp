@@ -113,8 +113,12 @@ TEST(Reports, EachMessageHasItsExplanation) {
         {kFailedToSetData, true},
         {kFailedToGetData, true},
         {kInvalidDataType, true},
+        {kFailedToSetDataVolatile, true},
         {kRecordLockedByOther, false},
-        {std::string(kCannotLockRecord) + "/x/Quintel.lock ist keine gewöhnliche Datei.", false},
+        {std::string(kLockFileOfAnotherUser) + "/x/Quintel.record.lock.", false},
+        {std::string(kLockFileUnopenable) + "/x/Quintel.record.lock (keine gewöhnliche Datei).",
+         false},
+        {std::string(kCannotLockRecord) + "/x/Quintel.record.lock (No locks available).", false},
         {DamagedFaceMessage(7, "kaputt"), false},
         {MisfitFaceMessage(7, 70, 96, 1), false},
     };

@@ -95,12 +95,13 @@ void CloseOnSignals(QWidget& window) {
     }
 }
 
-int EndAsSignalled(int code) {
+int ExitCode(int code) { return closingSignal == 0 ? code : 128 + closingSignal; }
+
+void EndBySignal() {
     const int signal = closingSignal;
-    if (signal == 0) return code;
+    if (signal == 0) return;
     std::signal(signal, SIG_DFL);
     std::raise(signal);
-    return 128 + signal;
 }
 
 }  // namespace quintel

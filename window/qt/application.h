@@ -26,8 +26,11 @@ QMessageBox* NewErrorReport(QWidget* parent, const QString& message);
 // watches. Call once, before the loop runs.
 void CloseOnSignals(QWidget& window);
 
+// The program's exit code once the event loop has ended with code: 128 and the number of the
+// signal that closed the window, as a shell gives it, or code when none came.
+int ExitCode(int code);
 // Once the record's steps are finished: ends the program by the signal that closed the window,
-// as that signal would have; returns code when none came.
-int EndAsSignalled(int code);
+// as that signal would have; returns when none came.
+void EndBySignal();
 
 }  // namespace quintel

@@ -47,8 +47,9 @@ int main(int argc, char* argv[]) {
         if (running != nullptr) running->FinishRecord(EXIT_FAILURE);
     });
     Form1.show();
-    const int code = app.exec();
+    const int code = quintel::ExitCode(app.exec());
     running = nullptr;
     Form1.FinishRecord(code);
-    return quintel::EndAsSignalled(code);
+    quintel::EndBySignal();
+    return code;
 }
