@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "card_places.h"
+#include "draws.h"
 #include "fake_front_end.h"
 #include "fakes.h"
 #include "record_store.h"
@@ -20,56 +22,34 @@ namespace quintel {
 namespace {
 
 using testkit::FakeFrontEnd;
-
-// Every draw 0: the deal is 49, 48, 47, 46, 45 (ace of hearts, four kings); ticking slot 2
-// brings 43: three kings.
-const std::vector<std::uint32_t> kZeros{0};
-// Draws 0, 6, 12, ...: deals 1, 51, 19, 25, 31, a hand of nothing.
-std::vector<std::uint32_t> NothingHands() {
-    std::vector<std::uint32_t> draws;
-    for (std::uint32_t i = 0; i < 156; ++i) draws.push_back(6 * i % 51);
-    return draws;
-}
-// Draws 0, 2, 4, ...: deals 2S TH 7H 8D TD, a pair of tens.
-std::vector<std::uint32_t> PairOfTens() {
-    std::vector<std::uint32_t> draws;
-    for (std::uint32_t i = 0; i < 3 * 52; ++i) draws.push_back(2 * i);
-    return draws;
-}
+using testkit::kZeros;
+using testkit::NothingHands;
+using testkit::PairOfTens;
 
 constexpr char32_t kReturn = U'\r';
 
-// What the state table says of the controls the handlers change.
+// The phase of the game, and what the state table says of the controls the handlers change.
 struct Expected {
     Phase phase;
-    bool button1;
-    bool button2;
-    bool boxes;
-    bool label3;
-    bool label8;
-    std::string label2;
-    std::string label4;
-    std::string label6;
-    std::string label10;
-    std::array<int, 5> cards;  // the picture in hand slots 1..5; 0: none
+    testkit::Expected shown;
 };
 
-const Expected kStartUp{
-    Phase::WaitingForDeal, true, false, false, false, false, "1000", "-", "0", "1000", {}};
+const Expected kStartUp{Phase::WaitingForDeal,
+                        {true, false, false, false, false, "1000", "-", "0", "1000", {}}};
 const Expected kDealtZeros{
-    Phase::WaitingForExchange, false, true, true, true, false, "900", "-", "0", "1000",
-    {49, 48, 47, 46, 45}};
+    Phase::WaitingForExchange,
+    {false, true, true, true, false, "900", "-", "0", "1000", {49, 48, 47, 46, 45}}};
 const Expected kThreeKings{
-    Phase::WaitingForDeal, true, false, false, false, false, "1100", "Drilling", "200", "1100",
-    {49, 43, 47, 46, 45}};
+    Phase::WaitingForDeal,
+    {true, false, false, false, false, "1100", "Drilling", "200", "1100", {49, 43, 47, 46, 45}}};
 const Expected kDealtNothing{
-    Phase::WaitingForExchange, false, true, true, true, false, "900", "-", "0", "1000",
-    {1, 51, 19, 25, 31}};
+    Phase::WaitingForExchange,
+    {false, true, true, true, false, "900", "-", "0", "1000", {1, 51, 19, 25, 31}}};
 const Expected kSpentOnNothing{
-    Phase::WaitingForDeal, true, false, false, false, false, "0", "Sie haben nichts", "0", "1000",
-    {1, 51, 19, 25, 31}};
-const Expected kLost{Phase::Lost,        false, false,  false, false, true, "0",
-                     "Sie haben nichts", "0",   "1000", {}};
+    Phase::WaitingForDeal,
+    {true, false, false, false, false, "0", "Sie haben nichts", "0", "1000", {1, 51, 19, 25, 31}}};
+const Expected kLost{Phase::Lost,
+                     {false, false, false, false, true, "0", "Sie haben nichts", "0", "1000", {}}};
 
 class ControllerTest : public ::testing::Test {
 public:
@@ -105,19 +85,23 @@ protected:
         front_.Deliver();
         const testkit::LoggingWindow& w = front_.window;
         EXPECT_EQ(controller_->GamePhase(), want.phase);
-        EXPECT_EQ(w.Enabled(Control::Button1), want.button1);
-        EXPECT_EQ(w.Enabled(Control::Button2), want.button2);
+        const testkit::Expected& shown = want.shown;
+        EXPECT_EQ(w.Enabled(Control::Button1), shown.button1);
+        EXPECT_EQ(w.Enabled(Control::Button2), shown.button2);
         for (int k = 1; k <= kHandSize; ++k) {
-            EXPECT_EQ(w.Enabled(CheckBox(k)), want.boxes) << k;
+            EXPECT_EQ(w.Enabled(CheckBox(k)), shown.boxes) << k;
             EXPECT_FALSE(w.ticked[k]) << k;
         }
-        EXPECT_EQ(w.label3, want.label3);
-        EXPECT_EQ(w.label8, want.label8);
-        EXPECT_EQ(w.label2, want.label2);
-        EXPECT_EQ(w.label4, want.label4);
-        EXPECT_EQ(w.label6, want.label6);
-        EXPECT_EQ(w.label10, want.label10);
-        EXPECT_EQ(w.VisibleHand(), want.cards);
+        EXPECT_EQ(w.label3, shown.label3);
+        EXPECT_EQ(w.label8, shown.label8);
+        EXPECT_EQ(w.label2, shown.label2);
+        EXPECT_EQ(w.label4, shown.label4);
+        EXPECT_EQ(w.label6, shown.label6);
+        EXPECT_EQ(w.label10, shown.label10);
+        const std::array<int, 5> hand = w.VisibleHand();
+        const bool none = std::all_of(hand.begin(), hand.end(), [](int n) { return n == 0; });
+        EXPECT_EQ(none ? std::vector<int>{} : std::vector<int>(hand.begin(), hand.end()),
+                  shown.cards);
     }
 
     void TearDown() override { EXPECT_EQ(front_.disabledClicks, 0); }
@@ -185,16 +169,16 @@ TEST_P(ARound, DealsExchangesAndSettles) {
     EXPECT_EQ(front_.focus, ControlId::Button1);
     GetParam().deal(*this);
     Check({Phase::WaitingForExchange,
-           false,
-           true,
-           true,
-           true,
-           false,
-           "1000",
-           "Drilling",
-           "200",
-           "1100",
-           {49, 48, 47, 46, 45}});
+           {false,
+            true,
+            true,
+            true,
+            false,
+            "1000",
+            "Drilling",
+            "200",
+            "1100",
+            {49, 48, 47, 46, 45}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -244,16 +228,16 @@ TEST_F(ControllerTest, F2StartsANewRunOnlyOnceTheGameIsLost) {
     Click(ControlId::Button2);
     for (int round = 2; round <= 10; ++round) {
         f2DoesNothing({Phase::WaitingForDeal,
-                       true,
-                       false,
-                       false,
-                       false,
-                       false,
-                       std::to_string(1000 - 100 * (round - 1)),
-                       "Sie haben nichts",
-                       "0",
-                       "1000",
-                       {1, 51, 19, 25, 31}},
+                       {true,
+                        false,
+                        false,
+                        false,
+                        false,
+                        std::to_string(1000 - 100 * (round - 1)),
+                        "Sie haben nichts",
+                        "0",
+                        "1000",
+                        {1, 51, 19, 25, 31}}},
                       "waiting for a deal");
         Round();
     }

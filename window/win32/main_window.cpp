@@ -255,8 +255,6 @@ std::optional<ControlId> TForm1::Focused() const {
     return static_cast<ControlId>(found - controls_.begin());
 }
 
-void TForm1::Focus(ControlId control) { SetFocus(Window(control)); }
-
 // A button clicks as its own click would; a box changes its tick and the focus stays where it is.
 void TForm1::Click(ControlId control) {
     HWND window = Window(control);
@@ -274,8 +272,6 @@ void TForm1::StartTimer1(int intervalMs) {
     Timer1.SetInterval(intervalMs);
     Timer1.Start(form_);
 }
-
-void TForm1::StopTimer1() { Timer1.Stop(); }
 
 // Beside the game, never over it, and without blocking it: the game plays on, and keeps its keys,
 // while the pay table is in view.
@@ -363,16 +359,5 @@ void TForm1::SetEnabled(Control control, bool enabled) {
         SetFocus(next != nullptr && next != window ? next : form_);
     }
 }
-
-void TForm1::SetVisible(Notice label, bool visible) {
-    ShowWindow(Window(kNoticeControls[static_cast<std::size_t>(label)]),
-               visible ? SW_SHOWNA : SW_HIDE);
-}
-
-bool TForm1::IsChecked(int box) const {
-    return SendMessageW(ExchangeBox(box), BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
-void TForm1::Uncheck(int box) { SendMessageW(ExchangeBox(box), BM_SETCHECK, BST_UNCHECKED, 0); }
 
 }  // namespace quintel

@@ -55,15 +55,22 @@ public:
                          bool visible) override;
     void SetCaption(Caption label, std::string_view text) override;
     void SetEnabled(Control control, bool enabled) override;
-    void SetVisible(Notice label, bool visible) override;
-    bool IsChecked(int box) const override;
-    void Uncheck(int box) override;
+    void SetVisible(Notice label, bool visible) override {
+        ShowWindow(Window(kNoticeControls[static_cast<std::size_t>(label)]),
+                   visible ? SW_SHOWNA : SW_HIDE);
+    }
+    bool IsChecked(int box) const override {
+        return SendMessageW(ExchangeBox(box), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
+    void Uncheck(int box) override {
+        SendMessageW(ExchangeBox(box), BM_SETCHECK, BST_UNCHECKED, 0);
+    }
 
     std::optional<ControlId> Focused() const override;
-    void Focus(ControlId control) override;
+    void Focus(ControlId control) override { SetFocus(Window(control)); }
     void Click(ControlId control) override;
     void StartTimer1(int intervalMs) override;
-    void StopTimer1() override;
+    void StopTimer1() override { Timer1.Stop(); }
     void OpenReport(const std::string& message) override;
     bool RulesOpen() const override { return Rules() != nullptr; }
     void OpenRules(int category) override;

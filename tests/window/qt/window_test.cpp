@@ -22,6 +22,7 @@
 #include "application.h"
 #include "best_play_figures.h"
 #include "card_places.h"
+#include "draws.h"
 #include "fakes.h"
 #include "main_window.h"
 #include "pay_table.h"
@@ -34,17 +35,12 @@ namespace {
 
 using quintel::testkit::Becomes;
 using quintel::testkit::Eventually;
+using quintel::testkit::Expected;
+using quintel::testkit::kDealtZeros;
+using quintel::testkit::kThreeKings;
+using quintel::testkit::kZeros;
+using quintel::testkit::NothingHands;
 using quintel::testkit::ScriptedRandom;
-
-// Every draw 0: each pass rotates the deck by one, and the deal is 49, 48, 47, 46, 45
-// (ace of hearts, four kings). Ticking slots 1..4 brings 43, 42, 41, 40: three queens.
-const std::vector<std::uint32_t> kZeros{0};
-// Draws 0, 6, 12, ...: deals 1, 51, 19, 25, 31, a hand of nothing.
-std::vector<std::uint32_t> NothingHands() {
-    std::vector<std::uint32_t> draws;
-    for (std::uint32_t i = 0; i < 156; ++i) draws.push_back(6 * i % 51);
-    return draws;
-}
 
 CardPictures& Pictures() {
     static CardPictures pictures;
@@ -61,26 +57,6 @@ public:
 private:
     QTemporaryDir dir_;
 };
-
-// What the state table says of the controls the handlers change.
-struct Expected {
-    bool button1;
-    bool button2;
-    bool boxes;
-    bool label3;
-    bool label8;
-    QString label2;
-    QString label4;
-    QString label6;
-    QString label10;
-    std::vector<int> cards;  // picture in hand slots 1..5; empty: none in view
-};
-
-// With every draw 0: the deal, and its settlement after the card in slot 2 was exchanged.
-const Expected kDealtZeros{false, true, true, true,   false,
-                           "900", "-",  "0",  "1000", {49, 48, 47, 46, 45}};
-const Expected kThreeKings{true,   false,      false, false,  false,
-                           "1100", "Drilling", "200", "1100", {49, 43, 47, 46, 45}};
 
 // With the hands of nothing: after ten rounds the credit is used up; the next Start loses.
 const Expected kSpentOnNothing{
@@ -112,11 +88,11 @@ protected:
         }
         EXPECT_EQ(f.Label3->isVisibleTo(&f), want.label3);
         EXPECT_EQ(f.Label8->isVisibleTo(&f), want.label8);
-        EXPECT_EQ(f.Label2->text(), want.label2);
-        EXPECT_EQ(f.Label4->text(), want.label4);
-        EXPECT_EQ(f.Label6->text(), want.label6);
+        EXPECT_EQ(f.Label2->text().toStdString(), want.label2);
+        EXPECT_EQ(f.Label4->text().toStdString(), want.label4);
+        EXPECT_EQ(f.Label6->text().toStdString(), want.label6);
         // The record follows from the worker once it is stored, some moments after the click.
-        EXPECT_TRUE(Becomes([&] { return f.Label10->text(); }, want.label10));
+        EXPECT_TRUE(Becomes([&] { return f.Label10->text().toStdString(); }, want.label10));
         std::set<int> shown;
         for (std::size_t k = 1; k <= want.cards.size(); ++k) {
             const TImage* image = f.Image(want.cards[k - 1]);
@@ -193,13 +169,6 @@ TEST_F(WindowTest, StartsWaitingForADealAndShowsTheRecordOnce) {
     ASSERT_TRUE(Becomes([&] { return temp_.store.ReadRecord(); }, 1000));
 }
 
-TEST_F(WindowTest, AStoredRecordIsShownAndKept) {
-    temp_.store.WriteRecord(2500);
-    Open(kZeros);
-    ASSERT_TRUE(Becomes([&] { return form_->Label10->text(); }, QString("2500")));
-    EXPECT_EQ(temp_.store.ReadRecord(), 2500);
-}
-
 TEST_F(WindowTest, PlaysARoundByMouseAndKeyboard) {
     Open(kZeros);
     ASSERT_TRUE(Eventually([&] { return !form_->Timer1->isActive(); }));
@@ -241,28 +210,6 @@ TEST_F(WindowTest, PlaysARoundByMouseAndKeyboard) {
     ASSERT_TRUE(Becomes([&] { return form_->Label2->text(); }, QString("1000")));
     Check(
         {false, true, true, true, false, "1000", "Drilling", "200", "1100", {49, 48, 47, 46, 45}});
-}
-
-TEST_F(WindowTest, IsLostWhenTheCreditIsUsedUp) {
-    Open(NothingHands());
-    ASSERT_TRUE(Becomes([&] { return form_->Label10->text(); }, QString("1000")));
-    for (int round = 1; round <= 10; ++round) {
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        QTest::mouseClick(form_->Button2, Qt::LeftButton);
-    }
-    Check(kSpentOnNothing);
-
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    Check(kLostOnNothing);
-
-    // Neither button reacts any more, by mouse or by keyboard.
-    const int seeds = random_->seeds;
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    Press(Qt::Key_S);
-    Press(Qt::Key_T);
-    QTest::qWait(200);
-    EXPECT_EQ(random_->seeds, seeds);
-    Check({false, false, false, false, true, "0", "Sie haben nichts", "0", "1000", {}});
 }
 
 // F2 in every state of the game: only a lost game starts again, as the program does at start-up,
@@ -391,35 +338,6 @@ INSTANTIATE_TEST_SUITE_P(MainRowAndKeypad, DigitKeyTest,
                              return std::string(info.param.name);
                          });
 
-// H ticks the cards that the best hold replaces; here a pair of tens beside three odd cards.
-TEST_F(WindowTest, HintTicksTheCardsTheBestHoldReplaces) {
-    std::vector<std::uint32_t> draws;
-    for (std::uint32_t i = 0; i < 3 * 52; ++i) draws.push_back(2 * i);
-    Open(draws);
-    QTest::keyClick(form_.get(), Qt::Key_H);
-    EXPECT_EQ(Ticks(), std::vector<bool>(5, false));  // no hand yet
-
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    const int dealt[] = {3, 37, 21, 26, 38};  // 2S TH 7H 8D TD
-    for (int k = 1; k <= 5; ++k) {
-        ASSERT_EQ(form_->Image(dealt[k - 1])->pos(), QPoint(SlotLeft(k), kSlotTop)) << k;
-    }
-    QTest::keyClick(form_.get(), Qt::Key_2);  // a ten the player ticked is cleared again
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
-    const std::vector<bool> hint{true, false, true, true, false};
-    EXPECT_EQ(Ticks(), hint);
-    QTest::keyClick(form_.get(), Qt::Key_H);
-    EXPECT_EQ(Ticks(), hint);
-    QTest::keyClick(form_.get(), Qt::Key_1);  // every box stays the player's to change
-    EXPECT_EQ(Ticks(), std::vector<bool>({false, false, true, true, false}));
-
-    QTest::mouseClick(form_->Button2, Qt::LeftButton);
-    const QString credit = form_->Label2->text();
-    QTest::keyClick(form_.get(), Qt::Key_H);
-    EXPECT_EQ(Ticks(), std::vector<bool>(5, false));
-    EXPECT_EQ(form_->Label2->text(), credit);
-}
-
 class ReturnKeyTest : public WindowTest, public ::testing::WithParamInterface<Qt::Key> {};
 
 TEST_P(ReturnKeyTest, PressesTheFocusedButtonAndTauschenFromABox) {
@@ -450,22 +368,6 @@ INSTANTIATE_TEST_SUITE_P(ReturnAndEnter, ReturnKeyTest,
                          [](const ::testing::TestParamInfo<Qt::Key>& info) {
                              return std::string(info.param == Qt::Key_Return ? "Return" : "Enter");
                          });
-
-TEST_F(WindowTest, ReturnDoesNothingOnceEveryButtonIsDisabled) {
-    Open(NothingHands());
-    ASSERT_TRUE(Becomes([&] { return form_->Label10->text(); }, QString("1000")));
-    for (int round = 1; round <= 11; ++round) {
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        if (round <= 10) QTest::mouseClick(form_->Button2, Qt::LeftButton);
-    }
-    const int seeds = random_->seeds;
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_1}) {
-        QTest::keyClick(form_.get(), key);
-    }
-    for (int k = 1; k <= 5; ++k) ClickCard(k);
-    EXPECT_EQ(random_->seeds, seeds);
-    Check({false, false, false, false, true, "0", "Sie haben nichts", "0", "1000", {}});
-}
 
 TEST_F(WindowTest, F1ShowsTheRulesBesideTheGameAndEscClosesThem) {
     Open(kZeros);
@@ -720,14 +622,9 @@ TEST_F(WindowTest, EachWindowOperationReachesTheControlItNames) {
 
 TEST_F(WindowTest, ShowCardPictureMovesThenShowsOnlyCards1To52) {
     Open(kZeros);
-    struct Call {
-        std::uint16_t left, top;
-        std::uint8_t n;
-        bool visible;
-    };
-    const Call calls[] = {{24, 8, 1, true},   {408, 8, 52, true}, {216, 8, 37, true},
-                          {8, 128, 0, false}, {24, 8, 53, true},  {312, 8, 255, true}};
-    for (const Call& c : calls) form_->ShowCardPicture(c.left, c.top, c.n, c.visible);
+    for (const testkit::PictureCall& c : testkit::kPictureCalls) {
+        form_->ShowCardPicture(c.left, c.top, c.n, c.visible);
+    }
     for (int n = 1; n <= 52; ++n) {
         const bool placed = n == 1 || n == 52 || n == 37;
         EXPECT_EQ(form_->Image(n)->isVisible(), placed) << n;

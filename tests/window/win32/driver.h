@@ -54,8 +54,9 @@ inline std::string Text(HWND window) {
     return ToUtf8(text);
 }
 
-// What a screen reader reads as the control's name.
-inline std::string AccessibleName(HWND control) {
+// What a screen reader reads as the control's name, or its description.
+inline std::string Accessible(HWND control,
+                              HRESULT (STDMETHODCALLTYPE IAccessible::*text)(VARIANT, BSTR*)) {
     Microsoft::WRL::ComPtr<IAccessible> object;
     if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
                                           IID_IAccessible, &object))) {
@@ -64,11 +65,17 @@ inline std::string AccessibleName(HWND control) {
     VARIANT self;
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
-    BSTR name = nullptr;
-    if (object->get_accName(self, &name) != S_OK) return "(none)";
-    const std::string text = ToUtf8(name);
-    SysFreeString(name);
-    return text;
+    BSTR said = nullptr;
+    if (FAILED((object.Get()->*text)(self, &said))) return "(none)";
+    const std::string spoken = said != nullptr ? ToUtf8(said) : "";
+    SysFreeString(said);
+    return spoken;
+}
+inline std::string AccessibleName(HWND control) {
+    return Accessible(control, &IAccessible::get_accName);
+}
+inline std::string AccessibleDescription(HWND control) {
+    return Accessible(control, &IAccessible::get_accDescription);
 }
 
 // A control's place in the window's client area.

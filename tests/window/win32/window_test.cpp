@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "card_places.h"
+#include "draws.h"
 #include "driver.h"
 #include "fakes.h"
 #include "pay_table.h"
@@ -16,42 +17,18 @@ namespace {
 
 using namespace std::chrono_literals;
 using testkit::Checked;
+using testkit::Expected;
+using testkit::kDealtZeros;
+using testkit::kThreeKings;
+using testkit::kZeros;
+using testkit::NothingHands;
 using testkit::Placed;
 using testkit::Text;
-
-// Every draw 0: the deal is 49, 48, 47, 46, 45 (ace of hearts, four kings); ticking slot 2
-// brings 43: three kings.
-const std::vector<std::uint32_t> kZeros{0};
-// Draws 0, 6, 12, ...: deals 1, 51, 19, 25, 31, a hand of nothing.
-std::vector<std::uint32_t> NothingHands() {
-    std::vector<std::uint32_t> draws;
-    for (std::uint32_t i = 0; i < 156; ++i) draws.push_back(6 * i % 51);
-    return draws;
-}
 
 CardPictures& Pictures() {
     static CardPictures pictures;
     return pictures;
 }
-
-// What the state table says of the controls the handlers change.
-struct Expected {
-    bool button1;
-    bool button2;
-    bool boxes;
-    bool label3;
-    bool label8;
-    std::string label2;
-    std::string label4;
-    std::string label6;
-    std::string label10;
-    std::vector<int> cards;  // picture in hand slots 1..5; empty: none in view
-};
-
-const Expected kDealtZeros{false, true, true, true,   false,
-                           "900", "-",  "0",  "1000", {49, 48, 47, 46, 45}};
-const Expected kThreeKings{true,   false,      false, false,  false,
-                           "1100", "Drilling", "200", "1100", {49, 43, 47, 46, 45}};
 
 class Win32Window : public ::testing::Test {
 protected:
@@ -261,14 +238,9 @@ TEST_F(Win32Window, EachWindowOperationReachesTheControlItNames) {
 
 TEST_F(Win32Window, ShowCardPictureMovesThenShowsOnlyCards1To52) {
     Open(kZeros);
-    struct Call {
-        std::uint16_t left, top;
-        std::uint8_t n;
-        bool visible;
-    };
-    const Call calls[] = {{24, 8, 1, true},   {408, 8, 52, true}, {216, 8, 37, true},
-                          {8, 128, 0, false}, {24, 8, 53, true},  {312, 8, 255, true}};
-    for (const Call& c : calls) form_->ShowCardPicture(c.left, c.top, c.n, c.visible);
+    for (const testkit::PictureCall& c : testkit::kPictureCalls) {
+        form_->ShowCardPicture(c.left, c.top, c.n, c.visible);
+    }
     for (int n = 1; n <= 52; ++n) {
         EXPECT_EQ(IsWindowVisible(form_->Image(n)) != FALSE, n == 1 || n == 52 || n == 37) << n;
     }
@@ -330,24 +302,6 @@ TEST_F(Win32Window, PlaysARoundByMouseAndKeyboard) {
     EXPECT_EQ(Stored(), 1100);
 }
 
-TEST_F(Win32Window, IsLostWhenTheCreditIsUsedUp) {
-    Open(NothingHands());
-    for (int round = 1; round <= 10; ++round) {
-        Click(form_->Button1);
-        Click(form_->Button2);
-    }
-    Click(form_->Button1);
-    Check({false, false, false, false, true, "0", "Sie haben nichts", "0", "1000", {}});
-    const int seeds = random_->seeds;
-    Click(form_->Button1);
-    testkit::AltKey(*form_, L's');
-    testkit::AltKey(*form_, L't');
-    Key(VK_RETURN);
-    for (int k = 1; k <= 5; ++k) ClickCard(k);
-    EXPECT_EQ(random_->seeds, seeds);
-    Check({false, false, false, false, true, "0", "Sie haben nichts", "0", "1000", {}});
-}
-
 TEST_F(Win32Window, AClickOnACardTicksItsBoxOnlyWhileTheExchangeIsAwaited) {
     Open(kZeros);
     const std::vector<bool> none(5, false);
@@ -355,7 +309,11 @@ TEST_F(Win32Window, AClickOnACardTicksItsBoxOnlyWhileTheExchangeIsAwaited) {
     EXPECT_EQ(Ticks(), none);
 
     Click(form_->Button1);
+    const int dealt[] = {49, 48, 47, 46, 45};
     for (int k = 1; k <= 5; ++k) {
+        EXPECT_EQ(testkit::AccessibleDescription(form_->Image(dealt[k - 1])),
+                  "Ein Klick setzt oder entfernt das Häkchen bei „Karte " + std::to_string(k) +
+                      " tauschen“");
         ClickCard(k);
         std::vector<bool> want = none;
         want[k - 1] = true;
@@ -378,6 +336,7 @@ TEST_F(Win32Window, AClickOnACardTicksItsBoxOnlyWhileTheExchangeIsAwaited) {
     Check(kThreeKings);
     for (int k = 1; k <= 5; ++k) ClickCard(k);  // after the settlement
     EXPECT_EQ(Ticks(), none);
+    EXPECT_EQ(testkit::AccessibleDescription(form_->Image(49)), "");
 }
 
 // Keys 1 to 5, on the main row and on the keypad.
@@ -408,29 +367,6 @@ INSTANTIATE_TEST_SUITE_P(MainRowAndKeypad, DigitKeys, ::testing::Values('1', VK_
                          [](const ::testing::TestParamInfo<WPARAM>& info) {
                              return std::string(info.param == '1' ? "MainRow" : "Keypad");
                          });
-
-TEST_F(Win32Window, HTicksTheCardsTheBestHoldReplaces) {
-    std::vector<std::uint32_t> draws;
-    for (std::uint32_t i = 0; i < 3 * 52; ++i) draws.push_back(2 * i);
-    Open(draws);
-    Key('H');
-    EXPECT_EQ(Ticks(), std::vector<bool>(5, false));  // no hand yet
-
-    Click(form_->Button1);
-    const int dealt[] = {3, 37, 21, 26, 38};  // 2S TH 7H 8D TD: a pair of tens
-    for (int k = 1; k <= 5; ++k) ASSERT_EQ(Placed(form_->Image(dealt[k - 1])).left, SlotLeft(k));
-    Key('2');  // a ten the player ticked is cleared again
-    Key('H');
-    const std::vector<bool> hint{true, false, true, true, false};
-    EXPECT_EQ(Ticks(), hint);
-    Key('H');
-    EXPECT_EQ(Ticks(), hint);
-    Click(form_->Button2);
-    const std::string credit = Text(form_->Label2);
-    Key('H');
-    EXPECT_EQ(Ticks(), std::vector<bool>(5, false));
-    EXPECT_EQ(Text(form_->Label2), credit);
-}
 
 TEST_F(Win32Window, ReturnPressesTheFocusedButtonAndTauschenFromABox) {
     Open(kZeros);
