@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controller.h"
+#include "draws.h"
 #include "fake_front_end.h"
 #include "fakes.h"
 
@@ -16,14 +17,8 @@ namespace {
 
 using testkit::FakeFrontEnd;
 
-// Every draw 0: every deal is AH KC KS KD KH, and a ticked card is replaced by QS.
-const std::vector<std::uint32_t> kZeros{0};
-// Draws 0, 6, 12, ...: every deal is a hand of nothing, 2H AS 6S 8H 9S.
-std::vector<std::uint32_t> NothingHands() {
-    std::vector<std::uint32_t> draws;
-    for (std::uint32_t i = 0; i < 156; ++i) draws.push_back(6 * i % 51);
-    return draws;
-}
+using testkit::kZeros;        // every deal is AH KC KS KD KH, and a ticked card is replaced by QS
+using testkit::NothingHands;  // every deal is a hand of nothing, 2H AS 6S 8H 9S
 
 class AnalysisTest : public ::testing::Test {
 protected:

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "draws.h"
 #include "fakes.h"
 #include "main_window.h"
 #include "wait.h"
@@ -23,8 +24,7 @@ namespace {
 using testkit::Becomes;
 using testkit::Eventually;
 
-// Every draw 0: every deal is AH KC KS KD KH, whose best hold keeps all five.
-const std::vector<std::uint32_t> kZeros{0};
+using testkit::kZeros;  // every deal is AH KC KS KD KH, whose best hold keeps all five
 
 CardPictures& Pictures() {
     static CardPictures pictures;
