@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include "controls.h"
 #include "record.h"
 #include "reports.h"
 #include "style.h"
@@ -44,14 +45,14 @@ void SetUpApplication() {
 
     // The layout is measured in MS Sans Serif at 11 pixels. Where it is missing, FreeSans
     // has the same widths; fontconfig's own choice (DejaVu, Noto) is wider and cuts texts off.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("FreeSans"));
+    QFont::insertSubstitution(FromUtf8(kFontFace), QStringLiteral("FreeSans"));
     // Without either face the window is fitted to the system's sans-serif face instead.
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(FromUtf8(kFontFace));
     if (!HasLayoutFont()) {
         font.setFamily(QStringLiteral("sans-serif"));
         font.setStyleHint(QFont::SansSerif);
     }
-    font.setPixelSize(11);
+    font.setPixelSize(kFontPixels);
     QApplication::setFont(font);
 }
 
@@ -59,7 +60,7 @@ bool HasLayoutFont() {
     // Asked at start-up and by the window: looked up once. FreeSans first, since every look-up
     // asks fontconfig anew and a Linux machine is far more likely to have it.
     static const bool installed = QFontDatabase::hasFamily(QStringLiteral("FreeSans")) ||
-                                  QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"));
+                                  QFontDatabase::hasFamily(FromUtf8(kFontFace));
     return installed;
 }
 
