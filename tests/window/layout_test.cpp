@@ -104,6 +104,31 @@ TEST(RulesPlace, BesideTheMainWindowNeverOverIt) {
     }
 }
 
+// The same window, scrolled where the room cuts it, with bars 17 pixels thick: a cut height
+// widens it by the vertical bar, a cut width heightens it by the horizontal one, where the room
+// lets it.
+TEST(RulesPlace, GrownByTheBarOfTheDirectionCut) {
+    const Bounds main{254, 148, 501, 251};
+    const struct {
+        const char* name;
+        Bounds screen;
+        Bounds want;
+    } rows[] = {
+        {"nothing cut", {0, 0, 1920, 1080}, {763, 148, 446, 700}},
+        {"height cut", {0, 0, 1920, 600}, {763, 0, 463, 600}},
+        {"height cut, no room for the bar", {0, 0, 1209, 600}, {763, 0, 446, 600}},
+        {"width cut", {0, 0, 1100, 720}, {763, 3, 337, 717}},
+        {"both cut", {0, 0, 800, 600}, {0, 0, 246, 600}},
+    };
+    for (const auto& row : rows) {
+        const Bounds got = ScrolledBesideMainWindow(main, 446, 700, row.screen, kRulesGap, 17, 17);
+        EXPECT_EQ(got.left, row.want.left) << row.name;
+        EXPECT_EQ(got.top, row.want.top) << row.name;
+        EXPECT_EQ(got.width, row.want.width) << row.name;
+        EXPECT_EQ(got.height, row.want.height) << row.name;
+    }
+}
+
 // Every report the store or the window raises keeps its message and gets an explanation that
 // names the record's place where the player can act on it; a message it does not know gets none.
 TEST(Reports, EachMessageHasItsExplanation) {

@@ -176,6 +176,7 @@ LRESULT CALLBACK AnalysisWindow::Procedure(HWND window, UINT message, WPARAM w, 
             reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams));
     }
     auto* analysis = reinterpret_cast<AnalysisWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (Scrolled(window, message, w)) return 0;
     switch (message) {
         case WM_COMMAND:
             if (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL) analysis->Close();

@@ -594,6 +594,66 @@ TEST_F(Win32Window, F3ShowsTheAnalysisBesideTheGameAndTheRules) {
     EXPECT_EQ(form_->Rules(), nullptr);
 }
 
+// Both windows beside the game on the monitor's work area, cut in neither direction, only in
+// their height (a strip below) or only in their width (a strip to the right): a scroll bar
+// only where the room cuts, and it brings the page's end, with the button, into view.
+TEST_F(Win32Window, WindowsBesideTheGameScrollOnlyWhereTheRoomCutsThem) {
+    Open(kZeros);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(form_->Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT work = monitor.rcWork;
+    struct Row {
+        const char* name;
+        bool rules;
+        RECT beside;
+        bool vertical, horizontal;
+    };
+    const Row rows[] = {
+        {"analysis, nothing cut",
+         false,
+         {work.left, work.top, work.left + 1, work.top + 1},
+         false,
+         false},
+        {"analysis, height cut",
+         false,
+         {work.left, work.top, work.right, work.bottom - 200},
+         true,
+         false},
+        {"rules, height cut",
+         true,
+         {work.left, work.top, work.right, work.bottom - 200},
+         true,
+         false},
+        {"analysis, width cut",
+         false,
+         {work.left, work.top, work.right - 300, work.bottom},
+         false,
+         true},
+    };
+    for (const Row& row : rows) {
+        std::unique_ptr<RulesWindow> rules;
+        std::unique_ptr<AnalysisWindow> analysis;
+        if (row.rules) {
+            rules = std::make_unique<RulesWindow>(form_->Handle(), row.beside, Rules("Ort"));
+        } else {
+            analysis = std::make_unique<AnalysisWindow>(form_->Handle(), row.beside,
+                                                        Analysis(std::nullopt, {}, false));
+        }
+        HWND window = row.rules ? rules->Handle() : analysis->Handle();
+        const LONG style = GetWindowLongW(window, GWL_STYLE);
+        EXPECT_EQ((style & WS_VSCROLL) != 0, row.vertical) << row.name;
+        EXPECT_EQ((style & WS_HSCROLL) != 0, row.horizontal) << row.name;
+        SendMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
+        SendMessageW(window, WM_HSCROLL, SB_BOTTOM, 0);
+        RECT client, button, inside;
+        GetClientRect(window, &client);
+        button = Placed(GetDlgItem(window, IDOK));
+        EXPECT_TRUE(IntersectRect(&inside, &client, &button) && EqualRect(&inside, &button))
+            << row.name;
+    }
+}
+
 // The message boxes of this thread that are open.
 BOOL CALLBACK CountBox(HWND window, LPARAM count) {
     wchar_t kind[16];
