@@ -2,6 +2,7 @@
 // The Win32 window driven as a player drives it: layout, states, pictures, keys, rules, reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <vector>
@@ -592,6 +593,62 @@ TEST_F(Win32Window, F3ShowsTheAnalysisBesideTheGameAndTheRules) {
     Key(VK_ESCAPE);  // in the game, with the rules
     EXPECT_EQ(form_->Analysis(), nullptr);
     EXPECT_EQ(form_->Rules(), nullptr);
+}
+
+// What a screen reader is told of the analysis without asking its accessible objects: each
+// owner-drawn line's window text is its one line (hold, expected win, rank, whether it is the
+// player's), and the verdict's change is sent as a change of its name, at each settlement.
+std::vector<HWND>* renamed = nullptr;
+void CALLBACK Renamed(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG, DWORD, DWORD) {
+    if ((object == OBJID_WINDOW || object == OBJID_CLIENT) && renamed != nullptr) {
+        renamed->push_back(window);
+    }
+}
+
+TEST_F(Win32Window, AnalysisLinesAreOneLineEachAndTheVerdictIsAnnouncedAsItChanges) {
+    Open(kZeros);
+    Key(VK_F3);
+    ASSERT_NE(form_->Analysis(), nullptr);
+    const AnalysisWindow& analysis = *form_->Analysis();
+    std::vector<HWND> names;
+    renamed = &names;
+    const HWINEVENTHOOK hook =
+        SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, Renamed,
+                        GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    const auto announced = [&](const std::string& verdict) {
+        return testkit::PumpUntil(*form_, [&] {
+            return Text(analysis.Verdict()) == verdict &&
+                   std::count(names.begin(), names.end(), analysis.Verdict()) > 0;
+        });
+    };
+    Key(VK_RETURN);
+    Key(VK_RETURN);
+    EXPECT_TRUE(announced("Runde 1: Beste Wahl"));
+    names.clear();
+    Key(VK_RETURN);
+    Key('2');
+    Key(VK_RETURN);
+    EXPECT_TRUE(announced("Runde 2: Kosten: 1055,32"));
+    UnhookWinEvent(hook);
+    renamed = nullptr;
+
+    EXPECT_EQ(Text(analysis.HoldLine(0)),
+              "Gegeben: Herz Ass, Kreuz König, Pik König, Karo König, Herz König");
+    int mine = 0;
+    for (int row = 1; row <= AnalysisText::kMostRows; ++row) {
+        const std::string line = Text(analysis.HoldLine(row));
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        if (row > AnalysisText::kShownHolds + 1) continue;
+        EXPECT_NE(line.find("; Erwartung "), std::string::npos) << line;
+        EXPECT_NE(line.find("; Rang "), std::string::npos) << line;
+        mine += line.find("; Ihre Wahl") != std::string::npos;
+    }
+    EXPECT_EQ(mine, 1);
+    EXPECT_EQ(Text(analysis.HoldLine(AnalysisText::kShownHolds + 1)),
+              "Halten Herz Ass, Pik König, Karo König, Herz König; Erwartung 244,68; Rang 3; "
+              "Ihre Wahl");
+    EXPECT_EQ(Text(analysis.TallyLine(0)), "Runden: 2");
 }
 
 // Both windows beside the game on the monitor's work area, cut in neither direction, only in
