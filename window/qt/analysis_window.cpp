@@ -87,10 +87,11 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     page->addWidget(notice_);
     page->addSpacing(AnalysisText::kPartGap);
 
-    std::vector<int> grid{AnalysisText::kRankWidth};
-    for (int k = 0; k < kHandSize; ++k) grid.push_back(AnalysisText::kCardWidth);
-    grid.push_back(AnalysisText::kWorthWidth);
-    grid.push_back(AnalysisText::kMineWidth);
+    const QFontMetrics bold(Bold(font()));
+    const AnalysisColumns columns =
+        Columns([&bold](const std::string& text) { return bold.horizontalAdvance(FromUtf8(text)); },
+                [](int pixels) { return pixels; });
+    const std::vector<int>& grid = columns.grid;
     cards_ = new AnalysisLine(sheet, grid);
     cards_->setFont(Bold(font()));
     page->addWidget(cards_);
@@ -103,11 +104,10 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     tallyHeading_ = Text(sheet);
     tallyHeading_->setFont(Bold(font()));
     page->addWidget(tallyHeading_);
-    const std::vector<int> columns{AnalysisText::kTallyLabelWidth, AnalysisText::kTallyValueWidth};
     // As many lines as the tally has, whatever the round.
     const AnalysisText empty = Analysis(std::nullopt, {}, false);
     for (std::size_t row = 0; row < empty.tally.size(); ++row) {
-        tally_.push_back(new AnalysisLine(sheet, columns));
+        tally_.push_back(new AnalysisLine(sheet, columns.tally));
         page->addWidget(tally_.back());
     }
     ScrolledPage(*this, sheet, FromUtf8(empty.close));

@@ -47,12 +47,20 @@ AnalysisWindow::AnalysisWindow(HWND owner, const RECT& beside, const AnalysisTex
     window_ = CreateWindowExW(kAnalysisExStyle, kAnalysisClass, Wide(text.title).c_str(),
                               kAnalysisStyle, 0, 0, 0, 0, owner, nullptr, program, this);
 
-    std::vector<int> grid{px(AnalysisText::kRankWidth)};
-    for (int k = 0; k < kHandSize; ++k) grid.push_back(px(AnalysisText::kCardWidth));
-    grid.push_back(px(AnalysisText::kWorthWidth));
-    grid.push_back(px(AnalysisText::kMineWidth));
-    const std::vector<int> tally{px(AnalysisText::kTallyLabelWidth),
-                                 px(AnalysisText::kTallyValueWidth)};
+    HDC dc = GetDC(window_);
+    const HGDIOBJ old = SelectObject(dc, bold_.get());
+    const AnalysisColumns columns = Columns(
+        [dc](const std::string& text) {
+            const std::wstring wide = Wide(text);
+            SIZE size{};
+            GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+            return static_cast<int>(size.cx);
+        },
+        px);
+    SelectObject(dc, old);
+    ReleaseDC(window_, dc);
+    const std::vector<int>& grid = columns.grid;
+    const std::vector<int>& tally = columns.tally;
     const int left = px(AnalysisText::kMargin);
     const int width = std::accumulate(grid.begin(), grid.end(), 0);
     const int line = px(kTextHeight + 2);
