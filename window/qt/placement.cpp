@@ -42,21 +42,10 @@ void PlaceWindowBeside(QWidget& window, const QRect& beside, const QRect& screen
     const auto bounds = [](const QRect& r) {
         return Bounds{r.left(), r.top(), r.width(), r.height()};
     };
-    // A cut in one direction brings a scroll bar that takes room from the other: the window is
-    // widened by the vertical bar, or heightened by the horizontal one, where the screen lets
-    // it, so that the page is cut only where the screen cuts it.
-    const QSize bars(scroll.verticalScrollBar()->sizeHint().width(),
-                     scroll.horizontalScrollBar()->sizeHint().height());
-    QSize wanted = outer;
-    Bounds placed{};
-    for (int round = 0; round < 3; ++round) {
-        placed = BesideMainWindow(bounds(beside), wanted.width(), wanted.height(), bounds(screen),
-                                  kRulesGap);
-        const QSize next(outer.width() + (placed.height < wanted.height() ? bars.width() : 0),
-                         outer.height() + (placed.width < wanted.width() ? bars.height() : 0));
-        if (next == wanted) break;
-        wanted = next;
-    }
+    const Bounds placed =
+        ScrolledBesideMainWindow(bounds(beside), outer.width(), outer.height(), bounds(screen),
+                                 kRulesGap, scroll.verticalScrollBar()->sizeHint().width(),
+                                 scroll.horizontalScrollBar()->sizeHint().height());
     window.move(placed.left, placed.top);
     window.resize(QSize(placed.width, placed.height).shrunkBy(frame));
 }
