@@ -113,6 +113,23 @@ Bounds BesideMainWindow(const Bounds& main, int width, int height, const Bounds&
             room == &below ? room->top : room->bottom - h, w, h};
 }
 
+Bounds ScrolledBesideMainWindow(const Bounds& main, int width, int height, const Bounds& screen,
+                                int gap, int barWidth, int barHeight) {
+    int wantedWidth = width;
+    int wantedHeight = height;
+    Bounds placed{};
+    // Growing by one bar may bring the other; after both, nothing changes any more.
+    for (int round = 0; round < 3; ++round) {
+        placed = BesideMainWindow(main, wantedWidth, wantedHeight, screen, gap);
+        const int nextWidth = width + (placed.height < wantedHeight ? barWidth : 0);
+        const int nextHeight = height + (placed.width < wantedWidth ? barHeight : 0);
+        if (nextWidth == wantedWidth && nextHeight == wantedHeight) break;
+        wantedWidth = nextWidth;
+        wantedHeight = nextHeight;
+    }
+    return placed;
+}
+
 std::string CardName(int n) {
     static constexpr std::string_view kSuits[] = {"Herz", "Karo", "Pik", "Kreuz"};
     static constexpr std::string_view kRanks[] = {"Zwei",   "Drei",  "Vier", "Fünf", "Sechs",

@@ -123,6 +123,12 @@ int SlotAt(int x, int y);
 // can be seen, never over the main window, `gap` pixels from it (kRulesGap in the layout's pixels).
 // The size is cut to the room on that side; a front end scrolls what does not fit.
 Bounds BesideMainWindow(const Bounds& main, int width, int height, const Bounds& screen, int gap);
+// The same for a window that scrolls what the room cuts: a cut in one direction brings a scroll
+// bar that takes room from the other, so the window is grown by the vertical bar's `barWidth`,
+// or by the horizontal one's `barHeight`, where the room lets it, and its page is cut only in
+// the direction that the room cuts it.
+Bounds ScrolledBesideMainWindow(const Bounds& main, int width, int height, const Bounds& screen,
+                                int gap, int barWidth, int barHeight);
 
 // A button's caption as a screen reader reads it: without the mnemonic's mark.
 std::string WithoutMnemonic(std::string_view caption);

@@ -81,22 +81,32 @@ TEST(Keys, EachKeyHasItsCommand) {
 }
 
 // The rules window of 446 x 700 beside a main window at (254, 148) of 501 x 251 with its
-// frame, on screens of several sizes.
+// frame, on screens of several sizes; and the same window scrolled where the room cuts it,
+// with bars 17 pixels thick: a cut height widens it by the vertical bar, a cut width heightens
+// it by the horizontal one, where the room lets it.
 TEST(RulesPlace, BesideTheMainWindowNeverOverIt) {
     const Bounds main{254, 148, 501, 251};
     const struct {
         const char* name;
         Bounds screen;
+        int bars;
         Bounds want;
     } rows[] = {
-        {"room on the right", {0, 0, 1920, 1080}, {763, 148, 446, 700}},
-        {"room only below", {0, 0, 1000, 1400}, {254, 407, 446, 700}},
-        {"below, pushed left", {0, 0, 600, 1400}, {154, 407, 446, 700}},
-        {"room nowhere: the most on the left", {0, 0, 800, 600}, {0, 0, 246, 600}},
-        {"right, pushed up", {0, 0, 1920, 800}, {763, 100, 446, 700}},
+        {"room on the right", {0, 0, 1920, 1080}, 0, {763, 148, 446, 700}},
+        {"room only below", {0, 0, 1000, 1400}, 0, {254, 407, 446, 700}},
+        {"below, pushed left", {0, 0, 600, 1400}, 0, {154, 407, 446, 700}},
+        {"room nowhere: the most on the left", {0, 0, 800, 600}, 0, {0, 0, 246, 600}},
+        {"right, pushed up", {0, 0, 1920, 800}, 0, {763, 100, 446, 700}},
+        {"scrolled, nothing cut", {0, 0, 1920, 1080}, 17, {763, 148, 446, 700}},
+        {"scrolled, height cut", {0, 0, 1920, 600}, 17, {763, 0, 463, 600}},
+        {"scrolled, height cut, no room for the bar", {0, 0, 1209, 600}, 17, {763, 0, 446, 600}},
+        {"scrolled, width cut", {0, 0, 1100, 720}, 17, {763, 3, 337, 717}},
+        {"scrolled, both cut", {0, 0, 800, 600}, 17, {0, 0, 246, 600}},
     };
     for (const auto& row : rows) {
-        const Bounds got = BesideMainWindow(main, 446, 700, row.screen, kRulesGap);
+        const Bounds got = row.bars == 0 ? BesideMainWindow(main, 446, 700, row.screen, kRulesGap)
+                                         : ScrolledBesideMainWindow(main, 446, 700, row.screen,
+                                                                    kRulesGap, row.bars, row.bars);
         EXPECT_EQ(got.left, row.want.left) << row.name;
         EXPECT_EQ(got.top, row.want.top) << row.name;
         EXPECT_EQ(got.width, row.want.width) << row.name;

@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "layout.h"
@@ -28,9 +29,9 @@ void PlaceWindowBeside(QWidget& window, const QRect& beside, const QRect& screen
     // The whole page and the button below it, in a window frame like the main window's: this
     // one has none before it is first shown.
     const QLayout& layout = *window.layout();
-    const QWidget& page = *static_cast<const QScrollArea*>(layout.itemAt(0)->widget())->widget();
+    const auto& scroll = *static_cast<const QScrollArea*>(layout.itemAt(0)->widget());
     const QWidget& close = *layout.itemAt(1)->widget();
-    const QSize whole = page.sizeHint().grownBy(layout.contentsMargins()) +
+    const QSize whole = scroll.widget()->sizeHint().grownBy(layout.contentsMargins()) +
                         QSize(0, layout.spacing() + close.sizeHint().height());
     const QWidget& main = *window.parentWidget();
     const QMargins frame(main.geometry().left() - main.frameGeometry().left(),
@@ -42,7 +43,9 @@ void PlaceWindowBeside(QWidget& window, const QRect& beside, const QRect& screen
         return Bounds{r.left(), r.top(), r.width(), r.height()};
     };
     const Bounds placed =
-        BesideMainWindow(bounds(beside), outer.width(), outer.height(), bounds(screen), kRulesGap);
+        ScrolledBesideMainWindow(bounds(beside), outer.width(), outer.height(), bounds(screen),
+                                 kRulesGap, scroll.verticalScrollBar()->sizeHint().width(),
+                                 scroll.horizontalScrollBar()->sizeHint().height());
     window.move(placed.left, placed.top);
     window.resize(QSize(placed.width, placed.height).shrunkBy(frame));
 }

@@ -168,6 +168,9 @@ private:
 };
 
 constexpr UINT_PTR kSubclass = 1;
+// Where the control keeps its texts for SpokenOf, beside the subclass's own copy of the pointer:
+// 64-bit mingw-w64 offers no GetWindowSubclass to ask the subclass for it.
+constexpr wchar_t kSpokenProperty[] = L"Quintel.Spoken";
 
 LRESULT CALLBACK Answer(HWND control, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR data) {
     const auto* spoken = reinterpret_cast<const Spoken*>(data);
@@ -185,6 +188,7 @@ LRESULT CALLBACK Answer(HWND control, UINT message, WPARAM w, LPARAM l, UINT_PTR
     }
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(control, Answer, kSubclass);
+        RemovePropW(control, kSpokenProperty);
         delete spoken;
     }
     return DefSubclassProc(control, message, w, l);
@@ -192,12 +196,13 @@ LRESULT CALLBACK Answer(HWND control, UINT message, WPARAM w, LPARAM l, UINT_PTR
 
 // The control's texts, given their subclass when it has none yet.
 Spoken& SpokenOf(HWND control) {
-    DWORD_PTR data = 0;
-    if (GetWindowSubclass(control, Answer, kSubclass, &data) == FALSE) {
-        data = reinterpret_cast<DWORD_PTR>(new Spoken);
-        SetWindowSubclass(control, Answer, kSubclass, data);
+    auto* spoken = static_cast<Spoken*>(GetPropW(control, kSpokenProperty));
+    if (spoken == nullptr) {
+        spoken = new Spoken;
+        SetPropW(control, kSpokenProperty, spoken);
+        SetWindowSubclass(control, Answer, kSubclass, reinterpret_cast<DWORD_PTR>(spoken));
     }
-    return *reinterpret_cast<Spoken*>(data);
+    return *spoken;
 }
 
 }  // namespace

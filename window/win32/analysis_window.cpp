@@ -117,8 +117,10 @@ void AnalysisWindow::SetLine(std::size_t index, const std::vector<std::string>& 
 
 void AnalysisWindow::Show(const AnalysisText& text) {
     SetWindowTextW(window_, Wide(text.title).c_str());
-    // Its text is the name a screen reader reads, and the system announces it as it changes.
+    // Its text is the name a screen reader reads; its change is told, as the system does not
+    // tell it for a static's text everywhere (Wine).
     SetWindowTextW(verdict_, Wide(text.verdict).c_str());
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, verdict_, OBJID_CLIENT, CHILDID_SELF);
     SetWindowTextW(notice_, Wide(text.notice).c_str());
     std::vector<std::string> heads{text.rankHeading};
     heads.insert(heads.end(), text.cards.begin(), text.cards.end());
@@ -176,6 +178,7 @@ LRESULT CALLBACK AnalysisWindow::Procedure(HWND window, UINT message, WPARAM w, 
             reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams));
     }
     auto* analysis = reinterpret_cast<AnalysisWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (Scrolled(window, message, w)) return 0;
     switch (message) {
         case WM_COMMAND:
             if (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL) analysis->Close();

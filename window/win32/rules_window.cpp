@@ -209,6 +209,7 @@ LRESULT CALLBACK RulesWindow::Procedure(HWND window, UINT message, WPARAM w, LPA
             reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams));
     }
     auto* rules = reinterpret_cast<RulesWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (Scrolled(window, message, w)) return 0;
     switch (message) {
         case WM_COMMAND:
             if (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL) rules->Close();

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "draws.h"
 #include "fakes.h"
 #include "main_window.h"
+#include "rules_window.h"
 #include "wait.h"
 
 namespace quintel {
@@ -144,6 +147,45 @@ TEST_F(AnalysisWindowTest, NamesEachVerdictForAScreenReader) {
     Round({Qt::Key_2});
     EXPECT_EQ(name(), QString("Runde 3: Kosten: 1055,32"));
     EXPECT_EQ(verdict->text(), name());
+}
+
+// Both windows beside a point at the screen's corner, on screens that cut the window in neither
+// direction, only in its height or only in its width: a scroll bar shows only where the
+// screen cuts, and the other bar's room is added, so that the page is whole in that direction.
+TEST_F(AnalysisWindowTest, ScrollOnlyWhereTheScreenCutsThem) {
+    const QRect point(0, 0, 1, 1);
+    const int beyond = 1 + kRulesGap;  // the room to the point's right and below it starts here
+    struct Cut {
+        const char* name;
+        bool height, width;
+    };
+    const Cut cuts[] = {
+        {"nothing cut", false, false}, {"height cut", true, false}, {"width cut", false, true}};
+    for (const bool rules : {true, false}) {
+        for (const Cut& cut : cuts) {
+            const auto placed = [&](const QRect& screen) -> std::unique_ptr<QWidget> {
+                if (rules) {
+                    auto window = std::make_unique<RulesWindow>(form_.get(), QString("Ort"));
+                    window->PlaceBeside(point, screen);
+                    return window;
+                }
+                auto window = std::make_unique<AnalysisWindow>(form_.get());
+                window->PlaceBeside(point, screen);
+                return window;
+            };
+            const QSize whole = placed(QRect(0, 0, 4000, 4000))->frameGeometry().size();
+            // 100 pixels short in the direction cut, 100 to spare in the other.
+            const std::unique_ptr<QWidget> window =
+                placed(QRect(0, 0, beyond + whole.width() + (cut.width ? -100 : 100),
+                             beyond + whole.height() + (cut.height ? -100 : 100)));
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+            const auto* scroll = window->findChild<QScrollArea*>();
+            const std::string name = std::string(rules ? "rules, " : "analysis, ") + cut.name;
+            EXPECT_EQ(scroll->verticalScrollBar()->isVisible(), cut.height) << name;
+            EXPECT_EQ(scroll->horizontalScrollBar()->isVisible(), cut.width) << name;
+        }
+    }
 }
 
 }  // namespace

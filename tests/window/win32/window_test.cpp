@@ -2,6 +2,7 @@
 // The Win32 window driven as a player drives it: layout, states, pictures, keys, rules, reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -633,6 +634,122 @@ TEST_F(Win32Window, F3ShowsTheAnalysisBesideTheGameAndTheRules) {
     Key(VK_ESCAPE);  // in the game, with the rules
     EXPECT_EQ(form_->Analysis(), nullptr);
     EXPECT_EQ(form_->Rules(), nullptr);
+}
+
+// What a screen reader is told of the analysis without asking its accessible objects: each
+// owner-drawn line's window text is its one line (hold, expected win, rank, whether it is the
+// player's), and the verdict's change is sent as a change of its name, at each settlement.
+std::vector<HWND>* renamed = nullptr;
+void CALLBACK Renamed(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG, DWORD, DWORD) {
+    if ((object == OBJID_WINDOW || object == OBJID_CLIENT) && renamed != nullptr) {
+        renamed->push_back(window);
+    }
+}
+
+TEST_F(Win32Window, AnalysisLinesAreOneLineEachAndTheVerdictIsAnnouncedAsItChanges) {
+    Open(kZeros);
+    Key(VK_F3);
+    ASSERT_NE(form_->Analysis(), nullptr);
+    const AnalysisWindow& analysis = *form_->Analysis();
+    std::vector<HWND> names;
+    renamed = &names;
+    const HWINEVENTHOOK hook =
+        SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, Renamed,
+                        GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    const auto announced = [&](const std::string& verdict) {
+        return testkit::PumpUntil(*form_, [&] {
+            return Text(analysis.Verdict()) == verdict &&
+                   std::count(names.begin(), names.end(), analysis.Verdict()) > 0;
+        });
+    };
+    Key(VK_RETURN);
+    Key(VK_RETURN);
+    EXPECT_TRUE(announced("Runde 1: Beste Wahl"));
+    names.clear();
+    Key(VK_RETURN);
+    Key('2');
+    Key(VK_RETURN);
+    EXPECT_TRUE(announced("Runde 2: Kosten: 1055,32"));
+    UnhookWinEvent(hook);
+    renamed = nullptr;
+
+    EXPECT_EQ(Text(analysis.HoldLine(0)),
+              "Gegeben: Herz Ass, Kreuz König, Pik König, Karo König, Herz König");
+    int mine = 0;
+    for (int row = 1; row <= AnalysisText::kMostRows; ++row) {
+        const std::string line = Text(analysis.HoldLine(row));
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        if (row > AnalysisText::kShownHolds + 1) continue;
+        EXPECT_NE(line.find("; Erwartung "), std::string::npos) << line;
+        EXPECT_NE(line.find("; Rang "), std::string::npos) << line;
+        mine += line.find("; Ihre Wahl") != std::string::npos;
+    }
+    EXPECT_EQ(mine, 1);
+    EXPECT_EQ(Text(analysis.HoldLine(AnalysisText::kShownHolds + 1)),
+              "Halten Herz Ass, Pik König, Karo König, Herz König; Erwartung 244,68; Rang 3; "
+              "Ihre Wahl");
+    EXPECT_EQ(Text(analysis.TallyLine(0)), "Runden: 2");
+}
+
+// Both windows beside the game on the monitor's work area, cut in neither direction, only in
+// their height (a strip below) or only in their width (a strip to the right): a scroll bar
+// only where the room cuts, and it brings the page's end, with the button, into view.
+TEST_F(Win32Window, WindowsBesideTheGameScrollOnlyWhereTheRoomCutsThem) {
+    Open(kZeros);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(form_->Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT work = monitor.rcWork;
+    struct Row {
+        const char* name;
+        bool rules;
+        RECT beside;
+        bool vertical, horizontal;
+    };
+    const Row rows[] = {
+        {"analysis, nothing cut",
+         false,
+         {work.left, work.top, work.left + 1, work.top + 1},
+         false,
+         false},
+        {"analysis, height cut",
+         false,
+         {work.left, work.top, work.right, work.bottom - 200},
+         true,
+         false},
+        {"rules, height cut",
+         true,
+         {work.left, work.top, work.right, work.bottom - 200},
+         true,
+         false},
+        {"analysis, width cut",
+         false,
+         {work.left, work.top, work.right - 300, work.bottom},
+         false,
+         true},
+    };
+    for (const Row& row : rows) {
+        std::unique_ptr<RulesWindow> rules;
+        std::unique_ptr<AnalysisWindow> analysis;
+        if (row.rules) {
+            rules = std::make_unique<RulesWindow>(form_->Handle(), row.beside, Rules("Ort"));
+        } else {
+            analysis = std::make_unique<AnalysisWindow>(form_->Handle(), row.beside,
+                                                        Analysis(std::nullopt, {}, false));
+        }
+        HWND window = row.rules ? rules->Handle() : analysis->Handle();
+        const LONG style = GetWindowLongW(window, GWL_STYLE);
+        EXPECT_EQ((style & WS_VSCROLL) != 0, row.vertical) << row.name;
+        EXPECT_EQ((style & WS_HSCROLL) != 0, row.horizontal) << row.name;
+        SendMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
+        SendMessageW(window, WM_HSCROLL, SB_BOTTOM, 0);
+        RECT client, button, inside;
+        GetClientRect(window, &client);
+        button = Placed(GetDlgItem(window, IDOK));
+        EXPECT_TRUE(IntersectRect(&inside, &client, &button) && EqualRect(&inside, &button))
+            << row.name;
+    }
 }
 
 // The message boxes of this thread that are open.
