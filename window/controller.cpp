@@ -19,6 +19,26 @@ bool IsBox(ControlId control) {
     return control >= ControlId::CheckBox1 && control <= ControlId::CheckBox5;
 }
 
+// The control the game goes on with in each phase: Start, or the first box; none once lost.
+std::optional<ControlId> FirstFocus(Phase phase) {
+    switch (phase) {
+        case Phase::WaitingForDeal:
+            return ControlId::Button1;
+        case Phase::WaitingForExchange:
+            return ControlId::CheckBox1;
+        case Phase::Lost:
+            break;
+    }
+    return std::nullopt;
+}
+
+// Whether control is enabled in the phase.
+bool Focusable(ControlId control, Phase phase) {
+    if (phase == Phase::WaitingForDeal) return control == ControlId::Button1;
+    if (phase == Phase::WaitingForExchange) return IsBox(control) || control == ControlId::Button2;
+    return false;
+}
+
 }  // namespace
 
 Controller::Controller(FrontEnd& front, RandomSource& random, RecordStore& record,
@@ -134,10 +154,12 @@ bool Controller::KeyDown(char32_t key, bool modified, bool repeated) {
     return true;
 }
 
+// A key in the rules or the analysis window: that window had the keys, and gives them back.
 bool Controller::RulesKeyDown(char32_t key) {
     const Command command = CommandForKey(key).command;
     if (command != Command::Rules && command != Command::CloseWindows) return false;
     front_.CloseRules();
+    Refocus();
     return true;
 }
 
@@ -145,7 +167,27 @@ bool Controller::AnalysisKeyDown(char32_t key) {
     const Command command = CommandForKey(key).command;
     if (command != Command::Analysis && command != Command::CloseWindows) return false;
     front_.CloseAnalysis();
+    Refocus();
     return true;
+}
+
+void Controller::Deactivated() { Remember(); }
+
+void Controller::Activated() {
+    if (!front_.Focused()) Refocus();
+}
+
+// Kept only while a control has the focus: a toolkit may take it from the window's controls
+// before the window itself loses the keys, as a modal report does.
+void Controller::Remember() {
+    if (const std::optional<ControlId> focused = front_.Focused()) focus_ = focused;
+}
+
+void Controller::Refocus() {
+    std::optional<ControlId> control = front_.Focused();
+    if (!control) control = focus_;
+    if (!control || !Focusable(*control, phase_)) control = FirstFocus(phase_);
+    if (control) front_.Focus(*control);
 }
 
 void Controller::CardPressed(int slot) { pressedSlot_ = slot; }
@@ -165,6 +207,7 @@ void Controller::Open(Pending report) {
         waiting_.push_back(std::move(report));
         return;
     }
+    Remember();
     report_ = std::move(report);
     front_.OpenReport(report_->message);
 }
@@ -174,7 +217,7 @@ void Controller::ReportClosed() {
     const bool ends = report_->ends;
     report_.reset();
     if (ends) return front_.EndProgram(EXIT_FAILURE);
-    if (waiting_.empty()) return;
+    if (waiting_.empty()) return Refocus();
     Pending next = std::move(waiting_.front());
     waiting_.pop_front();
     Open(std::move(next));
@@ -218,7 +261,7 @@ void Controller::NewGame() {
     review_.reset();
     tally_ = {};
     ShowAnalysis();
-    front_.Focus(ControlId::Button1);
+    Refocus();
 }
 
 // While the exchange is awaited the analysis stays on the round before: it would give the

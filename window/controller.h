@@ -34,9 +34,10 @@ enum class Phase {
 // game uses. Each call comes on the window's thread, but Post's.
 class FrontEnd : public GameWindow {
 public:
-    // The control of the main window that has the keyboard's focus; none when another window
-    // has it, or no control.
+    // The control of the main window that has the keyboard's focus, or had it last where the
+    // toolkit keeps that while another window has the keys; none for no control.
     virtual std::optional<ControlId> Focused() const = 0;
+    // Gives control the focus, and with it the main window the keys.
     virtual void Focus(ControlId control) = 0;
     // A click on a button or a box as the toolkit makes it: a button runs its handler, a box
     // changes its tick; the focus stays where it is. A disabled control does nothing.
@@ -81,6 +82,11 @@ public:
     // The main window's frame is on the screen. At the first, Timer1 starts counting: the disk
     // work of its first tick would otherwise compete with that frame. True at the first only.
     bool FirstFrame();
+    // The main window lost the keys to another window (a report, the rules or the analysis
+    // window, another program), and got them back: the control that had the focus gets it
+    // again, where the toolkit gave it to none.
+    void Deactivated();
+    void Activated();
     // A key pressed in the main window, by the codes of CommandForKey. A key held down, or
     // pressed with Ctrl, Alt or Shift, is the toolkit's. True when the window answered it.
     bool KeyDown(char32_t key, bool modified, bool repeated);
@@ -120,6 +126,10 @@ private:
     void Toggle(int box);
     void Hint();
     void PressFocused();
+    // The focus back on the main window's control that had it, or, where that cannot take it
+    // now, on the first control the game goes on with.
+    void Remember();
+    void Refocus();
     void NewGame();
     void Settle(int category);
     void DescribeCards();
@@ -133,6 +143,7 @@ private:
     Phase phase_ = Phase::WaitingForDeal;
     int settled_ = -1;
     int pressedSlot_ = 0;
+    std::optional<ControlId> focus_;  // the control that had the focus when the keys went
     bool drawn_ = false;
     int timerInterval_ = kTimer1Interval;
     std::string tickFailure_;                 // the first tick's failure reported last

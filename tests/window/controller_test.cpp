@@ -243,12 +243,20 @@ TEST_F(ControllerTest, F2StartsANewRunOnlyOnceTheGameIsLost) {
     }
     f2DoesNothing(kSpentOnNothing, "at a credit of 0, before the refused deal");
     front_.OpenRules(controller_->Settled());
+    ASSERT_EQ(front_.focus, ControlId::Button1);
+    front_.TakeKeys();  // Start had the focus when the keys went last
+    front_.GiveKeysBack();
     Click(ControlId::Button1);
     Check(kLost);
     EXPECT_EQ(front_.rulesMarked, kNothing);
 
+    // No control can take the focus: neither a report nor the keys' return gives it one.
+    controller_->Report(kFailedToSetData);
+    front_.CloseReport();
+    front_.TakeKeys();
+    front_.GiveKeysBack();
+    EXPECT_EQ(front_.focus, std::nullopt);
     const int seeds = random_->seeds;
-    front_.focus = std::nullopt;
     EXPECT_TRUE(Key(kKeyF2));
     Check(kStartUp);
     EXPECT_EQ(random_->seeds, seeds);
@@ -433,6 +441,77 @@ TEST_F(ControllerTest, F1OpensAndClosesTheRulesWhichMarkTheHandSettledLast) {
     EXPECT_TRUE(front_.rulesOpen);
     EXPECT_EQ(Ticks(), std::vector<bool>(5, false));
 }
+
+// What takes the keys from the main window, and gives them back.
+enum class Away {
+    Report,          // a report, closed by its OK
+    RulesByEsc,      // the rules window, clicked into and closed there by Esc
+    RulesByF1,       // or by F1
+    AnalysisByEsc,   // the analysis window, clicked into and closed there by Esc
+    AnalysisByF3,    // or by F3
+    AnotherProgram,  // another program, after which the system gives no control the focus
+};
+
+struct FocusCase {
+    const char* name;
+    bool deal;        // a deal first
+    ControlId focus;  // where the focus is then
+    Away away;
+};
+
+void PrintTo(const FocusCase& c, std::ostream* out) { *out << c.name; }
+
+class FocusBack : public ControllerTest, public ::testing::WithParamInterface<FocusCase> {};
+
+// Once the keys are back, the control that had the focus has it again, and Return goes on.
+TEST_P(FocusBack, ToTheControlThatHadIt) {
+    const FocusCase& c = GetParam();
+    Open(kZeros);
+    if (c.deal) Click(ControlId::Button1);
+    front_.focus = c.focus;
+    switch (c.away) {
+        case Away::Report:
+            controller_->Report(kFailedToSetData);
+            front_.CloseReport();
+            break;
+        case Away::RulesByEsc:
+        case Away::RulesByF1:
+            Key(kKeyF1);
+            front_.TakeKeys();
+            EXPECT_TRUE(
+                controller_->RulesKeyDown(c.away == Away::RulesByEsc ? kKeyEscape : kKeyF1));
+            EXPECT_FALSE(front_.rulesOpen);
+            break;
+        case Away::AnalysisByEsc:
+        case Away::AnalysisByF3:
+            Key(kKeyF3);
+            front_.TakeKeys();
+            EXPECT_TRUE(
+                controller_->AnalysisKeyDown(c.away == Away::AnalysisByEsc ? kKeyEscape : kKeyF3));
+            EXPECT_FALSE(front_.analysisOpen);
+            break;
+        case Away::AnotherProgram:
+            front_.TakeKeys();
+            front_.GiveKeysBack();
+            break;
+    }
+    EXPECT_TRUE(front_.active);
+    EXPECT_EQ(front_.focus, c.focus);
+    Key(kReturn);
+    EXPECT_EQ(controller_->GamePhase(), c.deal ? Phase::WaitingForDeal : Phase::WaitingForExchange);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Focus, FocusBack,
+    ::testing::Values(
+        FocusCase{"ReportOnStart", false, ControlId::Button1, Away::Report},
+        FocusCase{"ReportOnABox", true, ControlId::CheckBox3, Away::Report},
+        FocusCase{"RulesByEscOnTauschen", true, ControlId::Button2, Away::RulesByEsc},
+        FocusCase{"RulesByF1OnStart", false, ControlId::Button1, Away::RulesByF1},
+        FocusCase{"AnalysisByEscOnABox", true, ControlId::CheckBox5, Away::AnalysisByEsc},
+        FocusCase{"AnalysisByF3OnStart", false, ControlId::Button1, Away::AnalysisByF3},
+        FocusCase{"AnotherProgramOnABox", true, ControlId::CheckBox4, Away::AnotherProgram}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControllerTest, AFailingStoreIsReportedOnceRetriedQuietlyAndRecovers) {
     store_.failWrites = true;

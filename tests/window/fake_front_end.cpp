@@ -72,6 +72,17 @@ void FakeFrontEnd::CloseReport() {
     controller->ReportClosed();
 }
 
+void FakeFrontEnd::TakeKeys() {
+    controller->Deactivated();
+    active = false;
+    focus = std::nullopt;
+}
+
+void FakeFrontEnd::GiveKeysBack() {
+    active = true;
+    controller->Activated();
+}
+
 void FakeFrontEnd::Deliver() {
     do {
         if (!controller->RecordDone(std::chrono::seconds(30))) {

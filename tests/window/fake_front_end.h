@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A front end without a toolkit for the controller's tests: the window's state as the logging
 // window keeps it, the focus moving on from a control that is disabled, as both toolkits move it,
-// and a note of every report, timer and rules window the controller asks for.
+// the keys going to other windows and coming back, and a note of every report, timer and rules
+// window the controller asks for.
 #pragma once
 
 #include <map>
@@ -19,6 +20,7 @@ public:
     Controller* controller = nullptr;  // the controller the clicks and closed reports go to
     LoggingWindow window;
     std::optional<ControlId> focus = ControlId::Button1;
+    bool active = true;  // the main window has the keys
     bool timerActive = false;
     int timerInterval = 0;
     std::vector<std::string> reports;  // every report opened, in order
@@ -48,16 +50,23 @@ public:
     void Uncheck(int box) override { window.Uncheck(box); }
 
     std::optional<ControlId> Focused() const override { return focus; }
-    void Focus(ControlId control) override { focus = control; }
+    void Focus(ControlId control) override {
+        focus = control;
+        active = true;
+    }
     void Click(ControlId control) override;
     void StartTimer1(int intervalMs) override {
         timerActive = true;
         timerInterval = intervalMs;
     }
     void StopTimer1() override { timerActive = false; }
+    // Modal, it takes the focus from the window's controls, then the keys; the player's OK
+    // gives the keys to no window, as some toolkits do.
     void OpenReport(const std::string& message) override {
         reports.push_back(message);
         reportOpen = true;
+        focus = std::nullopt;
+        TakeKeys();
     }
     bool RulesOpen() const override { return rulesOpen; }
     void OpenRules(int category) override {
@@ -79,6 +88,10 @@ public:
 
     // The player closes the open report.
     void CloseReport();
+    // Another window takes the keys, and the main window's focus goes, as Win32 tells it; and
+    // the system gives them back.
+    void TakeKeys();
+    void GiveKeysBack();
     bool Enabled(ControlId control) const;
     // Runs what the record's worker posted once it has done every step asked for.
     void Deliver();

@@ -142,8 +142,24 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow()) {
+            controller_.Activated();
+        } else {
+            controller_.Deactivated();
+        }
+    }
+    QWidget::changeEvent(event);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    // Asked of the key presses only: the other events come also while the window is destroyed.
+    // Where no window manager gives the keys on when the window that has them closes, the game
+    // takes them back. Asked of the closing and the key presses only: the other events come also
+    // while the window is destroyed.
+    if (event->type() == QEvent::Close && static_cast<QWidget*>(watched)->isActiveWindow()) {
+        activateWindow();
+    }
     if (event->type() != QEvent::KeyPress) return false;
     const char32_t key = KeyCode(*static_cast<QKeyEvent*>(event));
     return (watched == rules_ && controller_.RulesKeyDown(key)) ||
@@ -169,7 +185,12 @@ std::optional<ControlId> TForm1::Focused() const {
     return static_cast<ControlId>(found - controls_.begin());
 }
 
-void TForm1::Focus(ControlId control) { Widget(control)->setFocus(); }
+// Where no window manager gives the keys on when a report or another window of the game
+// closes, none has them: the game takes them back.
+void TForm1::Focus(ControlId control) {
+    if (!isActiveWindow()) activateWindow();
+    Widget(control)->setFocus();
+}
 
 void TForm1::Click(ControlId control) { Widget<QAbstractButton>(control)->click(); }
 

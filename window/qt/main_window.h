@@ -67,10 +67,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    // The keys of the rules window and of the analysis window.
+    // The keys of the rules window and of the analysis window, and their closing.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -176,9 +176,11 @@ LRESULT TForm1::Answer(UINT message, WPARAM w, LPARAM l) {
             return 0;
         }
         case WM_ACTIVATE:
-            // Back to the window, back to the control that had the focus, or to Start.
-            if (LOWORD(w) != WA_INACTIVE) {
-                if (GetFocus() == nullptr || GetFocus() == form_) SetFocus(Button1);
+            // Not left to the default, which would give the focus to the window itself.
+            if (LOWORD(w) == WA_INACTIVE) {
+                controller_.Deactivated();
+            } else {
+                controller_.Activated();
             }
             return 0;
         case WM_ENDSESSION:

@@ -582,6 +582,50 @@ TEST_F(WindowTest, TheRulesCloseWithTheirButton) {
     Check({true, false, false, false, false, "1000", "-", "0", "1000", {}});
 }
 
+// A window of the game beside the main window, clicked into and closed there by Esc or by its
+// button: the control that had the focus has it again, and Return goes on.
+struct AwayCase {
+    const char* name;
+    Qt::Key open;
+    const char* window;
+    bool byButton;
+};
+
+void PrintTo(const AwayCase& c, std::ostream* out) { *out << c.name; }
+
+class FocusBackTest : public WindowTest, public ::testing::WithParamInterface<AwayCase> {};
+
+TEST_P(FocusBackTest, AfterTheWindowBesideTheGameIsClosed) {
+    const AwayCase& c = GetParam();
+    Open(kZeros);
+    ASSERT_TRUE(Eventually([&] { return !form_->Timer1->isActive(); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    form_->CheckBox3->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), c.open);
+    auto* window = form_->findChild<QWidget*>(c.window);
+    ASSERT_NE(window, nullptr);
+    // As a click into it makes it: Qt counts a window beside the active one as active too.
+    window->activateWindow();
+    ASSERT_TRUE(Eventually([&] { return QApplication::activeWindow() == window; }));
+    if (c.byButton) {
+        QTest::keyClick(window->findChild<QPushButton*>(), Qt::Key_Space);
+    } else {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+    ASSERT_TRUE(Eventually([&] { return form_->findChild<QWidget*>(c.window) == nullptr; }));
+    ASSERT_TRUE(Becomes([] { return QApplication::focusWidget(); }, form_->CheckBox3));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(form_->Label4->text(), QString("4 Gleiche"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RulesAndAnalysis, FocusBackTest,
+    ::testing::Values(AwayCase{"RulesByEsc", Qt::Key_F1, "RulesWindow", false},
+                      AwayCase{"RulesByTheirButton", Qt::Key_F1, "RulesWindow", true},
+                      AwayCase{"AnalysisByEsc", Qt::Key_F3, "AnalysisWindow", false},
+                      AwayCase{"AnalysisByItsButton", Qt::Key_F3, "AnalysisWindow", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WindowTest, EachWindowOperationReachesTheControlItNames) {
     Open(kZeros);
     const auto control = [this](const char* name) { return form_->findChild<QWidget*>(name); };
@@ -699,6 +743,28 @@ TEST_F(WindowTest, AnUnwritableStoreIsReportedOnceAndRetriedQuietly) {
         Report()->button(QMessageBox::Ok)->click();
         ASSERT_TRUE(Eventually([&] { return Report() == nullptr; }));
     }
+}
+
+// A round by keys alone, a report's OK between: Return goes on after it.
+TEST_F(WindowTest, AfterAReportTheFocusIsBackWhereItWas) {
+    QFile folder(temp_.Path("Orvell"));
+    ASSERT_TRUE(folder.open(QIODevice::WriteOnly));
+    Open(kZeros);
+    const auto closeReport = [this] {
+        EXPECT_TRUE(Eventually([&] { return Report() != nullptr && Report()->isActiveWindow(); }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(Eventually([&] { return Report() == nullptr; }));
+    };
+    closeReport();  // the first tick's
+    ASSERT_TRUE(Becomes([] { return QApplication::focusWidget(); }, form_->Button1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(form_->Label2->text(), QString("900"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(form_->Label4->text(), QString("4 Gleiche"));
+    closeReport();  // the settlement's
+    ASSERT_TRUE(Becomes([] { return QApplication::focusWidget(); }, form_->Button1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(form_->Label2->text(), QString("2100"));
 }
 
 TEST_F(WindowTest, WindowHasItsCaptionPlaceAndFixedSize) {

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "card_places.h"
@@ -493,6 +495,45 @@ TEST_F(Win32Window, F2StartsANewRunOnlyOnceTheGameIsLost) {
     Check({false, true, true, true, false, "900", "-", "0", "1000", {1, 51, 19, 25, 31}});
 }
 
+// A window beside the game, clicked into and closed there by Esc or by its button: the control
+// that had the focus has it again, and Return goes on.
+struct AwayCase {
+    const char* name;
+    WPARAM open;
+    bool byButton;
+};
+
+void PrintTo(const AwayCase& c, std::ostream* out) { *out << c.name; }
+
+class Win32FocusBack : public Win32Window, public ::testing::WithParamInterface<AwayCase> {};
+
+TEST_P(Win32FocusBack, AfterTheWindowBesideTheGameIsClosed) {
+    const AwayCase& c = GetParam();
+    Open(kZeros);
+    Click(form_->Button1);
+    SetFocus(form_->CheckBox3);
+    Key(c.open);
+    HWND window = c.open == VK_F1 ? form_->Rules()->Handle() : form_->Analysis()->Handle();
+    SetFocus(window);  // as a click into it makes it the active window
+    ASSERT_EQ(GetActiveWindow(), window);
+    if (c.byButton) {
+        Click(GetDlgItem(window, IDOK));
+    } else {
+        Key(VK_ESCAPE);
+    }
+    ASSERT_FALSE(IsWindow(window));
+    EXPECT_EQ(GetFocus(), form_->CheckBox3);
+    Key(VK_RETURN);
+    EXPECT_EQ(Text(form_->Label4), "4 Gleiche");
+}
+
+INSTANTIATE_TEST_SUITE_P(RulesAndAnalysis, Win32FocusBack,
+                         ::testing::Values(AwayCase{"RulesByEsc", VK_F1, false},
+                                           AwayCase{"RulesByTheirButton", VK_F1, true},
+                                           AwayCase{"AnalysisByEsc", VK_F3, false},
+                                           AwayCase{"AnalysisByItsButton", VK_F3, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Win32Window, ShowsItsFocusMarkFromTheStart) {
     Open(kZeros);
     const LRESULT hidden = SendMessageW(form_->Handle(), WM_QUERYUISTATE, 0, 0);
@@ -739,20 +780,59 @@ void CALLBACK WatchBoxes(HWND, UINT, UINT_PTR, DWORD) {
     if (++watchTicks == 30) EnumThreadWindows(GetCurrentThreadId(), CloseBox, 0);
 }
 
-// The real message box, whose own loop delivers the timer's ticks: the report stays one.
-TEST(Win32Report, StaysOneWhileItsLoopDeliversTicks) {
-    testkit::ScriptedRandom random({0});
-    testkit::MemoryRecord record;
-    record.failReads = true;
-    TForm1 form(random, record, Pictures());
-    const UINT_PTR watch = SetTimer(nullptr, 0, 50, WatchBoxes);
-    ShowWindow(form.Handle(), SW_SHOWNORMAL);
-    UpdateWindow(form.Handle());
+// The real message box, whose own loop delivers the ticks of a timer of the test's.
+class Win32Report : public ::testing::Test {
+protected:
+    void Open(TIMERPROC watch) {
+        form_ = std::make_unique<TForm1>(random_, record_, Pictures());
+        watch_ = SetTimer(nullptr, 0, 50, watch);
+        ShowWindow(form_->Handle(), SW_SHOWNORMAL);
+        UpdateWindow(form_->Handle());
+    }
+    void TearDown() override { KillTimer(nullptr, watch_); }
+
+    testkit::ScriptedRandom random_{kZeros};
+    testkit::MemoryRecord record_;
+    std::unique_ptr<TForm1> form_;
+    UINT_PTR watch_ = 0;
+};
+
+// The report stays one while its loop delivers the ticks.
+TEST_F(Win32Report, StaysOneWhileItsLoopDeliversTicks) {
+    record_.failReads = true;
+    Open(WatchBoxes);
     ASSERT_TRUE(testkit::PumpUntil(
-        form, [] { return watchTicks >= 40; }, 10s));
-    KillTimer(nullptr, watch);
+        *form_, [] { return watchTicks >= 40; }, 10s));
     EXPECT_EQ(mostBoxes, 1);
-    EXPECT_GE(form.Timer1.Interval(), 500);
+    EXPECT_GE(form_->Timer1.Interval(), 500);
+}
+
+int closedBoxes = 0;
+
+void CALLBACK CloseBoxes(HWND, UINT, UINT_PTR, DWORD) {
+    int open = 0;
+    EnumThreadWindows(GetCurrentThreadId(), CountBox, reinterpret_cast<LPARAM>(&open));
+    if (open == 0) return;
+    EnumThreadWindows(GetCurrentThreadId(), CloseBox, 0);
+    closedBoxes += open;
+}
+
+// A round by keys alone, each report closed by its OK: then the focus is back where it was, and
+// Return goes on.
+TEST_F(Win32Report, GivesTheFocusBackOnceClosed) {
+    record_.failWrites = true;
+    Open(CloseBoxes);
+    TForm1& form = *form_;
+    ASSERT_TRUE(testkit::PumpUntil(form, [] { return closedBoxes == 1; }));  // the first tick's
+    EXPECT_EQ(GetFocus(), form.Button1);
+    testkit::Key(form, VK_RETURN);
+    EXPECT_EQ(Text(form.Label2), "900");
+    testkit::Key(form, VK_RETURN);
+    EXPECT_EQ(Text(form.Label4), "4 Gleiche");
+    ASSERT_TRUE(testkit::PumpUntil(form, [] { return closedBoxes == 2; }));  // the settlement's
+    EXPECT_EQ(GetFocus(), form.Button1);
+    testkit::Key(form, VK_RETURN);
+    EXPECT_EQ(Text(form.Label2), "2100");
 }
 
 }  // namespace
