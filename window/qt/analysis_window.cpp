@@ -2,6 +2,7 @@
 // The analysis window on Qt, laid out from its texts.
 #include "analysis_window.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -32,11 +33,19 @@ QStringList Strings(std::initializer_list<std::string> texts) {
     return list;
 }
 
+// A line is a text to a screen reader, read by its name, not a pane it might pass over.
+QAccessibleInterface* LineAsText(const QString&, QObject* object) {
+    auto* line = dynamic_cast<AnalysisLine*>(object);
+    return line != nullptr ? new QAccessibleWidget(line, QAccessible::StaticText) : nullptr;
+}
+
 }  // namespace
 
 AnalysisLine::AnalysisLine(QWidget* parent, std::vector<int> columns)
     : QWidget(parent), columns_(std::move(columns)) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    static const bool installed = (QAccessible::installFactory(LineAsText), true);
+    (void)installed;
 }
 
 void AnalysisLine::SetCells(const QStringList& cells, const QString& line, bool marked) {

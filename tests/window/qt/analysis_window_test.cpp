@@ -79,6 +79,8 @@ TEST_F(AnalysisWindowTest, OpensBesideTheGameAndTheRulesAndFollowsEachSettlement
     Round({Qt::Key_2});
     EXPECT_EQ(analysis->Verdict()->text(), QString("Runde 2: Kosten: 1055,32"));
     const AnalysisLine* mine = analysis->Holds()[AnalysisText::kShownHolds];
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<AnalysisLine*>(mine))->role(),
+              QAccessible::StaticText);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<AnalysisLine*>(mine))
                   ->text(QAccessible::Name),
               QString::fromUtf8("Halten Herz Ass, Pik König, Karo König, Herz König; Erwartung "
