@@ -34,6 +34,9 @@ RulesText Rules(std::string_view recordPlace) {
 
     rules.paysHeading = "Gewinne";
     rules.payColumns = {"Blatt", "Gewinn", "Häufigkeit"};
+    rules.payColumnsLine = rules.payColumns[RulesText::kHandColumn] + ", " +
+                           rules.payColumns[RulesText::kWinColumn] + ", " +
+                           rules.payColumns[RulesText::kBestPlayColumn];
     for (std::size_t category = 0; category < kPayTable.size(); ++category) {
         rules.payRows.push_back({std::string(kPayTable[category].text),
                                  DecimalText(kPayTable[category].win),

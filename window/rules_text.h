@@ -41,6 +41,7 @@ struct RulesText {
 
     std::string paysHeading;
     std::array<std::string, kPayColumns> payColumns;
+    std::string payColumnsLine;  // the headings as a screen reader reads them: "Blatt, Gewinn, ..."
     std::vector<std::array<std::string, kPayColumns>> payRows;
     // Each of the rows as a screen reader reads it: "1 Paar: Gewinn 50, Häufigkeit 48,1234 %".
     std::vector<std::string> payLines;

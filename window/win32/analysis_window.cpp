@@ -14,8 +14,6 @@ namespace {
 constexpr wchar_t kAnalysisClass[] = L"QuintelAnalysis";
 constexpr DWORD kAnalysisStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kAnalysisExStyle = WS_EX_DLGMODALFRAME;
-constexpr int kButtonWidth = 75;
-constexpr int kButtonHeight = 23;
 
 HWND Static(HWND parent, int x, int y, int width, int height, HFONT font) {
     HWND label =
@@ -32,14 +30,7 @@ constexpr int kFirstLineId = 100;
 
 AnalysisWindow::AnalysisWindow(HWND owner, const RECT& beside, const AnalysisText& text) {
     HINSTANCE program = GetModuleHandleW(nullptr);
-    WNDCLASSEXW analysis{};
-    analysis.cbSize = sizeof analysis;
-    analysis.lpfnWndProc = Procedure;
-    analysis.hInstance = program;
-    analysis.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-    analysis.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    analysis.lpszClassName = kAnalysisClass;
-    RegisterClassExW(&analysis);  // fails harmlessly when an earlier window registered it
+    RegisterBesideClass(kAnalysisClass, Procedure);
 
     const UINT dpi = WindowDpi(owner);
     const auto px = [dpi](int pixels) { return Scaled(pixels, dpi); };
@@ -47,6 +38,8 @@ AnalysisWindow::AnalysisWindow(HWND owner, const RECT& beside, const AnalysisTex
     bold_ = LayoutFont(dpi, true);
     window_ = CreateWindowExW(kAnalysisExStyle, kAnalysisClass, Wide(text.title).c_str(),
                               kAnalysisStyle, 0, 0, 0, 0, owner, nullptr, program, this);
+    parts_ = CreateScrolledPage(window_, Wide(text.close), font_.get(), dpi, AnalysisText::kMargin);
+    HWND page = parts_.page;
 
     const AnalysisColumns columns =
         Columns([this](const std::string& text) { return TextWidth(bold_.get(), Wide(text)); }, px);
@@ -57,9 +50,9 @@ AnalysisWindow::AnalysisWindow(HWND owner, const RECT& beside, const AnalysisTex
     const int line = px(kTextHeight + 2);
     const int step = line + px(AnalysisText::kLineGap);
     int y = px(AnalysisText::kMargin);
-    verdict_ = Static(window_, left, y, width, line, bold_.get());
+    verdict_ = Static(page, left, y, width, line, bold_.get());
     y += step;
-    notice_ = Static(window_, left, y, width, line, font_.get());
+    notice_ = Static(page, left, y, width, line, font_.get());
     y += step + px(AnalysisText::kPartGap);
 
     const auto addLine = [&](const std::vector<int>& columns, bool bold) {
@@ -67,31 +60,21 @@ AnalysisWindow::AnalysisWindow(HWND owner, const RECT& beside, const AnalysisTex
         added.font = bold ? bold_.get() : font_.get();
         added.columns = columns;
         added.inset = px(2);
-        CreateCellLine(added, window_, kFirstLineId + static_cast<int>(lines_.size() - 1), left, y,
+        CreateCellLine(added, page, kFirstLineId + static_cast<int>(lines_.size() - 1), left, y,
                        line);
         y += step;
     };
     addLine(grid, true);
     for (int row = 0; row < AnalysisText::kMostRows; ++row) addLine(grid, false);
     y += px(AnalysisText::kPartGap);
-    tallyHeading_ = Static(window_, left, y, width, line, bold_.get());
+    tallyHeading_ = Static(page, left, y, width, line, bold_.get());
     y += step;
     for (std::size_t row = 0; row < text.tally.size(); ++row) addLine(tally, false);
     y += px(AnalysisText::kPartGap);
 
-    const int clientWidth = left + width + px(AnalysisText::kMargin);
-    HWND close =
-        CreateWindowExW(0, L"BUTTON", Wide(text.close).c_str(),
-                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-                        clientWidth - px(AnalysisText::kMargin) - px(kButtonWidth), y,
-                        px(kButtonWidth), px(kButtonHeight), window_,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), program, nullptr);
-    SendMessageW(close, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-    const int clientHeight = y + px(kButtonHeight) + px(AnalysisText::kMargin);
-
     Show(text);
-    PlaceWindowBeside(window_, owner, kAnalysisStyle, kAnalysisExStyle, clientWidth, clientHeight,
-                      beside);
+    PlaceWindowBeside(window_, parts_, owner, kAnalysisStyle, kAnalysisExStyle,
+                      left + width + px(AnalysisText::kMargin), y, beside);
     ShowWindow(window_, SW_SHOWNOACTIVATE);
 }
 
@@ -148,7 +131,7 @@ LRESULT CALLBACK AnalysisWindow::Procedure(HWND window, UINT message, WPARAM w, 
             reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams));
     }
     auto* analysis = reinterpret_cast<AnalysisWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (Scrolled(window, message, w)) return 0;
+    if (analysis != nullptr && HandedToPage(analysis->parts_, message, w, l)) return 0;
     switch (message) {
         case WM_COMMAND:
             if (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL) analysis->Close();

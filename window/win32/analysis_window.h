@@ -12,6 +12,7 @@
 #include "analysis_text.h"
 #include "cell_line.h"
 #include "controls.h"
+#include "placement.h"
 
 namespace quintel {
 
@@ -25,6 +26,8 @@ public:
     AnalysisWindow& operator=(const AnalysisWindow&) = delete;
 
     HWND Handle() const { return window_; }
+    // The part that holds the texts and scrolls, and the button below it.
+    const ScrolledPage& Parts() const { return parts_; }
     void Show(const AnalysisText& text);
     HWND Verdict() const { return verdict_; }
     // The line of the holds' row (0: the headings; r + 1: the row r shown), and of the tally.
@@ -42,6 +45,7 @@ private:
     HWND window_ = nullptr;
     Gdi<HFONT> font_;
     Gdi<HFONT> bold_;
+    ScrolledPage parts_;
     HWND verdict_ = nullptr;
     HWND notice_ = nullptr;
     HWND tallyHeading_ = nullptr;

@@ -14,8 +14,6 @@ namespace {
 
 constexpr wchar_t kRulesClass[] = L"QuintelRules";
 constexpr DWORD kRulesStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-constexpr int kButtonWidth = 75;
-constexpr int kButtonHeight = 23;
 // Ids of the tables' lines, by their index; below them the dialog's own ids.
 constexpr int kFirstLineId = 100;
 
@@ -31,7 +29,7 @@ SIZE Measure(HFONT font, const std::wstring& text, int wrap = 0) {
     return {bounds.right, bounds.bottom};
 }
 
-// Places the texts of the page, top to bottom, as static children of the window.
+// Places the texts of the page, top to bottom, as static children of the page's window.
 class Page {
 public:
     Page(HWND window, UINT dpi, HFONT font, HFONT bold)
@@ -134,21 +132,15 @@ private:
 RulesWindow::RulesWindow(HWND owner, const RECT& beside, const RulesText& text)
     : settled_(Wide(text.settled)) {
     HINSTANCE program = GetModuleHandleW(nullptr);
-    WNDCLASSEXW rules{};
-    rules.cbSize = sizeof rules;
-    rules.lpfnWndProc = Procedure;
-    rules.hInstance = program;
-    rules.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-    rules.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    rules.lpszClassName = kRulesClass;
-    RegisterClassExW(&rules);  // fails harmlessly when an earlier window registered it
+    RegisterBesideClass(kRulesClass, Procedure);
 
     const UINT dpi = WindowDpi(owner);
     font_ = LayoutFont(dpi);
     bold_ = LayoutFont(dpi, true);
     window_ = CreateWindowExW(WS_EX_DLGMODALFRAME, kRulesClass, Wide(text.title).c_str(),
                               kRulesStyle, 0, 0, 0, 0, owner, nullptr, program, this);
-    Page page(window_, dpi, font_.get(), bold_.get());
+    parts_ = CreateScrolledPage(window_, Wide(text.close), font_.get(), dpi, RulesText::kMargin);
+    Page page(parts_.page, dpi, font_.get(), bold_.get());
     const int left = page.Px(RulesText::kMargin);
     int y = page.Section(text.round, left, page.Px(RulesText::kMargin)) +
             page.Px(RulesText::kSectionGap);
@@ -157,8 +149,7 @@ RulesWindow::RulesWindow(HWND owner, const RECT& beside, const RulesText& text)
     page.Text(text.paysHeading, left, y, true);
     y += page.Size(text.paysHeading, true).cy + page.Px(RulesText::kHeadingGap);
     std::vector<std::vector<std::string>> pays{{text.payColumns.begin(), text.payColumns.end()}};
-    std::vector<std::string> payLines{text.payColumns[0] + ", " + text.payColumns[1] + ", " +
-                                      text.payColumns[2]};
+    std::vector<std::string> payLines{text.payColumnsLine};
     for (const auto& row : text.payRows) pays.emplace_back(row.begin(), row.end());
     payLines.insert(payLines.end(), text.payLines.begin(), text.payLines.end());
     y = page.Table(pays, payLines, left, y, true, 1, lines_, kFirstLineId) +
@@ -181,17 +172,7 @@ RulesWindow::RulesWindow(HWND owner, const RECT& beside, const RulesText& text)
     y = page.Section(text.record, left, y) + page.Px(RulesText::kSectionGap);
 
     const int width = page.Right() + page.Px(RulesText::kMargin);
-    const int buttonWidth = std::max<int>(
-        page.Px(kButtonWidth), page.Size(text.close).cx + page.Px(2 * RulesText::kMargin));
-    HWND close = CreateWindowExW(
-        0, L"BUTTON", Wide(text.close).c_str(),
-        WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-        width - page.Px(RulesText::kMargin) - buttonWidth, y, buttonWidth, page.Px(kButtonHeight),
-        window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), program, nullptr);
-    SendMessageW(close, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-    const int height = y + page.Px(kButtonHeight) + page.Px(RulesText::kMargin);
-
-    PlaceWindowBeside(window_, owner, kRulesStyle, WS_EX_DLGMODALFRAME, width, height, beside);
+    PlaceWindowBeside(window_, parts_, owner, kRulesStyle, WS_EX_DLGMODALFRAME, width, y, beside);
     ShowWindow(window_, SW_SHOWNOACTIVATE);
 }
 
@@ -225,7 +206,7 @@ LRESULT CALLBACK RulesWindow::Procedure(HWND window, UINT message, WPARAM w, LPA
             reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams));
     }
     auto* rules = reinterpret_cast<RulesWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (Scrolled(window, message, w)) return 0;
+    if (rules != nullptr && HandedToPage(rules->parts_, message, w, l)) return 0;
     switch (message) {
         case WM_COMMAND:
             if (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL) rules->Close();

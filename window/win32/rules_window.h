@@ -11,6 +11,7 @@
 
 #include "cell_line.h"
 #include "controls.h"
+#include "placement.h"
 #include "rules_text.h"
 
 namespace quintel {
@@ -25,6 +26,8 @@ public:
     RulesWindow& operator=(const RulesWindow&) = delete;
 
     HWND Handle() const { return window_; }
+    // The part that holds the texts and scrolls, and the button below it.
+    const ScrolledPage& Parts() const { return parts_; }
     // The pay table's line of a row (0: the headings; c + 1: hand category c).
     HWND PayLine(int row) const { return lines_[row].window; }
     // Marks the pay table's row of hand category c; -1 marks none.
@@ -41,6 +44,7 @@ private:
     HWND window_ = nullptr;
     Gdi<HFONT> font_;
     Gdi<HFONT> bold_;
+    ScrolledPage parts_;
     std::wstring settled_;         // what a screen reader hears of the marked row
     std::vector<CellLine> lines_;  // the pay table's rows, then the keys'
     std::size_t payRows_ = 0;

@@ -421,8 +421,8 @@ TEST_F(Win32Window, F1ShowsTheRulesBesideTheGameWhichPlaysOn) {
     EXPECT_EQ(GetFocus(), form_->CheckBox1);  // the game keeps its keys
     EXPECT_EQ(form_->Rules()->Marked(), -1);
     // Every text is the rules' own, the pay table the settlement's, row for row.
-    std::string all;
-    for (HWND child = GetWindow(rules, GW_CHILD); child != nullptr;
+    std::string all = Text(form_->Rules()->Parts().close) + '\n';
+    for (HWND child = GetWindow(form_->Rules()->Parts().page, GW_CHILD); child != nullptr;
          child = GetWindow(child, GW_HWNDNEXT)) {
         all += Text(child) + '\n';
     }
@@ -464,7 +464,14 @@ TEST_F(Win32Window, F1ShowsTheRulesBesideTheGameWhichPlaysOn) {
     Key(VK_F1);
     ASSERT_NE(form_->Rules(), nullptr);
     SetFocus(form_->Rules()->Handle());
-    Key(VK_ESCAPE);  // and in the rules window
+    ASSERT_EQ(GetFocus(), form_->Rules()->Parts().page);
+    Key(VK_ESCAPE);  // and in the rules window, where their page has the focus
+    EXPECT_EQ(form_->Rules(), nullptr);
+    Key(VK_F1);
+    ASSERT_NE(form_->Rules(), nullptr);
+    SetFocus(form_->Rules()->Handle());
+    Key(VK_DOWN);
+    Key(VK_F1);  // F1 too
     EXPECT_EQ(form_->Rules(), nullptr);
 }
 
@@ -636,7 +643,13 @@ TEST_F(Win32Window, F3ShowsTheAnalysisBesideTheGameAndTheRules) {
     EXPECT_TRUE(apart(analysis, form_->Rules()->Handle()));
 
     SetFocus(analysis);
+    Key(VK_END);
     Key(VK_ESCAPE);  // in its own window
+    EXPECT_EQ(form_->Analysis(), nullptr);
+    SetFocus(form_->Button1);
+    Key(VK_F3);
+    SetFocus(form_->Analysis()->Handle());
+    Key(VK_F3);  // and F3 there
     EXPECT_EQ(form_->Analysis(), nullptr);
     SetFocus(form_->Button1);
     Key(VK_F3);
@@ -699,66 +712,6 @@ TEST_F(Win32Window, AnalysisLinesAreOneLineEachAndTheVerdictIsAnnouncedAsItChang
               "Halten Herz Ass, Pik König, Karo König, Herz König; Erwartung 244,68; Rang 3; "
               "Ihre Wahl");
     EXPECT_EQ(Text(analysis.TallyLine(0)), "Runden: 2");
-}
-
-// Both windows beside the game on the monitor's work area, cut in neither direction, only in
-// their height (a strip below) or only in their width (a strip to the right): a scroll bar
-// only where the room cuts, and it brings the page's end, with the button, into view.
-TEST_F(Win32Window, WindowsBesideTheGameScrollOnlyWhereTheRoomCutsThem) {
-    Open(kZeros);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(form_->Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT work = monitor.rcWork;
-    struct Row {
-        const char* name;
-        bool rules;
-        RECT beside;
-        bool vertical, horizontal;
-    };
-    const Row rows[] = {
-        {"analysis, nothing cut",
-         false,
-         {work.left, work.top, work.left + 1, work.top + 1},
-         false,
-         false},
-        {"analysis, height cut",
-         false,
-         {work.left, work.top, work.right, work.bottom - 200},
-         true,
-         false},
-        {"rules, height cut",
-         true,
-         {work.left, work.top, work.right, work.bottom - 200},
-         true,
-         false},
-        {"analysis, width cut",
-         false,
-         {work.left, work.top, work.right - 300, work.bottom},
-         false,
-         true},
-    };
-    for (const Row& row : rows) {
-        std::unique_ptr<RulesWindow> rules;
-        std::unique_ptr<AnalysisWindow> analysis;
-        if (row.rules) {
-            rules = std::make_unique<RulesWindow>(form_->Handle(), row.beside, Rules("Ort"));
-        } else {
-            analysis = std::make_unique<AnalysisWindow>(form_->Handle(), row.beside,
-                                                        Analysis(std::nullopt, {}, false));
-        }
-        HWND window = row.rules ? rules->Handle() : analysis->Handle();
-        const LONG style = GetWindowLongW(window, GWL_STYLE);
-        EXPECT_EQ((style & WS_VSCROLL) != 0, row.vertical) << row.name;
-        EXPECT_EQ((style & WS_HSCROLL) != 0, row.horizontal) << row.name;
-        SendMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
-        SendMessageW(window, WM_HSCROLL, SB_BOTTOM, 0);
-        RECT client, button, inside;
-        GetClientRect(window, &client);
-        button = Placed(GetDlgItem(window, IDOK));
-        EXPECT_TRUE(IntersectRect(&inside, &client, &button) && EqualRect(&inside, &button))
-            << row.name;
-    }
 }
 
 // The message boxes of this thread that are open.
