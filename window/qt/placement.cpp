@@ -2,6 +2,7 @@
 // The page and the placement beside the main window in Qt's terms.
 #include "placement.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -11,8 +12,28 @@
 
 namespace quintel {
 
+namespace {
+
+// Qt's scroll area, which scrolls by the arrows and Page Up and Down, with Home and End to the
+// top and the end, as its scroll bars take them.
+class PageScroll final : public QScrollArea {
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->modifiers() == Qt::NoModifier &&
+            (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)) {
+            verticalScrollBar()->triggerAction(event->key() == Qt::Key_Home
+                                                   ? QAbstractSlider::SliderToMinimum
+                                                   : QAbstractSlider::SliderToMaximum);
+            return;
+        }
+        QScrollArea::keyPressEvent(event);
+    }
+};
+
+}  // namespace
+
 void ScrolledPage(QWidget& window, QWidget* page, const QString& close) {
-    auto* scroll = new QScrollArea;
+    auto* scroll = new PageScroll;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(page);
     // However small the room beside the game, the window fits it and scrolls.

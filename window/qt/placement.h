@@ -10,7 +10,8 @@
 namespace quintel {
 
 // Lays `window` out as `page` in a scroll area, and under it, at the right, the default button
-// `close`, which closes the window.
+// `close`, which closes the window and stays in view. With the focus, which it takes before the
+// button, the scroll area scrolls by the arrows, Page Up and Down, Home and End.
 void ScrolledPage(QWidget& window, QWidget* page, const QString& close);
 
 // Moves and sizes `window`, laid out by ScrolledPage and owned by the main window, beside

@@ -2,6 +2,7 @@
 // The rules window on Qt, laid out from its texts.
 #include "rules_window.h"
 
+#include <QAccessibleWidget>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -61,6 +62,50 @@ QGridLayout* Table() {
     return table;
 }
 
+// Set on what the page shows but a screen reader passes over: a table's cells after the first
+// of each row, which reads the whole row's line instead, and the mark behind a row.
+constexpr char kUnread[] = "quintel-unread";
+
+QWidget* Unread(QWidget* widget) {
+    widget->setProperty(kUnread, true);
+    return widget;
+}
+
+// The first cell of a table's row, read by a screen reader as the whole row, `line`.
+QLabel* ReadAsRow(QLabel* cell, const std::string& line) {
+    cell->setAccessibleName(FromUtf8(line));
+    return cell;
+}
+
+// The page as a screen reader walks it: its children but the unread ones.
+class PageAccess final : public QAccessibleWidget {
+public:
+    explicit PageAccess(QWidget* page) : QAccessibleWidget(page) {}
+    int childCount() const override { return static_cast<int>(Read().size()); }
+    QAccessibleInterface* child(int index) const override { return Read().value(index); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return static_cast<int>(Read().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+
+private:
+    QList<QAccessibleInterface*> Read() const {
+        QList<QAccessibleInterface*> read;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface* child = QAccessibleWidget::child(i);
+            if (child != nullptr && !child->object()->property(kUnread).toBool()) read << child;
+        }
+        return read;
+    }
+};
+
+// The rules' page, known to the factory below by its class.
+class Page final : public QWidget {};
+
+QAccessibleInterface* Access(const QString&, QObject* object) {
+    auto* page = dynamic_cast<Page*>(object);
+    return page != nullptr ? new PageAccess(page) : nullptr;
+}
+
 }  // namespace
 
 RulesWindow::RulesWindow(QWidget* parent, const QString& recordPlace)
@@ -72,7 +117,9 @@ RulesWindow::RulesWindow(QWidget* parent, const QString& recordPlace)
     setAttribute(Qt::WA_ShowWithoutActivating);
     settledName_ = FromUtf8(text.settled);
 
-    auto* pageWidget = new QWidget;
+    static const bool installed = (QAccessible::installFactory(Access), true);
+    (void)installed;
+    auto* pageWidget = new Page;
     auto* page = new QVBoxLayout(pageWidget);
     page->setSizeConstraint(QLayout::SetFixedSize);
     page->setSpacing(RulesText::kSectionGap);
@@ -81,7 +128,7 @@ RulesWindow::RulesWindow(QWidget* parent, const QString& recordPlace)
     QVBoxLayout* pays = Section(text.paysHeading);
     payTable_ = Table();
     // Made first, so that the row's texts are drawn over it.
-    mark_ = new QWidget;
+    mark_ = Unread(new QWidget);
     mark_->setObjectName(QStringLiteral("Mark"));
     mark_->setAutoFillBackground(true);
     QPalette bar = mark_->palette();
@@ -90,12 +137,16 @@ RulesWindow::RulesWindow(QWidget* parent, const QString& recordPlace)
     mark_->hide();
     payTable_->addWidget(mark_, 1, 0, 1, RulesText::kPayColumns);
     const Qt::Alignment align[] = {Qt::Alignment(), Qt::AlignRight, Qt::AlignRight};
-    for (int column = 0; column < RulesText::kPayColumns; ++column) {
-        payTable_->addWidget(Heading(text.payColumns[column]), 0, column, align[column]);
+    payTable_->addWidget(ReadAsRow(Heading(text.payColumns[0]), text.payColumnsLine), 0, 0);
+    for (int column = 1; column < RulesText::kPayColumns; ++column) {
+        payTable_->addWidget(Unread(Heading(text.payColumns[column])), 0, column, align[column]);
     }
     for (int row = 0; row < static_cast<int>(text.payRows.size()); ++row) {
-        for (int column = 0; column < RulesText::kPayColumns; ++column) {
-            payTable_->addWidget(Text(text.payRows[row][column]), row + 1, column, align[column]);
+        payLines_.push_back(ReadAsRow(Text(text.payRows[row][0]), text.payLines[row]));
+        payTable_->addWidget(payLines_.back(), row + 1, 0);
+        for (int column = 1; column < RulesText::kPayColumns; ++column) {
+            payTable_->addWidget(Unread(Text(text.payRows[row][column])), row + 1, column,
+                                 align[column]);
         }
     }
     pays->addLayout(payTable_);
@@ -105,8 +156,8 @@ RulesWindow::RulesWindow(QWidget* parent, const QString& recordPlace)
     QVBoxLayout* keys = Section(text.keysHeading);
     QGridLayout* keyTable = Table();
     for (int row = 0; row < static_cast<int>(text.keys.size()); ++row) {
-        keyTable->addWidget(Text(text.keys[row].key), row, 0);
-        keyTable->addWidget(Text(text.keys[row].what), row, 1);
+        keyTable->addWidget(ReadAsRow(Text(text.keys[row].key), text.keys[row].Line()), row, 0);
+        keyTable->addWidget(Unread(Text(text.keys[row].what)), row, 1);
     }
     keys->addLayout(keyTable);
     page->addLayout(keys);
@@ -123,13 +174,10 @@ void RulesWindow::MarkSettled(int category) {
     mark_->setVisible(category >= 0);
     for (int r = 1; r < payTable_->rowCount(); ++r) {
         for (int column = 0; column < RulesText::kPayColumns; ++column) {
-            auto* label = static_cast<QLabel*>(payTable_->itemAtPosition(r, column)->widget());
-            if (label == mark_) continue;
-            label->setForegroundRole(r == row ? QPalette::HighlightedText : QPalette::WindowText);
-            if (column == kHandColumn) {
-                label->setAccessibleDescription(r == row ? settledName_ : QString());
-            }
+            payTable_->itemAtPosition(r, column)->widget()->setForegroundRole(
+                r == row ? QPalette::HighlightedText : QPalette::WindowText);
         }
+        payLines_[r - 1]->setAccessibleDescription(r == row ? settledName_ : QString());
     }
 }
 

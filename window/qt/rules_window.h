@@ -5,6 +5,7 @@
 
 #include <QRect>
 #include <QWidget>
+#include <vector>
 
 #include "rules_text.h"
 
@@ -25,6 +26,9 @@ public:
     QGridLayout* PayTable() const { return payTable_; }
     // The bar behind the marked row of the pay table; hidden while no row is marked.
     QWidget* Mark() const { return mark_; }
+    // The first cell of each row of the pay table, hand category c's at c, which a screen reader
+    // reads as the row's one line; it passes over the other cells.
+    const std::vector<QWidget*>& PayLines() const { return payLines_; }
 
     // Marks the row of hand category `category`; -1 marks none.
     void MarkSettled(int category);
@@ -39,6 +43,7 @@ protected:
 private:
     QGridLayout* payTable_;
     QWidget* mark_;
+    std::vector<QWidget*> payLines_;
     QString settledName_;
 };
 

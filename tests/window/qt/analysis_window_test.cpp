@@ -232,5 +232,71 @@ TEST_F(AnalysisWindowTest, ScrollOnlyWhereTheScreenCutsThem) {
     }
 }
 
+// Both windows cut in their height and, the analysis, in its width, clicked into: the scroll
+// area has the focus, and scrolls by the arrows a line, by Page Up and Page Down what is in
+// view, by Home and End to the top and the end. The keys that close them still do.
+TEST_F(AnalysisWindowTest, ScrollByTheKeysOfAScrolledPage) {
+    const QRect point(0, 0, 1, 1);
+    for (const bool rules : {true, false}) {
+        std::unique_ptr<QWidget> window;
+        const auto place = [&](const QRect& screen) {
+            if (rules) {
+                auto made = std::make_unique<RulesWindow>(form_.get(), QString("Ort"));
+                made->PlaceBeside(point, screen);
+                window = std::move(made);
+            } else {
+                auto made = std::make_unique<AnalysisWindow>(form_.get());
+                made->PlaceBeside(point, screen);
+                window = std::move(made);
+            }
+        };
+        place(QRect(0, 0, 4000, 4000));
+        const QSize whole = window->frameGeometry().size();
+        place(QRect(0, 0, whole.width() + (rules ? 100 : -100), whole.height() / 3));
+        window->show();
+        // As a click into it makes it: Qt counts a window beside the active one as active too.
+        window->activateWindow();
+        ASSERT_TRUE(Eventually([&] { return QApplication::activeWindow() == window.get(); }));
+        auto* scroll = window->findChild<QScrollArea*>();
+        ASSERT_EQ(QApplication::focusWidget(), scroll);
+        const QScrollBar* bar = scroll->verticalScrollBar();
+        const int line = bar->singleStep();
+        const int seen = bar->pageStep();
+        const int end = bar->maximum();
+        ASSERT_GT(end, seen + 2 * line);
+        struct Step {
+            Qt::Key key;
+            int at;
+        };
+        for (const Step& step :
+             {Step{Qt::Key_Down, line}, Step{Qt::Key_Down, 2 * line}, Step{Qt::Key_Up, line},
+              Step{Qt::Key_PageDown, line + seen}, Step{Qt::Key_PageUp, line},
+              Step{Qt::Key_End, end}, Step{Qt::Key_Down, end}, Step{Qt::Key_Home, 0},
+              Step{Qt::Key_Up, 0}}) {
+            QTest::keyClick(QApplication::focusWidget(), step.key);
+            EXPECT_EQ(bar->value(), step.at) << (rules ? "rules, " : "analysis, ") << step.key;
+        }
+        if (!rules) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            EXPECT_EQ(scroll->horizontalScrollBar()->value(), line);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+            EXPECT_EQ(scroll->horizontalScrollBar()->value(), 0);
+        }
+    }
+    for (const Qt::Key key : {Qt::Key_F1, Qt::Key_F3, Qt::Key_Escape}) {
+        const bool isRules = key != Qt::Key_F3;
+        QTest::keyClick(form_.get(), isRules ? Qt::Key_F1 : Qt::Key_F3);
+        QWidget* window = isRules ? Rules() : Analysis();
+        ASSERT_NE(window, nullptr);
+        window->activateWindow();
+        ASSERT_TRUE(Eventually([&] { return QApplication::activeWindow() == window; }));
+        ASSERT_EQ(QApplication::focusWidget(), window->findChild<QScrollArea*>());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), key);
+        ASSERT_TRUE(Eventually([&] { return Rules() == nullptr && Analysis() == nullptr; })) << key;
+        ASSERT_TRUE(Becomes([] { return QApplication::focusWidget(); }, form_->Button1));
+    }
+}
+
 }  // namespace
 }  // namespace quintel

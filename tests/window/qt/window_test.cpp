@@ -27,6 +27,7 @@
 #include "main_window.h"
 #include "pay_table.h"
 #include "record.h"
+#include "rules_text.h"
 #include "rules_window.h"
 #include "wait.h"
 
@@ -478,6 +479,56 @@ TEST_F(WindowTest, TheRulesStayOpenWhileRoundsArePlayedAndMarkEachSettledHand) {
     QTest::keyClick(form_.get(), Qt::Key_F1);
     ASSERT_NE(Rules(), nullptr);
     ASSERT_TRUE(Becomes([&] { return MarkedCategory(*Rules()); }, static_cast<int>(kFourOfAKind)));
+}
+
+// What a screen reader meets walking the accessible objects from `top` down: each object's
+// name, with its description after a tab where it has one.
+void Walk(QAccessibleInterface* top, QStringList& met) {
+    for (int i = 0; i < top->childCount(); ++i) {
+        QAccessibleInterface* child = top->child(i);
+        if (child == nullptr || child->state().invisible) continue;
+        const QString description = child->text(QAccessible::Description);
+        met << child->text(QAccessible::Name) + (description.isEmpty() ? "" : "\t" + description);
+        Walk(child, met);
+    }
+}
+
+// Each row of the rules' tables is one text of one line, as on Windows, and the row of the hand
+// settled last says so; no cell of theirs is met on its own.
+TEST_F(WindowTest, EachRowOfTheRulesTablesReadsAsOneLine) {
+    Open(kZeros);
+    ASSERT_TRUE(Eventually([&] { return !form_->Timer1->isActive(); }));
+    QTest::keyClick(form_.get(), Qt::Key_F1);
+    ASSERT_NE(Rules(), nullptr);
+    const RulesText text = quintel::Rules(RecordPlace());
+    const auto met = [&] {
+        QStringList all;
+        Walk(QAccessible::queryAccessibleInterface(Rules()), all);
+        return all;
+    };
+    QStringList lines{QString::fromStdString(text.payColumnsLine)};
+    for (const std::string& line : text.payLines) lines << QString::fromStdString(line);
+    for (const RulesText::KeyRow& key : text.keys) lines << QString::fromStdString(key.Line());
+    EXPECT_EQ(lines[1], QString::fromUtf8("Sie haben nichts: Gewinn 0, Häufigkeit 27,7702 %"));
+    QStringList all = met();
+    for (const QString& line : lines) EXPECT_EQ(all.count(line), 1) << line.toStdString();
+    for (const QString& cell : {"Gewinn", "50", "48,1234 %", "Esc", "Start"}) {
+        EXPECT_FALSE(all.contains(cell)) << cell.toStdString();
+    }
+    for (const QWidget* line : Rules()->PayLines()) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QWidget*>(line))->role(),
+                  QAccessible::StaticText);
+    }
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(Becomes([&] { return MarkedCategory(*Rules()); }, static_cast<int>(kThreeOfAKind)));
+    all = met();
+    const QString drilling = lines[kThreeOfAKind + 1];
+    EXPECT_EQ(drilling, QString::fromUtf8("Drilling: Gewinn 200, Häufigkeit 7,2415 %"));
+    EXPECT_EQ(all.count(drilling + "\tzuletzt bewertet"), 1);
+    EXPECT_EQ(all.filter("\tzuletzt bewertet").size(), 1);
 }
 
 // Where the rules window goes for a main window at (254, 148) of 495 x 225 on screens of
