@@ -46,6 +46,7 @@ const std::array<ControlDescription, kControlCount> kControls{{
     Text("Label8", 208, 142, 89, "Sie haben verloren", false),
     Text("Label9", 8, 212, 82, "Aktueller Rekord:"),
     Text("Label10", 96, 212, 6, "0"),
+    Text("Label11", 208, 160, 171, "Mit F2 beginnen Sie ein neues Spiel", false),
     {"Button1", Kind::Button, {160, 184, 75, 25}, "&Start", {}, true, 0},
     {"CheckBox1", Kind::CheckBox, {53, 112, 44, 17}, {}, "Karte 1 tauschen", false, 1},
     {"CheckBox2", Kind::CheckBox, {150, 112, 43, 17}, {}, "Karte 2 tauschen", false, 2},
@@ -70,6 +71,15 @@ int SlotAt(int x, int y) {
         }
     }
     return 0;
+}
+
+Bounds OnScreen(const Bounds& window, const Bounds& screen) {
+    const auto into = [](int at, int length, int from, int room) {
+        return std::max(from, std::min(at, from + room - length));
+    };
+    return {into(window.left, window.width, screen.left, screen.width),
+            into(window.top, window.height, screen.top, screen.height), window.width,
+            window.height};
 }
 
 Bounds BesideMainWindow(const Bounds& main, int width, int height, const Bounds& screen, int gap) {
