@@ -2,6 +2,7 @@
 // The analysis window's texts; every figure is exact until it is written to two decimals.
 #include "analysis_text.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "best_play_figures.h"
@@ -57,6 +58,33 @@ std::string Verdict(const RoundReview& review) {
     // would show as no cost at all.
     if (review.Cost() * 200 < kWorthUnit) return "Kosten: unter 0,01";
     return "Kosten: " + WorthText(review.Cost());
+}
+
+AnalysisColumns Columns(const std::function<int(const std::string&)>& measure,
+                        const std::function<int(int)>& scaled) {
+    const auto width = [&](int layout, const std::vector<std::string>& texts) {
+        int widest = 0;
+        for (const std::string& text : texts) widest = std::max(widest, measure(text));
+        return std::max(scaled(layout), widest + 2 * scaled(2));
+    };
+    std::vector<std::string> cards{std::string(kKeep), std::string(kExchange)};
+    for (int n = 1; n <= kDeckSize; ++n) cards.push_back(CardName(n));
+    // The largest figures: a straight flush kept, and a run of it alone.
+    const std::string best = WorthText(kPayTable[kStraightFlush].win * kWorthUnit);
+    AnalysisColumns columns;
+    columns.grid.push_back(width(AnalysisText::kRankWidth, {"Rang", std::to_string(kHolds)}));
+    for (int k = 0; k < kHandSize; ++k) {
+        columns.grid.push_back(width(AnalysisText::kCardWidth, cards));
+    }
+    columns.grid.push_back(width(AnalysisText::kWorthWidth, {"Erwartung " + best}));
+    columns.grid.push_back(width(AnalysisText::kMineWidth, {"Ihre Wahl"}));
+    std::vector<std::string> labels;
+    for (const AnalysisText::TallyRow& row : Analysis(std::nullopt, {}, false).tally) {
+        labels.push_back(row.label);
+    }
+    columns.tally = {width(AnalysisText::kTallyLabelWidth, labels),
+                     width(AnalysisText::kTallyValueWidth, {best + " % der Einsätze"})};
+    return columns;
 }
 
 AnalysisText Analysis(const std::optional<RoundReview>& last, const RunTally& rounds,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,18 @@ struct AnalysisText {
     std::vector<TallyRow> tally;
     std::string close;  // the caption of the button that closes the window
 };
+
+// The widths of the holds' grid (the rank, a column per dealt card, the expected win, the
+// mark) and of the tally's two columns, in a front end's pixels: each the layout's width,
+// `scaled`, or the widest text the column can show, as `measure` gives it in the headings'
+// bold face, with `scaled(2)` to spare on each side, whichever is wider, so that a face wider
+// than the layout's cuts nothing.
+struct AnalysisColumns {
+    std::vector<int> grid;
+    std::vector<int> tally;
+};
+AnalysisColumns Columns(const std::function<int(const std::string&)>& measure,
+                        const std::function<int(int)>& scaled);
 
 // The verdict alone: "Beste Wahl", or what the hold cost ("Kosten: 12,35").
 std::string Verdict(const RoundReview& review);

@@ -38,6 +38,11 @@ RulesText Rules(std::string_view recordPlace) {
         rules.payRows.push_back({std::string(kPayTable[category].text),
                                  DecimalText(kPayTable[category].win),
                                  std::string(kBestPlayFinals[category].percent)});
+        const auto& row = rules.payRows.back();
+        rules.payLines.push_back(
+            row[RulesText::kHandColumn] + ": " + rules.payColumns[RulesText::kWinColumn] + " " +
+            row[RulesText::kWinColumn] + ", " + rules.payColumns[RulesText::kBestPlayColumn] + " " +
+            row[RulesText::kBestPlayColumn]);
     }
     rules.paysNote =
         "Das Ass zählt nur hoch: Ass, 2, 3, 4, 5 ist keine Straße. Ein Flach zahlt weniger als "

@@ -28,6 +28,7 @@ struct RulesText {
     struct KeyRow {
         std::string key;
         std::string what;
+        std::string Line() const { return key + ": " + what; }  // as a screen reader reads it
     };
 
     std::string title;
@@ -41,6 +42,8 @@ struct RulesText {
     std::string paysHeading;
     std::array<std::string, kPayColumns> payColumns;
     std::vector<std::array<std::string, kPayColumns>> payRows;
+    // Each of the rows as a screen reader reads it: "1 Paar: Gewinn 50, Häufigkeit 48,1234 %".
+    std::vector<std::string> payLines;
     std::string paysNote;
     std::string settled;  // what a screen reader hears of the row of the hand settled last
     std::string keysHeading;

@@ -32,7 +32,7 @@ export VIRTUAL_SCREEN=1600x1000x24
 # shellcheck source=../../scripts/virtual_display.sh
 source scripts/virtual_display.sh
 # shellcheck source=../../scripts/wine_prefix.sh
-source scripts/wine_prefix.sh "$windows/wine"
+source scripts/wine_prefix.sh win32 "$windows/wine"
 wine "$setup" /S </dev/null
 quintel=$(winepath -u "$(wine cmd /c echo "%LOCALAPPDATA%" </dev/null | tr -d '\r')")/Programs/Quintel/quintel.exe
 names=(label controls quintel)

@@ -32,7 +32,7 @@ function(quintel_program_tests)
   add_executable(window_texts window_texts.cpp)
   add_test(NAME e2e_play_wine
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/play_test.sh --wine $<TARGET_FILE:quintel>
-      $<TARGET_FILE:window_texts> ${CMAKE_BINARY_DIR}/wine)
+      $<TARGET_FILE:window_texts> ${QUINTEL_WINDOWS_ARCH} ${QUINTEL_WINE_PREFIX})
   set_tests_properties(e2e_play_wine PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77
     RESOURCE_LOCK "${QUINTEL_LOCK_RECORD};${QUINTEL_LOCK_DESKTOP}")
 endfunction()
@@ -41,7 +41,7 @@ endfunction()
 function(quintel_package_tests)
   add_test(NAME package_windows
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_package_test.sh ${CMAKE_BINARY_DIR}
-      ${PROJECT_VERSION} $<TARGET_FILE:window_texts>)
+      ${PROJECT_VERSION} $<TARGET_FILE:window_texts> ${QUINTEL_WINDOWS_ARCH})
   set_tests_properties(package_windows PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77
     RESOURCE_LOCK "${QUINTEL_LOCK_RECORD};${QUINTEL_LOCK_DESKTOP}")
 endfunction()

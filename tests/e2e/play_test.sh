@@ -6,7 +6,7 @@
 # build's Wine prefix, and the texts of its controls are read back from the window as well.
 # Every wait polls for what it needs, with a deadline.
 # Usage: play_test.sh PROGRAM
-#        play_test.sh --wine PROGRAM.exe WINDOW_TEXTS.exe PREFIX_DIR
+#        play_test.sh --wine PROGRAM.exe WINDOW_TEXTS.exe win32|win64 PREFIX_DIR
 set -euo pipefail
 here=$(dirname "${BASH_SOURCE[0]}")
 
@@ -40,7 +40,7 @@ source "$here/../../scripts/virtual_display.sh"
 if $wine; then
     window_texts=$2
     # shellcheck source=../../scripts/wine_prefix.sh
-    source "$here/../../scripts/wine_prefix.sh" "$3"
+    source "$here/../../scripts/wine_prefix.sh" "$3" "$4"
     # Each run starts without a record, as on a new machine.
     wine reg delete 'HKCU\Software\Orvell\Quintel' /f </dev/null >/dev/null 2>&1 || true
     run=(wine "$program")

@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Makes the zip and the installer with scripts/package windows from a Windows build, checks the
-# zip's files, then, in the build's Wine prefix on a virtual display: the installer's and the
-# uninstaller's windows name the game at their foot, not the tool that made them (their texts
-# read back by window_texts.exe); it installs silently as a player without administrator rights
-# would: the program, with its version information, in the user's programs folder, its
-# Start-menu entry and its entry in the installed programs; the installed program starts and
-# stores its record; the silent uninstaller removes the program and its entries and leaves the
-# record as it was.
-# Usage: windows_package_test.sh BUILD_DIR VERSION WINDOW_TEXTS_EXE
+# zip's files and its program's version information, then, in the build's Wine prefix on a
+# virtual display: the installer's and the uninstaller's windows name the game at their foot,
+# not the tool that made them (their texts read back by window_texts.exe); it installs silently
+# as a player without administrator rights would: the program, with its version information, in
+# the user's programs folder, its Start-menu entry and its entry in the installed programs; the
+# installed program starts and stores its record; the silent uninstaller removes the program and
+# its entries and leaves the record as it was. The installer is a 32-bit program: in the 64-bit
+# build (win64), made for a kernel that runs no 32-bit program, that part is reported as skipped.
+# Usage: windows_package_test.sh BUILD_DIR VERSION WINDOW_TEXTS_EXE win32|win64
 set -euo pipefail
 build=$(cd "$1" && pwd)
 version=$2
 window_texts=$3
+arch=$4
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 for tool in wine makensis Xvfb xdotool; do
@@ -31,9 +33,33 @@ setup=$(grep -x ".*/quintel-$version-win32-setup\.exe" <<<"$made") ||
     fail "no quintel-$version-win32-setup.exe: $made"
 [ "$(cmake -E tar tf "$zip" | sort | tr '\n' ' ')" = "Quintel/ Quintel/LIESMICH.txt Quintel/quintel.exe " ] ||
     fail "the zip holds $(cmake -E tar tf "$zip" | tr '\n' ' ')"
+# A program's version information, as the file's properties show it: each name, after the
+# entry's sizes, then its text, in UTF-16 between zeros.
+version_info() { # EXE NAME
+    { iconv -f UTF-16LE -t UTF-8 -c <"$1" 2>/dev/null || true; } | tr '\0' '\n' |
+        awk -v name="$2" 'found && NF { print; exit }
+            substr($0, length($0) - length(name) + 1) == name { found = 1 }'
+}
+expect_version_info() { # EXE
+    local field
+    for field in ProductName:Quintel ProductVersion:"$version" FileVersion:"$version" CompanyName:Orvell; do
+        [ "$(version_info "$1" "${field%%:*}")" = "${field#*:}" ] ||
+            fail "$1's ${field%%:*} is '$(version_info "$1" "${field%%:*}")', not '${field#*:}'"
+    done
+    [[ "$(version_info "$1" FileDescription)" == "Quintel – Fünf-Karten-Poker"* ]] ||
+        fail "$1's FileDescription is '$(version_info "$1" FileDescription)'"
+}
+(cd "$work" && cmake -E tar xf "$zip")
+expect_version_info "$work/Quintel/quintel.exe"
+if [ "$arch" = win64 ]; then
+    [ "$(head -c2 "$setup")" = MZ ] || fail "$setup is no Windows program"
+    echo "windows_package_test: skipped: the installer is a 32-bit program, not run in the 64-bit" \
+        "build; $(basename "$zip") and its program's version information checked, $(basename "$setup") made"
+    exit 77
+fi
 
 # shellcheck source=../../scripts/wine_prefix.sh
-source "$source_dir/scripts/wine_prefix.sh" "$build/wine"
+source "$source_dir/scripts/wine_prefix.sh" "$arch" "$build/wine"
 # The Unix path of a folder that Windows names by a variable.
 folder() { winepath -u "$(wine cmd /c echo "%$1%" </dev/null | tr -d '\r')"; }
 reg_value() { # KEY VALUE: the value's data, or nothing
@@ -71,19 +97,7 @@ wine "$setup" /S </dev/null || fail "the silent install failed"
 [ -f "$programs/quintel.exe" ] || fail "quintel.exe is not in $programs"
 [ -f "$menu_entry" ] || fail "no Start-menu entry $menu_entry"
 installed_exe=$(winepath -w "$programs/quintel.exe")
-# Its version information, as the file's properties show it: each name, after the entry's
-# sizes, then its text, in UTF-16 between zeros.
-version_info() {
-    { iconv -f UTF-16LE -t UTF-8 -c <"$programs/quintel.exe" 2>/dev/null || true; } | tr '\0' '\n' |
-        awk -v name="$1" 'found && NF { print; exit }
-            substr($0, length($0) - length(name) + 1) == name { found = 1 }'
-}
-for field in ProductName:Quintel ProductVersion:"$version" FileVersion:"$version" CompanyName:Orvell; do
-    [ "$(version_info "${field%%:*}")" = "${field#*:}" ] ||
-        fail "the program's ${field%%:*} is '$(version_info "${field%%:*}")', not '${field#*:}'"
-done
-[[ "$(version_info FileDescription)" == "Quintel – Fünf-Karten-Poker"* ]] ||
-    fail "the program's FileDescription is '$(version_info FileDescription)'"
+expect_version_info "$programs/quintel.exe"
 expect_entry() { # VALUE DATA
     [ "$(reg_value "$uninstall_key" "$1")" = "$2" ] ||
         fail "the uninstall entry's $1 is '$(reg_value "$uninstall_key" "$1")', not '$2'"

@@ -2,6 +2,7 @@
 // The analysis window on Qt, laid out from its texts.
 #include "analysis_window.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -32,11 +33,19 @@ QStringList Strings(std::initializer_list<std::string> texts) {
     return list;
 }
 
+// A line is a text to a screen reader, read by its name, not a pane it might pass over.
+QAccessibleInterface* LineAsText(const QString&, QObject* object) {
+    auto* line = dynamic_cast<AnalysisLine*>(object);
+    return line != nullptr ? new QAccessibleWidget(line, QAccessible::StaticText) : nullptr;
+}
+
 }  // namespace
 
 AnalysisLine::AnalysisLine(QWidget* parent, std::vector<int> columns)
     : QWidget(parent), columns_(std::move(columns)) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    static const bool installed = (QAccessible::installFactory(LineAsText), true);
+    (void)installed;
 }
 
 void AnalysisLine::SetCells(const QStringList& cells, const QString& line, bool marked) {
@@ -87,10 +96,11 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     page->addWidget(notice_);
     page->addSpacing(AnalysisText::kPartGap);
 
-    std::vector<int> grid{AnalysisText::kRankWidth};
-    for (int k = 0; k < kHandSize; ++k) grid.push_back(AnalysisText::kCardWidth);
-    grid.push_back(AnalysisText::kWorthWidth);
-    grid.push_back(AnalysisText::kMineWidth);
+    const QFontMetrics bold(Bold(font()));
+    const AnalysisColumns columns =
+        Columns([&bold](const std::string& text) { return bold.horizontalAdvance(FromUtf8(text)); },
+                [](int pixels) { return pixels; });
+    const std::vector<int>& grid = columns.grid;
     cards_ = new AnalysisLine(sheet, grid);
     cards_->setFont(Bold(font()));
     page->addWidget(cards_);
@@ -103,11 +113,10 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     tallyHeading_ = Text(sheet);
     tallyHeading_->setFont(Bold(font()));
     page->addWidget(tallyHeading_);
-    const std::vector<int> columns{AnalysisText::kTallyLabelWidth, AnalysisText::kTallyValueWidth};
     // As many lines as the tally has, whatever the round.
     const AnalysisText empty = Analysis(std::nullopt, {}, false);
     for (std::size_t row = 0; row < empty.tally.size(); ++row) {
-        tally_.push_back(new AnalysisLine(sheet, columns));
+        tally_.push_back(new AnalysisLine(sheet, columns.tally));
         page->addWidget(tally_.back());
     }
     ScrolledPage(*this, sheet, FromUtf8(empty.close));

@@ -23,6 +23,7 @@ public:
     // A marked line is drawn in the colours of a selection.
     void SetCells(const QStringList& cells, const QString& line, bool marked = false);
     const QStringList& Cells() const { return cells_; }
+    const std::vector<int>& Columns() const { return columns_; }
     QSize sizeHint() const override;
 
 protected:

@@ -61,9 +61,11 @@ public:
     NamedAccessible(ComPtr<IAccessible> standard, const Spoken& spoken)
         : standard_(std::move(standard)), spoken_(spoken) {}
 
-    // IUnknown
+    // IUnknown. The ids by __uuidof, never by the IID_ symbols: 64-bit mingw-w64's oleacc import
+    // library has IID_IAccessible as a function, so that in a program linked with oleacc the
+    // symbol is the bytes of its import stub, no interface's id.
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
-        if (id == IID_IUnknown || id == IID_IDispatch || id == IID_IAccessible) {
+        if (id == __uuidof(IUnknown) || id == __uuidof(IDispatch) || id == __uuidof(IAccessible)) {
             *object = static_cast<IAccessible*>(this);
             AddRef();
             return S_OK;
@@ -181,7 +183,7 @@ LRESULT CALLBACK Answer(HWND control, UINT message, WPARAM w, LPARAM l, UINT_PTR
             SUCCEEDED(
                 oleacc.createStdAccessibleObject(control, OBJID_CLIENT, IID_PPV_ARGS(&standard)))) {
             auto* named = new NamedAccessible(std::move(standard), *spoken);
-            const LRESULT result = oleacc.lresultFromObject(IID_IAccessible, w, named);
+            const LRESULT result = oleacc.lresultFromObject(__uuidof(IAccessible), w, named);
             named->Release();
             return result;
         }

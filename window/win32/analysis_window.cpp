@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include "cell_line.h"
 #include "placement.h"
 
 namespace quintel {
@@ -16,10 +17,10 @@ constexpr DWORD kAnalysisExStyle = WS_EX_DLGMODALFRAME;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 
-HWND Static(HWND parent, DWORD style, int x, int y, int width, int height, HFONT font, int id) {
-    HWND label = CreateWindowExW(
-        0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX | style, x, y, width, height, parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+HWND Static(HWND parent, int x, int y, int width, int height, HFONT font) {
+    HWND label =
+        CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX | SS_LEFT, x, y,
+                        width, height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return label;
 }
@@ -47,37 +48,33 @@ AnalysisWindow::AnalysisWindow(HWND owner, const RECT& beside, const AnalysisTex
     window_ = CreateWindowExW(kAnalysisExStyle, kAnalysisClass, Wide(text.title).c_str(),
                               kAnalysisStyle, 0, 0, 0, 0, owner, nullptr, program, this);
 
-    std::vector<int> grid{px(AnalysisText::kRankWidth)};
-    for (int k = 0; k < kHandSize; ++k) grid.push_back(px(AnalysisText::kCardWidth));
-    grid.push_back(px(AnalysisText::kWorthWidth));
-    grid.push_back(px(AnalysisText::kMineWidth));
-    const std::vector<int> tally{px(AnalysisText::kTallyLabelWidth),
-                                 px(AnalysisText::kTallyValueWidth)};
+    const AnalysisColumns columns =
+        Columns([this](const std::string& text) { return TextWidth(bold_.get(), Wide(text)); }, px);
+    const std::vector<int>& grid = columns.grid;
+    const std::vector<int>& tally = columns.tally;
     const int left = px(AnalysisText::kMargin);
     const int width = std::accumulate(grid.begin(), grid.end(), 0);
     const int line = px(kTextHeight + 2);
     const int step = line + px(AnalysisText::kLineGap);
     int y = px(AnalysisText::kMargin);
-    verdict_ = Static(window_, SS_LEFT, left, y, width, line, bold_.get(), 0);
+    verdict_ = Static(window_, left, y, width, line, bold_.get());
     y += step;
-    notice_ = Static(window_, SS_LEFT, left, y, width, line, font_.get(), 0);
+    notice_ = Static(window_, left, y, width, line, font_.get());
     y += step + px(AnalysisText::kPartGap);
 
     const auto addLine = [&](const std::vector<int>& columns, bool bold) {
-        const int id = kFirstLineId + static_cast<int>(lines_.size());
-        const int lineWidth = std::accumulate(columns.begin(), columns.end(), 0);
-        lines_.push_back({Static(window_, SS_OWNERDRAW, left, y, lineWidth, line,
-                                 bold ? bold_.get() : font_.get(), id),
-                          columns,
-                          {},
-                          false,
-                          bold});
+        CellLine& added = lines_.emplace_back();
+        added.font = bold ? bold_.get() : font_.get();
+        added.columns = columns;
+        added.inset = px(2);
+        CreateCellLine(added, window_, kFirstLineId + static_cast<int>(lines_.size() - 1), left, y,
+                       line);
         y += step;
     };
     addLine(grid, true);
     for (int row = 0; row < AnalysisText::kMostRows; ++row) addLine(grid, false);
     y += px(AnalysisText::kPartGap);
-    tallyHeading_ = Static(window_, SS_LEFT, left, y, width, line, bold_.get(), 0);
+    tallyHeading_ = Static(window_, left, y, width, line, bold_.get());
     y += step;
     for (std::size_t row = 0; row < text.tally.size(); ++row) addLine(tally, false);
     y += px(AnalysisText::kPartGap);
@@ -106,13 +103,9 @@ void AnalysisWindow::Close() {
 
 void AnalysisWindow::SetLine(std::size_t index, const std::vector<std::string>& cells,
                              const std::string& text, bool marked) {
-    Line& line = lines_[index];
-    line.cells.clear();
-    for (const std::string& cell : cells) line.cells.push_back(Wide(cell));
-    line.marked = marked;
-    // A static's text is the name a screen reader reads; its own drawing shows the cells.
-    SetWindowTextW(line.window, Wide(text).c_str());
-    InvalidateRect(line.window, nullptr, TRUE);
+    std::vector<std::wstring> wide;
+    for (const std::string& cell : cells) wide.push_back(Wide(cell));
+    SetCellLine(lines_[index], std::move(wide), Wide(text), marked);
 }
 
 void AnalysisWindow::Show(const AnalysisText& text) {
@@ -144,29 +137,6 @@ void AnalysisWindow::Show(const AnalysisText& text) {
     }
 }
 
-void AnalysisWindow::Draw(const DRAWITEMSTRUCT& item) const {
-    const std::size_t index = item.CtlID - kFirstLineId;
-    if (index >= lines_.size()) return;
-    const Line& line = lines_[index];
-    const int back = line.marked ? COLOR_HIGHLIGHT : COLOR_BTNFACE;
-    FillRect(item.hDC, &item.rcItem, GetSysColorBrush(back));
-    SetBkMode(item.hDC, TRANSPARENT);
-    SetTextColor(item.hDC, GetSysColor(line.marked ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-    const HGDIOBJ old = SelectObject(item.hDC, line.bold ? bold_.get() : font_.get());
-    const int inset = Scaled(2, WindowDpi(window_));
-    int left = item.rcItem.left;
-    for (std::size_t column = 0; column < line.columns.size(); ++column) {
-        if (column < line.cells.size()) {
-            RECT cell{left + inset, item.rcItem.top, left + line.columns[column] - inset,
-                      item.rcItem.bottom};
-            DrawTextW(item.hDC, line.cells[column].c_str(), -1, &cell,
-                      DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-        }
-        left += line.columns[column];
-    }
-    SelectObject(item.hDC, old);
-}
-
 bool AnalysisWindow::PreTranslate(MSG& message) {
     return IsDialogMessageW(window_, &message) != FALSE;
 }
@@ -186,9 +156,12 @@ LRESULT CALLBACK AnalysisWindow::Procedure(HWND window, UINT message, WPARAM w, 
         case WM_CLOSE:
             analysis->Close();
             return 0;
-        case WM_DRAWITEM:
-            analysis->Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(l));
+        case WM_DRAWITEM: {
+            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(l);
+            const std::size_t index = item.CtlID - kFirstLineId;
+            if (index < analysis->lines_.size()) DrawCellLine(analysis->lines_[index], item);
             return TRUE;
+        }
         default:
             return DefWindowProcW(window, message, w, l);
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis_text.h"
+#include "cell_line.h"
 #include "controls.h"
 
 namespace quintel {
@@ -33,19 +34,9 @@ public:
     bool PreTranslate(MSG& message);
 
 private:
-    // One line of cells at fixed columns, a static control whose text is the whole line as a
-    // screen reader reads it.
-    struct Line {
-        HWND window;
-        std::vector<int> columns;  // widths in the window's pixels
-        std::vector<std::wstring> cells;
-        bool marked = false;  // drawn in the colours of a selection
-        bool bold = false;
-    };
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
     void SetLine(std::size_t line, const std::vector<std::string>& cells, const std::string& text,
                  bool marked = false);
-    void Draw(const DRAWITEMSTRUCT& item) const;
     void Close();
 
     HWND window_ = nullptr;
@@ -54,7 +45,7 @@ private:
     HWND verdict_ = nullptr;
     HWND notice_ = nullptr;
     HWND tallyHeading_ = nullptr;
-    std::vector<Line> lines_;  // the headings, the holds' rows, the tally's
+    std::vector<CellLine> lines_;  // the headings, the holds' rows, the tally's
 };
 
 }  // namespace quintel

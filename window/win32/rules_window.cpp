@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "accessible_name.h"
+#include "cell_line.h"
 #include "placement.h"
 
 namespace quintel {
@@ -15,6 +16,8 @@ constexpr wchar_t kRulesClass[] = L"QuintelRules";
 constexpr DWORD kRulesStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
+// Ids of the tables' lines, by their index; below them the dialog's own ids.
+constexpr int kFirstLineId = 100;
 
 // The size of a text in a font, its lines broken at their words to fit `wrap` when it is given.
 SIZE Measure(HFONT font, const std::wstring& text, int wrap = 0) {
@@ -41,7 +44,7 @@ public:
         const std::wstring wide = Wide(text);
         const HFONT font = heading ? bold_ : font_;
         const SIZE size = Measure(font, wide);
-        return Place(wide, font, x, y, SS_LEFT, size.cx, size.cy);
+        return Place(wide, font, x, y, size.cx, size.cy);
     }
 
     // Paragraphs at (x, y), wrapped to the rules' width; returns their bottom.
@@ -49,15 +52,14 @@ public:
         const std::wstring wide = Wide(text);
         const int wrap = Px(RulesText::kTextWidth);
         const SIZE size = Measure(font_, wide, wrap);
-        Place(wide, font_, x, y, SS_LEFT, wrap, size.cy);
+        Place(wide, font_, x, y, wrap, size.cy);
         return y + size.cy;
     }
 
     // A static text of this size; the page's right edge follows it.
-    HWND Place(const std::wstring& wide, HFONT font, int x, int y, DWORD align, int width,
-               int height) {
+    HWND Place(const std::wstring& wide, HFONT font, int x, int y, int width, int height) {
         HWND label = CreateWindowExW(0, L"STATIC", wide.c_str(),
-                                     WS_CHILD | WS_VISIBLE | SS_NOPREFIX | align, x, y, width,
+                                     WS_CHILD | WS_VISIBLE | SS_NOPREFIX | SS_LEFT, x, y, width,
                                      height, window_, nullptr, GetModuleHandleW(nullptr), nullptr);
         SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         right_ = std::max(right_, x + width);
@@ -74,12 +76,13 @@ public:
         return Paragraphs(section.body, x, y);
     }
 
-    // A table of rows of cells, columns after the first right-aligned when `numbers`; returns
-    // its bottom right, and every cell's window by row. The columns share what the page's width
-    // leaves beyond their own, as the Linux window's grid spreads them; a right-aligned cell
-    // reaches back to the one before it, so that a marked row is one band across the table.
-    POINT Table(const std::vector<std::vector<std::string>>& rows, int x, int y, bool numbers,
-                std::vector<HWND>* cells, std::size_t headingRows) {
+    // A table of rows of cells, a line each whose text is the row as a screen reader reads it
+    // (`lines`), columns after the first right-aligned when `numbers`, the first `headingRows`
+    // in bold; returns its bottom. The columns share what the page's width leaves beyond their
+    // own, as the Linux window's grid spreads them.
+    int Table(const std::vector<std::vector<std::string>>& rows,
+              const std::vector<std::string>& lines, int x, int y, bool numbers,
+              std::size_t headingRows, std::vector<CellLine>& table, int firstId) {
         const std::size_t columns = rows.front().size();
         std::vector<int> widths(columns, 0);
         int height = 0;
@@ -96,23 +99,24 @@ public:
         const int spare = std::max(0, Px(RulesText::kTextWidth) - natural);
         const int count = static_cast<int>(columns);
         for (int c = 0; c < count; ++c) widths[c] += spare * (c + 1) / count - spare * c / count;
+        std::vector<bool> right(columns, numbers);
+        right.front() = false;
         int bottom = y;
-        int right = x;
         for (std::size_t r = 0; r < rows.size(); ++r) {
-            int left = x;
-            for (std::size_t c = 0; c < columns; ++c) {
-                const bool alignRight = numbers && c > 0;
-                const int from = alignRight ? left - gap : left;
-                const std::wstring text = Wide(rows[r][c]);
-                HWND cell = Place(text, r < headingRows ? bold_ : font_, from, bottom,
-                                  alignRight ? SS_RIGHT : SS_LEFT, left + widths[c] - from, height);
-                if (cells != nullptr) cells->push_back(cell);
-                left += widths[c] + gap;
-            }
-            right = std::max(right, left - gap);
+            CellLine& line = table.emplace_back();
+            line.font = r < headingRows ? bold_ : font_;
+            line.columns = widths;
+            line.right = right;
+            line.gap = gap;
+            CreateCellLine(line, window_, firstId + static_cast<int>(table.size() - 1), x, bottom,
+                           height);
+            std::vector<std::wstring> cells;
+            for (const std::string& cell : rows[r]) cells.push_back(Wide(cell));
+            SetCellLine(line, std::move(cells), Wide(lines[r]), false);
+            right_ = std::max(right_, x + natural + spare);
             bottom += height + Px(RulesText::kRowGap);
         }
-        return {right, bottom - Px(RulesText::kRowGap)};
+        return bottom - Px(RulesText::kRowGap);
     }
 
     int Right() const { return right_; }
@@ -153,15 +157,25 @@ RulesWindow::RulesWindow(HWND owner, const RECT& beside, const RulesText& text)
     page.Text(text.paysHeading, left, y, true);
     y += page.Size(text.paysHeading, true).cy + page.Px(RulesText::kHeadingGap);
     std::vector<std::vector<std::string>> pays{{text.payColumns.begin(), text.payColumns.end()}};
+    std::vector<std::string> payLines{text.payColumns[0] + ", " + text.payColumns[1] + ", " +
+                                      text.payColumns[2]};
     for (const auto& row : text.payRows) pays.emplace_back(row.begin(), row.end());
-    y = page.Table(pays, left, y, true, &payCells_, 1).y + page.Px(RulesText::kHeadingGap);
+    payLines.insert(payLines.end(), text.payLines.begin(), text.payLines.end());
+    y = page.Table(pays, payLines, left, y, true, 1, lines_, kFirstLineId) +
+        page.Px(RulesText::kHeadingGap);
+    payRows_ = lines_.size();
     y = page.Paragraphs(text.paysNote, left, y) + page.Px(RulesText::kSectionGap);
 
     page.Text(text.keysHeading, left, y, true);
     y += page.Size(text.keysHeading, true).cy + page.Px(RulesText::kHeadingGap);
     std::vector<std::vector<std::string>> keys;
-    for (const RulesText::KeyRow& key : text.keys) keys.push_back({key.key, key.what});
-    y = page.Table(keys, left, y, false, nullptr, 0).y + page.Px(RulesText::kSectionGap);
+    std::vector<std::string> keyLines;
+    for (const RulesText::KeyRow& key : text.keys) {
+        keys.push_back({key.key, key.what});
+        keyLines.push_back(key.Line());
+    }
+    y = page.Table(keys, keyLines, left, y, false, 0, lines_, kFirstLineId) +
+        page.Px(RulesText::kSectionGap);
 
     y = page.Section(text.hint, left, y) + page.Px(RulesText::kSectionGap);
     y = page.Section(text.record, left, y) + page.Px(RulesText::kSectionGap);
@@ -181,15 +195,17 @@ RulesWindow::RulesWindow(HWND owner, const RECT& beside, const RulesText& text)
     ShowWindow(window_, SW_SHOWNOACTIVATE);
 }
 
-// The hand's cell of the marked row tells a screen reader that it was settled last.
+// The marked row tells a screen reader that it was settled last.
 void RulesWindow::MarkSettled(int category) {
-    if (marked_ >= 0) SetAccessibleDescription(PayCell(marked_ + 1, RulesText::kHandColumn), {});
-    if (category >= 0)
-        SetAccessibleDescription(PayCell(category + 1, RulesText::kHandColumn), settled_);
-    marked_ = category;
-    for (std::size_t cell = 0; cell < payCells_.size(); ++cell) {
-        InvalidateRect(payCells_[cell], nullptr, TRUE);
+    for (int row = 1; row < static_cast<int>(payRows_); ++row) {
+        CellLine& line = lines_[row];
+        const bool marked = row == category + 1;
+        if (line.marked == marked) continue;
+        line.marked = marked;
+        SetAccessibleDescription(line.window, marked ? settled_ : std::wstring());
+        InvalidateRect(line.window, nullptr, TRUE);
     }
+    marked_ = category;
 }
 
 RulesWindow::~RulesWindow() { Close(); }
@@ -217,21 +233,11 @@ LRESULT CALLBACK RulesWindow::Procedure(HWND window, UINT message, WPARAM w, LPA
         case WM_CLOSE:
             rules->Close();
             return 0;
-        case WM_CTLCOLORSTATIC: {
-            // The marked row of the pay table in the mark's colour, under the selection's text.
-            const auto& cells = rules->payCells_;
-            const auto cell = std::find(cells.begin(), cells.end(), reinterpret_cast<HWND>(l));
-            const bool marked =
-                rules->marked_ >= 0 && cell != cells.end() &&
-                (cell - cells.begin()) / RulesText::kPayColumns == rules->marked_ + 1;
-            if (marked && !rules->markBrush_)
-                rules->markBrush_.reset(CreateSolidBrush(MarkedColour()));
-            SetBkColor(reinterpret_cast<HDC>(w),
-                       marked ? MarkedColour() : GetSysColor(COLOR_BTNFACE));
-            SetTextColor(reinterpret_cast<HDC>(w),
-                         GetSysColor(marked ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-            return reinterpret_cast<LRESULT>(marked ? rules->markBrush_.get()
-                                                    : GetSysColorBrush(COLOR_BTNFACE));
+        case WM_DRAWITEM: {
+            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(l);
+            const std::size_t index = item.CtlID - kFirstLineId;
+            if (index < rules->lines_.size()) DrawCellLine(rules->lines_[index], item);
+            return TRUE;
         }
         default:
             return DefWindowProcW(window, message, w, l);

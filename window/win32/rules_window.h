@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cell_line.h"
 #include "controls.h"
 #include "rules_text.h"
 
@@ -24,10 +25,8 @@ public:
     RulesWindow& operator=(const RulesWindow&) = delete;
 
     HWND Handle() const { return window_; }
-    // The pay table's cell of a row (0: the headings; c + 1: hand category c) and column.
-    HWND PayCell(int row, int column) const {
-        return payCells_[RulesText::kPayColumns * row + column];
-    }
+    // The pay table's line of a row (0: the headings; c + 1: hand category c).
+    HWND PayLine(int row) const { return lines_[row].window; }
     // Marks the pay table's row of hand category c; -1 marks none.
     void MarkSettled(int category);
     int Marked() const { return marked_; }
@@ -42,10 +41,9 @@ private:
     HWND window_ = nullptr;
     Gdi<HFONT> font_;
     Gdi<HFONT> bold_;
-    Gdi<HBRUSH> markBrush_;
-    std::wstring settled_;  // what a screen reader hears of the marked row  // the marked row's
-                            // background, made when first drawn
-    std::vector<HWND> payCells_;
+    std::wstring settled_;         // what a screen reader hears of the marked row
+    std::vector<CellLine> lines_;  // the pay table's rows, then the keys'
+    std::size_t payRows_ = 0;
     int marked_ = -1;
 };
 

@@ -79,6 +79,8 @@ TEST_F(AnalysisWindowTest, OpensBesideTheGameAndTheRulesAndFollowsEachSettlement
     Round({Qt::Key_2});
     EXPECT_EQ(analysis->Verdict()->text(), QString("Runde 2: Kosten: 1055,32"));
     const AnalysisLine* mine = analysis->Holds()[AnalysisText::kShownHolds];
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<AnalysisLine*>(mine))->role(),
+              QAccessible::StaticText);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<AnalysisLine*>(mine))
                   ->text(QAccessible::Name),
               QString::fromUtf8("Halten Herz Ass, Pik König, Karo König, Herz König; Erwartung "
@@ -147,6 +149,48 @@ TEST_F(AnalysisWindowTest, NamesEachVerdictForAScreenReader) {
     Round({Qt::Key_2});
     EXPECT_EQ(name(), QString("Runde 3: Kosten: 1055,32"));
     EXPECT_EQ(verdict->text(), name());
+}
+
+// Every text a cell can hold fits its column, less the inset on each side, in the face the
+// window is drawn in, also a face wider than the layout's: each card's name in the headings'
+// bold face, the hold's words, the rank, the largest expected win, the mark of the player's
+// hold, and the tally's labels and largest share.
+TEST_F(AnalysisWindowTest, EveryCellFitsItsColumn) {
+    const QFont face = QApplication::font();
+    QFont wider(QStringLiteral("DejaVu Sans"));
+    wider.setPixelSize(kFontPixels);
+    for (const QFont& font : {face, wider}) {
+        QApplication::setFont(font);
+        AnalysisWindow analysis(form_.get());
+        QApplication::setFont(face);
+        const std::string name = font.family().toStdString();
+        const QFont plain = analysis.Holds().front()->font();
+        QFont bold = plain;
+        bold.setBold(true);
+        const std::vector<int>& grid = analysis.Holds().front()->Columns();
+        const std::vector<int>& tally = analysis.Tally().front()->Columns();
+        ASSERT_EQ(grid.size(), std::size_t{kHandSize + 3});
+        const auto fits = [](const QFont& in, const std::string& text, int column) {
+            return QFontMetrics(in).horizontalAdvance(QString::fromStdString(text)) <= column - 4;
+        };
+        for (int n = 1; n <= 52; ++n) {
+            for (int k = 1; k <= kHandSize; ++k) {
+                EXPECT_TRUE(fits(bold, CardName(n), grid[k])) << name << ", " << CardName(n);
+            }
+        }
+        for (const char* word : {"Halten", "Tauschen"}) {
+            EXPECT_TRUE(fits(plain, word, grid[1])) << name << ", " << word;
+        }
+        EXPECT_TRUE(fits(bold, "Rang", grid[0])) << name;
+        EXPECT_TRUE(fits(plain, "32", grid[0])) << name;
+        EXPECT_TRUE(fits(plain, "Erwartung 5000,00", grid[kHandSize + 1])) << name;
+        EXPECT_TRUE(fits(plain, "Ihre Wahl", grid[kHandSize + 2])) << name;
+        for (const char* label : {"Runden", "Mit bester Wahl", "Kosten der übrigen", "Ausgezahlt",
+                                  "Wert Ihrer Wahl", "Bei bester Wahl"}) {
+            EXPECT_TRUE(fits(plain, label, tally[0])) << name << ", " << label;
+        }
+        EXPECT_TRUE(fits(plain, "5000,00 % der Einsätze", tally[1])) << name;
+    }
 }
 
 // Both windows beside a point at the screen's corner, on screens that cut the window in neither

@@ -71,8 +71,9 @@ inline std::string Text(HWND window) {
 inline std::string Accessible(HWND control,
                               HRESULT (STDMETHODCALLTYPE IAccessible::*text)(VARIANT, BSTR*)) {
     Microsoft::WRL::ComPtr<IAccessible> object;
+    // Not IID_IAccessible: 64-bit mingw-w64's oleacc import library has it as a function.
     if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
-                                          IID_IAccessible, &object))) {
+                                          IID_PPV_ARGS(&object)))) {
         return "(none)";
     }
     VARIANT self;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "best_play_figures.h"
 #include "card_places.h"
 #include "draws.h"
 #include "driver.h"
@@ -432,10 +433,13 @@ TEST_F(Win32Window, F1ShowsTheRulesBesideTheGameWhichPlaysOn) {
                              "80,3094 %", "1 bis 5", "F1", "F2", "Schließen"}) {
         EXPECT_NE(all.find(fact), std::string::npos) << fact;
     }
+    // Each row reads as one line.
+    EXPECT_EQ(Text(form_->Rules()->PayLine(0)), "Blatt, Gewinn, Häufigkeit");
     for (std::size_t c = 0; c < kPayTable.size(); ++c) {
         const int row = static_cast<int>(c) + 1;
-        EXPECT_EQ(Text(form_->Rules()->PayCell(row, 0)), kPayTable[c].text);
-        EXPECT_EQ(Text(form_->Rules()->PayCell(row, 1)), std::to_string(kPayTable[c].win));
+        EXPECT_EQ(Text(form_->Rules()->PayLine(row)),
+                  std::string(kPayTable[c].text) + ": Gewinn " + std::to_string(kPayTable[c].win) +
+                      ", Häufigkeit " + std::string(kBestPlayFinals[c].percent));
     }
 
     // A round played while they are open: they mark the hand it settled, and follow the next.
@@ -443,10 +447,15 @@ TEST_F(Win32Window, F1ShowsTheRulesBesideTheGameWhichPlaysOn) {
     Check(kThreeKings);
     ASSERT_NE(form_->Rules(), nullptr);
     EXPECT_EQ(form_->Rules()->Marked(), 3);  // Drilling
+    EXPECT_EQ(testkit::AccessibleName(form_->Rules()->PayLine(4)),
+              "Drilling: Gewinn 200, Häufigkeit 7,2415 %");
+    EXPECT_EQ(testkit::AccessibleDescription(form_->Rules()->PayLine(4)), "zuletzt bewertet");
     Key(VK_RETURN);
     SetFocus(form_->Button2);
     Key(VK_RETURN);
     EXPECT_EQ(form_->Rules()->Marked(), 7);  // 4 Gleiche
+    EXPECT_EQ(testkit::AccessibleDescription(form_->Rules()->PayLine(4)), "");
+    EXPECT_EQ(testkit::AccessibleDescription(form_->Rules()->PayLine(8)), "zuletzt bewertet");
 
     Key(VK_F1);  // F1 again closes them
     EXPECT_EQ(form_->Rules(), nullptr);
