@@ -109,6 +109,12 @@ Bounds BesideMainWindow(const Bounds& main, int width, int height, const Bounds&
             if (seen(*side) > seen(*room)) room = side;
         }
     }
+    // Where the screen has no room beside it at all, as one that the game fills, it is seen
+    // over the game rather than not at all.
+    if (seen(*room) == 0) {
+        return {screen.left, screen.top, std::max(std::min(width, screen.width), 1),
+                std::max(std::min(height, screen.height), 1)};
+    }
     const int w = std::max(std::min(room->Width(), width), 1);
     const int h = std::max(std::min(room->Height(), height), 1);
     // Along the main window's top or left edge, as far as the room allows.

@@ -127,8 +127,9 @@ int SlotAt(int x, int y);
 // Where the rules window of outer size `width` x `height` goes beside `main`, the main window's
 // outer bounds, on `screen`, the screen's free area, all in the screen's pixels: to the right of
 // the main window, or below it where there is no room there, else on the side where most of it
-// can be seen, never over the main window, `gap` pixels from it (kRulesGap in the layout's pixels).
-// The size is cut to the room on that side; a front end scrolls what does not fit.
+// can be seen, never over the main window, `gap` pixels from it (kRulesGap in the layout's pixels);
+// at the screen's top-left corner where no side has any room. The size is cut to the room on that
+// side; a front end scrolls what does not fit.
 Bounds BesideMainWindow(const Bounds& main, int width, int height, const Bounds& screen, int gap);
 // The same for a window that scrolls what the room cuts: a cut in one direction brings a scroll
 // bar that takes room from the other, so the window is grown by the vertical bar's `barWidth`,
