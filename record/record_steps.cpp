@@ -7,6 +7,15 @@
 #include <algorithm>
 
 namespace quintel {
+namespace {
+
+// 0 is no record: a store that holds none, one that cannot be written among them, leaves in
+// view what the game knows of the record, the start or the record shown last.
+void ShowStored(std::int32_t stored, const ShowRecord& show) {
+    if (stored != 0) show(stored);
+}
+
+}  // namespace
 
 bool RaiseRecord(std::int32_t credit, RecordStore& record, const ShowRecord& show) {
     std::int32_t stored = 0;
@@ -18,7 +27,7 @@ bool RaiseRecord(std::int32_t credit, RecordStore& record, const ShowRecord& sho
         })) {
         return false;
     }
-    show(stored);
+    ShowStored(stored, show);
     return true;
 }
 
@@ -37,7 +46,7 @@ bool ShowRecordOnce(std::int32_t credit, RecordStore& record, const ShowRecord& 
         })) {
         return false;
     }
-    show(stored);
+    ShowStored(stored, show);
     return true;
 }
 

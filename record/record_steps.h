@@ -19,7 +19,7 @@ using ShowRecord = std::function<void(std::int32_t record)>;
 // The settlement's step: stores credit when it beats the stored record; the record only rises.
 // Then shows what the store holds: the credit it wrote, or the stored record that the credit
 // did not beat, also one that was lowered behind the game's back. A record that was not
-// stored is not shown.
+// stored is not shown, nor is a store without one.
 bool RaiseRecord(std::int32_t credit, RecordStore& record, const ShowRecord& show);
 // The first tick's step: shows the stored record or, when there is none, starts the record at
 // credit, which it gives to start before the write and to show after it.

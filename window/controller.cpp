@@ -55,6 +55,7 @@ void Controller::Button1Click() {
         const std::int32_t credit = state_.Credit;
         DealRound(state_, front_, random_);
         phase_ = state_.Credit == credit ? Phase::Lost : Phase::WaitingForExchange;
+        if (phase_ == Phase::Lost) front_.ShowText(ControlId::Label11, true);
         DescribeCards();
         ShowAnalysis();
     });
@@ -257,6 +258,7 @@ void Controller::NewGame() {
     if (phase_ != Phase::Lost) return;
     StartNewRun(state_, front_);
     phase_ = Phase::WaitingForDeal;
+    front_.ShowText(ControlId::Label11, false);
     Settle(-1);
     review_.reset();
     tally_ = {};

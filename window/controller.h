@@ -59,6 +59,8 @@ public:
     virtual void OpenAnalysis(const AnalysisText& text) = 0;
     virtual void ShowAnalysis(const AnalysisText& text) = 0;
     virtual void CloseAnalysis() = 0;
+    // Shows or hides a text of the main window that the game's operations do not reach.
+    virtual void ShowText(ControlId text, bool shown) = 0;
     // What a screen reader says of card picture n (1..52) beside its name; "" for nothing.
     virtual void DescribeCard(int n, std::string_view description) = 0;
     // Runs call later on the window's thread, calls in the order they were posted; called from

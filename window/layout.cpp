@@ -46,6 +46,7 @@ const std::array<ControlDescription, kControlCount> kControls{{
     Text("Label8", 208, 142, 89, "Sie haben verloren", false),
     Text("Label9", 8, 212, 82, "Aktueller Rekord:"),
     Text("Label10", 96, 212, 6, "0"),
+    Text("Label11", 208, 160, 171, "Mit F2 beginnen Sie ein neues Spiel", false),
     {"Button1", Kind::Button, {160, 184, 75, 25}, "&Start", {}, true, 0},
     {"CheckBox1", Kind::CheckBox, {53, 112, 44, 17}, {}, "Karte 1 tauschen", false, 1},
     {"CheckBox2", Kind::CheckBox, {150, 112, 43, 17}, {}, "Karte 2 tauschen", false, 2},
@@ -70,6 +71,15 @@ int SlotAt(int x, int y) {
         }
     }
     return 0;
+}
+
+Bounds OnScreen(const Bounds& window, const Bounds& screen) {
+    const auto into = [](int at, int length, int from, int room) {
+        return std::max(from, std::min(at, from + room - length));
+    };
+    return {into(window.left, window.width, screen.left, screen.width),
+            into(window.top, window.height, screen.top, screen.height), window.width,
+            window.height};
 }
 
 Bounds BesideMainWindow(const Bounds& main, int width, int height, const Bounds& screen, int gap) {
@@ -98,6 +108,12 @@ Bounds BesideMainWindow(const Bounds& main, int width, int height, const Bounds&
         for (const Room* side : {&right, &below, &left, &above}) {
             if (seen(*side) > seen(*room)) room = side;
         }
+    }
+    // Where the screen has no room beside it at all, as one that the game fills, it is seen
+    // over the game rather than not at all.
+    if (seen(*room) == 0) {
+        return {screen.left, screen.top, std::max(std::min(width, screen.width), 1),
+                std::max(std::min(height, screen.height), 1)};
     }
     const int w = std::max(std::min(room->Width(), width), 1);
     const int h = std::max(std::min(room->Height(), height), 1);

@@ -82,9 +82,9 @@ struct ControlDescription {
     X(Bevel1, Frame) X(Bevel2, Frame) X(Bevel3, Frame) X(Bevel4, Frame) X(Bevel5, Frame)  \
     X(Bevel6, Frame) X(Label1, Text) X(Label2, Text) X(Label3, Text) X(Label4, Text)      \
     X(Bevel7, Frame) X(Label5, Text) X(Label6, Text) X(Label7, Text) X(Label8, Text)      \
-    X(Label9, Text) X(Label10, Text) X(Button1, Button) X(CheckBox1, CheckBox)            \
-    X(CheckBox2, CheckBox) X(CheckBox3, CheckBox) X(CheckBox4, CheckBox)                  \
-    X(CheckBox5, CheckBox) X(Button2, Button)
+    X(Label9, Text) X(Label10, Text) X(Label11, Text) X(Button1, Button)                  \
+    X(CheckBox1, CheckBox) X(CheckBox2, CheckBox) X(CheckBox3, CheckBox)                  \
+    X(CheckBox4, CheckBox) X(CheckBox5, CheckBox) X(Button2, Button)
 // clang-format on
 enum class ControlId {
 #define QUINTEL_CONTROL_ID(name, kind) name,
@@ -93,7 +93,8 @@ enum class ControlId {
 };
 inline constexpr std::size_t kControlCount = static_cast<std::size_t>(ControlId::Button2) + 1;
 
-// Label7 names the program and its version, QUINTEL_VERSION.
+// Label7 names the program and its version, QUINTEL_VERSION. Label11, under Label8, says once
+// the game is lost how to go on; the controller shows it, the game's operations reach it not.
 extern const std::array<ControlDescription, kControlCount> kControls;
 
 inline const ControlDescription& Described(ControlId id) {
@@ -114,14 +115,21 @@ inline constexpr std::array kExchangeBoxes{ControlId::CheckBox1, ControlId::Chec
                                            ControlId::CheckBox3, ControlId::CheckBox4,
                                            ControlId::CheckBox5};
 
+// Where the main window goes, at `window` (its outer bounds at the layout's place, in the
+// screen's pixels) on `screen`, the screen's free area: where it stands when it fits there, else
+// moved just enough to fit; one larger than the screen in a direction keeps its top or left
+// edge, and with it the title bar, on the screen.
+Bounds OnScreen(const Bounds& window, const Bounds& screen);
+
 // The hand slot whose card frame holds the point (x, y) of the client area; 0 for none.
 int SlotAt(int x, int y);
 
 // Where the rules window of outer size `width` x `height` goes beside `main`, the main window's
 // outer bounds, on `screen`, the screen's free area, all in the screen's pixels: to the right of
 // the main window, or below it where there is no room there, else on the side where most of it
-// can be seen, never over the main window, `gap` pixels from it (kRulesGap in the layout's pixels).
-// The size is cut to the room on that side; a front end scrolls what does not fit.
+// can be seen, never over the main window, `gap` pixels from it (kRulesGap in the layout's pixels);
+// at the screen's top-left corner where no side has any room. The size is cut to the room on that
+// side; a front end scrolls what does not fit.
 Bounds BesideMainWindow(const Bounds& main, int width, int height, const Bounds& screen, int gap);
 // The same for a window that scrolls what the room cuts: a cut in one direction brings a scroll
 // bar that takes room from the other, so the window is grown by the vertical bar's `barWidth`,

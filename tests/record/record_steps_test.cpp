@@ -111,6 +111,20 @@ TEST_F(FirstTickAfterAFailedWrite, RetriedAtALowerCreditStoresTheStartInView) {
     EXPECT_EQ(record.store.stored, 1000);
 }
 
+// A store that cannot be written and holds no record: the start stays in view through rounds
+// that end at no credit, which beats no record, and through the retries after them.
+TEST_F(FirstTickAfterAFailedWrite, AStoreWithoutARecordLeavesTheStartInView) {
+    for (const std::int32_t credit : {0, -50}) {
+        state.Credit = credit;  // category 0 adds nothing
+        SettleRound(state, window, record.worker);
+        record.Deliver();
+        EXPECT_EQ(window.label10, "1000") << credit;
+        EXPECT_EQ(record.FirstTick(state), kFailedToSetData);
+        EXPECT_EQ(window.label10, "1000") << credit;
+    }
+    EXPECT_TRUE(record.reports.empty());
+}
+
 TEST(SettleRecord, RaisedOnlyWhenTheCreditBeatsIt) {
     struct Row {
         std::int32_t stored, credit;
@@ -151,7 +165,8 @@ TEST(SettleRecord, ShowsWhatTheStoreHoldsAfterAnOutsideLowering) {
         std::int32_t stored;
     } rows[] = {{800, 1000, false, "1000", 1000},
                 {900, 700, false, "900", 900},
-                {600, 1200, true, "900", 600}};
+                {600, 1200, true, "900", 600},
+                {0, -50, false, "900", 0}};  // the player removed it: no record to show
     for (const auto& row : rows) {
         record.store.stored = row.lowered;
         record.store.failWrites = row.failWrites;

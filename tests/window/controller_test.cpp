@@ -94,6 +94,8 @@ protected:
         }
         EXPECT_EQ(w.label3, shown.label3);
         EXPECT_EQ(w.label8, shown.label8);
+        // How to go on, once lost.
+        EXPECT_EQ(front_.texts.contains(ControlId::Label11), want.phase == Phase::Lost);
         EXPECT_EQ(w.label2, shown.label2);
         EXPECT_EQ(w.label4, shown.label4);
         EXPECT_EQ(w.label6, shown.label6);

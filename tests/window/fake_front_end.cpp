@@ -57,6 +57,14 @@ void FakeFrontEnd::Click(ControlId control) {
     window.ticked.at(box) = !window.ticked.at(box);
 }
 
+void FakeFrontEnd::ShowText(ControlId text, bool shown) {
+    if (shown) {
+        texts.insert(text);
+    } else {
+        texts.erase(text);
+    }
+}
+
 void FakeFrontEnd::DescribeCard(int n, std::string_view description) {
     ++describeCalls;
     if (description.empty()) {

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ public:
     int rulesMarked = -2;  // the row the rules window marks; -2 before it was ever opened
     bool analysisOpen = false;
     std::optional<AnalysisText> analysis;     // what the analysis window shows, or showed last
+    std::set<ControlId> texts;                // the texts ShowText shows
     std::map<int, std::string> descriptions;  // by card; only those not empty
     int describeCalls = 0;
     std::optional<int> ended;  // the code EndProgram ended with
@@ -82,6 +84,7 @@ public:
     }
     void ShowAnalysis(const AnalysisText& text) override { analysis = text; }
     void CloseAnalysis() override { analysisOpen = false; }
+    void ShowText(ControlId text, bool shown) override;
     void DescribeCard(int n, std::string_view description) override;
     void Post(RecordWorker::Call call) override { posted.Post()(std::move(call)); }
     void EndProgram(int code) override { ended = code; }

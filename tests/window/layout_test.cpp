@@ -80,6 +80,31 @@ TEST(Keys, EachKeyHasItsCommand) {
     }
 }
 
+// The main window of 1002 x 490 with its frame, as at 200 %, at the layout's place on screens
+// of several sizes and task bars.
+TEST(MainWindowPlace, TheLayoutsWhereItFitsElseMovedJustEnough) {
+    const Bounds place{508, 296, 1002, 490};
+    const struct {
+        const char* name;
+        Bounds screen;
+        int left, top;
+    } rows[] = {
+        {"fits", {0, 0, 1920, 1080}, 508, 296},
+        {"past the right edge", {0, 0, 1280, 800}, 278, 296},
+        {"past the bottom too, over a task bar", {0, 0, 1366, 728}, 364, 238},
+        {"a task bar on the left and on the top", {600, 400, 1320, 680}, 600, 400},
+        {"a screen smaller than the window", {0, 0, 800, 600}, 0, 110},
+        {"smaller both ways", {0, 0, 640, 480}, 0, 0},
+    };
+    for (const auto& row : rows) {
+        const Bounds got = OnScreen(place, row.screen);
+        EXPECT_EQ(got.left, row.left) << row.name;
+        EXPECT_EQ(got.top, row.top) << row.name;
+        EXPECT_EQ(got.width, place.width) << row.name;
+        EXPECT_EQ(got.height, place.height) << row.name;
+    }
+}
+
 // The rules window of 446 x 700 beside a main window at (254, 148) of 501 x 251 with its
 // frame, on screens of several sizes; and the same window scrolled where the room cuts it,
 // with bars 17 pixels thick: a cut height widens it by the vertical bar, a cut width heightens
@@ -96,6 +121,10 @@ TEST(RulesPlace, BesideTheMainWindowNeverOverIt) {
         {"room only below", {0, 0, 1000, 1400}, 0, {254, 407, 446, 700}},
         {"below, pushed left", {0, 0, 600, 1400}, 0, {154, 407, 446, 700}},
         {"room nowhere: the most on the left", {0, 0, 800, 600}, 0, {0, 0, 246, 600}},
+        {"no room at all: seen over the main window",
+         {254, 148, 501, 251},
+         0,
+         {254, 148, 446, 251}},
         {"right, pushed up", {0, 0, 1920, 800}, 0, {763, 100, 446, 700}},
         {"scrolled, nothing cut", {0, 0, 1920, 1080}, 17, {763, 148, 446, 700}},
         {"scrolled, height cut", {0, 0, 1920, 600}, 17, {763, 0, 463, 600}},

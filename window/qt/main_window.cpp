@@ -65,8 +65,9 @@ TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    move(kWindowLeft, kWindowTop);
     setFixedSize(kClientWidth, kClientHeight);
+    move(kWindowLeft, kWindowTop);
+    PlaceOnScreen();
     setBackgroundRole(QPalette::Button);
     // Children are drawn in the order they are created, each over the ones before, so the
     // frames' outlines lie over the card pictures; Qt's tab order, too, is the order of
@@ -96,6 +97,8 @@ TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures
 void TForm1::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     if (windowHandle() != nullptr && windowHandle()->isExposed() && controller_.FirstFrame()) {
+        // Its frame, which the window system may add only now, must fit the screen too.
+        PlaceOnScreen();
         // A timer, unlike a posted call, fires in a later pass of the event loop, after the
         // frame has been sent to the window system.
         QTimer::singleShot(1, this, [this] {
@@ -108,6 +111,15 @@ void TForm1::paintEvent(QPaintEvent* event) {
         });
         connect(windowHandle(), &QWindow::screenChanged, this, &TForm1::LoadPictures);
     }
+}
+
+// Where it stands, moved just enough to fit the free area of its screen.
+void TForm1::PlaceOnScreen() {
+    const QRect frame = frameGeometry();
+    const QRect screen = this->screen()->availableGeometry();
+    const Bounds placed = OnScreen({frame.left(), frame.top(), frame.width(), frame.height()},
+                                   {screen.left(), screen.top(), screen.width(), screen.height()});
+    if (placed.left != frame.left() || placed.top != frame.top()) move(placed.left, placed.top);
 }
 
 // Checks the faces at the scale of the window's screen and draws the cards in view anew at
@@ -308,8 +320,10 @@ void TForm1::SetEnabled(Control control, bool enabled) {
 }
 
 void TForm1::SetVisible(Notice label, bool visible) {
-    Widget(kNoticeControls[static_cast<std::size_t>(label)])->setVisible(visible);
+    ShowText(kNoticeControls[static_cast<std::size_t>(label)], visible);
 }
+
+void TForm1::ShowText(ControlId text, bool shown) { Widget(text)->setVisible(shown); }
 
 bool TForm1::IsChecked(int box) const {
     return Widget<TCheckBox>(kExchangeBoxes[box - 1])->isChecked();

@@ -51,6 +51,7 @@ public:
     void OpenAnalysis(const AnalysisText& text) override;
     void ShowAnalysis(const AnalysisText& text) override;
     void CloseAnalysis() override;
+    void ShowText(ControlId text, bool shown) override;
     void DescribeCard(int n, std::string_view description) override;
     void Post(RecordWorker::Call call) override;
     void EndProgram(int code) override;
@@ -84,6 +85,7 @@ private:
     }
     std::array<TLabel*, 10> Labels() const;
     void FitFont();
+    void PlaceOnScreen();
     void LoadPictures();
     // The main window's frame, with that of `other` when it is open: a window opened beside the
     // game goes beside both.

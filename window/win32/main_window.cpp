@@ -29,6 +29,20 @@ constexpr UINT kRunCall = WM_APP + 1;
 // A child's id: its index in the description, or 100 + n for picture n.
 constexpr int kPictureIdBase = 100;
 
+// The window's outer bounds on the screen at `size`: the layout's place, moved just enough to
+// fit the work area of the monitor it would stand on.
+RECT FormPlace(SIZE size, UINT dpi) {
+    const POINT place{Scaled(kWindowLeft, dpi), Scaled(kWindowTop, dpi)};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromPoint(place, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    const Bounds placed =
+        OnScreen({place.x, place.y, size.cx, size.cy},
+                 {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    return {placed.left, placed.top, placed.left + size.cx, placed.top + size.cy};
+}
+
 }  // namespace
 
 // The message box has one text: the message, then what became of the record and what to do.
@@ -59,10 +73,10 @@ TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures
     // anew once it knows its own.
     dpi_ = WindowDpi(nullptr);
     font_ = LayoutFont(dpi_);
-    const SIZE size = FormSize();
-    form_ = CreateWindowExW(0, kFormClass, Wide(kWindowTitle).c_str(), kFormStyle,
-                            Scaled(kWindowLeft, dpi_), Scaled(kWindowTop, dpi_), size.cx, size.cy,
-                            nullptr, nullptr, program, this);
+    const RECT place = FormPlace(FormSize(), dpi_);
+    form_ = CreateWindowExW(0, kFormClass, Wide(kWindowTitle).c_str(), kFormStyle, place.left,
+                            place.top, place.right - place.left, place.bottom - place.top, nullptr,
+                            nullptr, program, this);
     // Children are created in the description's order, but for the pictures, which come first
     // in it: a card's picture is made when the card is first shown (ShowCardPicture), so that
     // the first frame waits for none of the 52.
@@ -80,6 +94,9 @@ TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures
     if (const UINT dpi = WindowDpi(form_); dpi != dpi_) {
         dpi_ = dpi;
         Layout();
+        const RECT moved = FormPlace(FormSize(), dpi_);
+        SetWindowPos(form_, nullptr, moved.left, moved.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     // The focus mark and the mnemonics' underlined letters are shown from the start, not only
     // once the keyboard has been used.

@@ -56,8 +56,7 @@ public:
     void SetCaption(Caption label, std::string_view text) override;
     void SetEnabled(Control control, bool enabled) override;
     void SetVisible(Notice label, bool visible) override {
-        ShowWindow(Window(kNoticeControls[static_cast<std::size_t>(label)]),
-                   visible ? SW_SHOWNA : SW_HIDE);
+        ShowText(kNoticeControls[static_cast<std::size_t>(label)], visible);
     }
     bool IsChecked(int box) const override {
         return SendMessageW(ExchangeBox(box), BM_GETCHECK, 0, 0) == BST_CHECKED;
@@ -80,6 +79,9 @@ public:
     void OpenAnalysis(const AnalysisText& text) override;
     void ShowAnalysis(const AnalysisText& text) override;
     void CloseAnalysis() override { analysis_.reset(); }
+    void ShowText(ControlId text, bool shown) override {
+        ShowWindow(Window(text), shown ? SW_SHOWNA : SW_HIDE);
+    }
     void DescribeCard(int n, std::string_view description) override;
     void Post(RecordWorker::Call call) override;
     void EndProgram(int code) override;

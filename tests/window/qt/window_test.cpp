@@ -89,6 +89,7 @@ protected:
         }
         EXPECT_EQ(f.Label3->isVisibleTo(&f), want.label3);
         EXPECT_EQ(f.Label8->isVisibleTo(&f), want.label8);
+        EXPECT_EQ(f.Label11->isVisibleTo(&f), want.label8);  // how to go on, once lost
         EXPECT_EQ(f.Label2->text().toStdString(), want.label2);
         EXPECT_EQ(f.Label4->text().toStdString(), want.label4);
         EXPECT_EQ(f.Label6->text().toStdString(), want.label6);
@@ -859,6 +860,7 @@ const Placed kLayout[] = {
     {"Label8", {208, 142, 89, 13}},
     {"Label9", {8, 212, 82, 13}},
     {"Label10", {96, 212, 6, 13}},
+    {"Label11", {208, 160, 171, 13}},
     {"Button1", {160, 184, 75, 25}},
     {"CheckBox1", {53, 112, 44, 17}},
     {"CheckBox2", {150, 112, 43, 17}},

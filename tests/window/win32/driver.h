@@ -15,9 +15,22 @@
 
 #include "card_pictures.h"
 #include "controls.h"
+#include "fakes.h"
 #include "main_window.h"
 
 namespace quintel::testkit {
+
+// The window with a store and draws of its own, shown as the program shows it.
+struct ShownWindow {
+    ShownWindow() : form(random, record, pictures) {
+        ShowWindow(form.Handle(), SW_SHOWNORMAL);
+        UpdateWindow(form.Handle());
+    }
+    ScriptedRandom random{{0}};
+    MemoryRecord record;
+    CardPictures pictures;
+    TForm1 form;
+};
 
 // Hands every waiting message to the window as the program's loop does.
 inline void Pump(TForm1& form) {

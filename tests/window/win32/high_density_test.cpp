@@ -10,13 +10,9 @@ namespace quintel {
 namespace {
 
 TEST(Win32HighDensity, DoublesEveryPlaceAndShowsTheCardsAtTwiceTheSize) {
-    testkit::ScriptedRandom random({0});
-    testkit::MemoryRecord record;
-    CardPictures pictures;
-    TForm1 form(random, record, pictures);
+    testkit::ShownWindow shown;
+    TForm1& form = shown.form;
     ASSERT_EQ(form.Dpi(), 192u);
-    ShowWindow(form.Handle(), SW_SHOWNORMAL);
-    UpdateWindow(form.Handle());
     ASSERT_TRUE(testkit::PumpUntil(form, [&form] { return !form.Timer1.Active(); }));
 
     RECT client;

@@ -82,6 +82,7 @@ protected:
         }
         EXPECT_EQ(IsWindowVisible(f.Label3) != FALSE, want.label3);
         EXPECT_EQ(IsWindowVisible(f.Label8) != FALSE, want.label8);
+        EXPECT_EQ(IsWindowVisible(f.Label11) != FALSE, want.label8);  // how to go on, once lost
         EXPECT_EQ(Text(f.Label2), want.label2);
         EXPECT_EQ(Text(f.Label4), want.label4);
         EXPECT_EQ(Text(f.Label6), want.label6);
@@ -258,7 +259,9 @@ TEST_F(Win32Window, ShowCardPictureMovesThenShowsOnlyCards1To52) {
          child = GetWindow(child, GW_HWNDNEXT)) {
         ++children;
     }
-    EXPECT_EQ(children, 3 + 17);  // the faces shown, the texts, the buttons and the boxes
+    // The faces shown, the texts, the buttons and the boxes.
+    EXPECT_EQ(children, 3 + std::count_if(kControls.begin(), kControls.end(),
+                                          [](const auto& c) { return c.kind != Kind::Frame; }));
     for (int n = 1; n <= 52; ++n)
         form_->ShowCardPicture(8, 128, static_cast<std::uint8_t>(n), false);
     // Taking a card off the table makes no picture for it.
