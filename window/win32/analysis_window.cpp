@@ -24,7 +24,6 @@ HWND Static(HWND parent, int x, int y, int width, int height, HFONT font) {
 }
 
 // Ids of the lines' controls, by their index; below them the dialog's own ids.
-constexpr int kFirstLineId = 100;
 
 }  // namespace
 
@@ -36,8 +35,9 @@ AnalysisWindow::AnalysisWindow(HWND owner, const RECT& beside, const AnalysisTex
     const auto px = [dpi](int pixels) { return Scaled(pixels, dpi); };
     font_ = LayoutFont(dpi);
     bold_ = LayoutFont(dpi, true);
-    window_ = CreateWindowExW(kAnalysisExStyle, kAnalysisClass, Wide(text.title).c_str(),
-                              kAnalysisStyle, 0, 0, 0, 0, owner, nullptr, program, this);
+    window_ =
+        CreateWindowExW(kAnalysisExStyle, kAnalysisClass, Wide(text.title).c_str(), kAnalysisStyle,
+                        0, 0, 0, 0, owner, nullptr, program, static_cast<BesideWindow*>(this));
     parts_ = CreateScrolledPage(window_, Wide(text.close), font_.get(), dpi, AnalysisText::kMargin);
     HWND page = parts_.page;
 
@@ -78,12 +78,6 @@ AnalysisWindow::AnalysisWindow(HWND owner, const RECT& beside, const AnalysisTex
     ShowWindow(window_, SW_SHOWNOACTIVATE);
 }
 
-AnalysisWindow::~AnalysisWindow() { Close(); }
-
-void AnalysisWindow::Close() {
-    if (IsWindow(window_)) DestroyWindow(window_);
-}
-
 void AnalysisWindow::SetLine(std::size_t index, const std::vector<std::string>& cells,
                              const std::string& text, bool marked) {
     std::vector<std::wstring> wide;
@@ -117,36 +111,6 @@ void AnalysisWindow::Show(const AnalysisText& text) {
     for (std::size_t row = 0; row < text.tally.size(); ++row) {
         const AnalysisText::TallyRow& tally = text.tally[row];
         SetLine(AnalysisText::kMostRows + 1 + row, {tally.label, tally.value}, tally.line);
-    }
-}
-
-bool AnalysisWindow::PreTranslate(MSG& message) {
-    return IsDialogMessageW(window_, &message) != FALSE;
-}
-
-LRESULT CALLBACK AnalysisWindow::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_NCCREATE) {
-        SetWindowLongPtrW(
-            window, GWLP_USERDATA,
-            reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams));
-    }
-    auto* analysis = reinterpret_cast<AnalysisWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (analysis != nullptr && HandedToPage(analysis->parts_, message, w, l)) return 0;
-    switch (message) {
-        case WM_COMMAND:
-            if (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL) analysis->Close();
-            return 0;
-        case WM_CLOSE:
-            analysis->Close();
-            return 0;
-        case WM_DRAWITEM: {
-            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(l);
-            const std::size_t index = item.CtlID - kFirstLineId;
-            if (index < analysis->lines_.size()) DrawCellLine(analysis->lines_[index], item);
-            return TRUE;
-        }
-        default:
-            return DefWindowProcW(window, message, w, l);
     }
 }
 

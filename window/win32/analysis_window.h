@@ -16,40 +16,25 @@
 
 namespace quintel {
 
-class AnalysisWindow {
+class AnalysisWindow : public BesideWindow {
 public:
     // Opens the window beside `beside`, the frames of the owner and of the other window beside
     // it, in the owner's density, leaving the owner active.
     AnalysisWindow(HWND owner, const RECT& beside, const AnalysisText& text);
-    ~AnalysisWindow();
-    AnalysisWindow(const AnalysisWindow&) = delete;
-    AnalysisWindow& operator=(const AnalysisWindow&) = delete;
 
-    HWND Handle() const { return window_; }
-    // The part that holds the texts and scrolls, and the button below it.
-    const ScrolledPage& Parts() const { return parts_; }
     void Show(const AnalysisText& text);
     HWND Verdict() const { return verdict_; }
     // The line of the holds' row (0: the headings; r + 1: the row r shown), and of the tally.
     HWND HoldLine(int row) const { return lines_[row].window; }
     HWND TallyLine(int row) const { return lines_[AnalysisText::kMostRows + 1 + row].window; }
-    // The dialog keys; true when the message was handled.
-    bool PreTranslate(MSG& message);
 
 private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
     void SetLine(std::size_t line, const std::vector<std::string>& cells, const std::string& text,
                  bool marked = false);
-    void Close();
 
-    HWND window_ = nullptr;
-    Gdi<HFONT> font_;
-    Gdi<HFONT> bold_;
-    ScrolledPage parts_;
     HWND verdict_ = nullptr;
     HWND notice_ = nullptr;
     HWND tallyHeading_ = nullptr;
-    std::vector<CellLine> lines_;  // the headings, the holds' rows, the tally's
 };
 
 }  // namespace quintel

@@ -239,4 +239,40 @@ RECT FramesOf(HWND window, HWND other) {
     return both;
 }
 
+BesideWindow::~BesideWindow() { Close(); }
+
+void BesideWindow::Close() {
+    if (IsWindow(window_)) DestroyWindow(window_);
+}
+
+bool BesideWindow::PreTranslate(MSG& message) {
+    return IsDialogMessageW(window_, &message) != FALSE;
+}
+
+LRESULT CALLBACK BesideWindow::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE) {
+        SetWindowLongPtrW(
+            window, GWLP_USERDATA,
+            reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams));
+    }
+    auto* beside = reinterpret_cast<BesideWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (beside != nullptr && HandedToPage(beside->parts_, message, w, l)) return 0;
+    switch (message) {
+        case WM_COMMAND:
+            if (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL) beside->Close();
+            return 0;
+        case WM_CLOSE:
+            beside->Close();
+            return 0;
+        case WM_DRAWITEM: {
+            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(l);
+            const std::size_t index = item.CtlID - kFirstLineId;
+            if (index < beside->lines_.size()) DrawCellLine(beside->lines_[index], item);
+            return TRUE;
+        }
+        default:
+            return DefWindowProcW(window, message, w, l);
+    }
+}
+
 }  // namespace quintel

@@ -6,6 +6,10 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
+
+#include "cell_line.h"
+#include "controls.h"
 
 namespace quintel {
 
@@ -38,6 +42,35 @@ void PlaceWindowBeside(HWND window, const ScrolledPage& parts, HWND owner, DWORD
 // For the window's procedure: hands the focus the window gets to the page, and the wheel turned
 // over the window to the page; true when `message` was one of these, which it then answers with 0.
 bool HandedToPage(const ScrolledPage& parts, UINT message, WPARAM w, LPARAM l);
+
+// What such a window is made of, and its procedure: its button and Esc close it, its lines are
+// drawn by their owner. A window made with this class's Procedure passes the BesideWindow as
+// its creation parameter.
+class BesideWindow {
+public:
+    BesideWindow(const BesideWindow&) = delete;
+    BesideWindow& operator=(const BesideWindow&) = delete;
+
+    HWND Handle() const { return window_; }
+    // The part that holds the texts and scrolls, and the button below it.
+    const ScrolledPage& Parts() const { return parts_; }
+    // The dialog keys; true when the message was handled. The keys that close the window are
+    // the controller's.
+    bool PreTranslate(MSG& message);
+
+protected:
+    BesideWindow() = default;
+    ~BesideWindow();
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    void Close();
+
+    HWND window_ = nullptr;
+    Gdi<HFONT> font_;
+    Gdi<HFONT> bold_;
+    ScrolledPage parts_;
+    std::vector<CellLine> lines_;  // drawn by their owner, by their index from kFirstLineId
+    static constexpr int kFirstLineId = 100;  // below it the dialog's own ids
+};
 
 // The frame of `window`, with that of `other` when it is open: a window opened beside the game
 // goes beside both.

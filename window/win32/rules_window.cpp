@@ -14,8 +14,6 @@ namespace {
 
 constexpr wchar_t kRulesClass[] = L"QuintelRules";
 constexpr DWORD kRulesStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-// Ids of the tables' lines, by their index; below them the dialog's own ids.
-constexpr int kFirstLineId = 100;
 
 // The size of a text in a font, its lines broken at their words to fit `wrap` when it is given.
 SIZE Measure(HFONT font, const std::wstring& text, int wrap = 0) {
@@ -137,8 +135,9 @@ RulesWindow::RulesWindow(HWND owner, const RECT& beside, const RulesText& text)
     const UINT dpi = WindowDpi(owner);
     font_ = LayoutFont(dpi);
     bold_ = LayoutFont(dpi, true);
-    window_ = CreateWindowExW(WS_EX_DLGMODALFRAME, kRulesClass, Wide(text.title).c_str(),
-                              kRulesStyle, 0, 0, 0, 0, owner, nullptr, program, this);
+    window_ =
+        CreateWindowExW(WS_EX_DLGMODALFRAME, kRulesClass, Wide(text.title).c_str(), kRulesStyle, 0,
+                        0, 0, 0, owner, nullptr, program, static_cast<BesideWindow*>(this));
     parts_ = CreateScrolledPage(window_, Wide(text.close), font_.get(), dpi, RulesText::kMargin);
     Page page(parts_.page, dpi, font_.get(), bold_.get());
     const int left = page.Px(RulesText::kMargin);
@@ -187,42 +186,6 @@ void RulesWindow::MarkSettled(int category) {
         InvalidateRect(line.window, nullptr, TRUE);
     }
     marked_ = category;
-}
-
-RulesWindow::~RulesWindow() { Close(); }
-
-void RulesWindow::Close() {
-    if (IsWindow(window_)) DestroyWindow(window_);
-}
-
-bool RulesWindow::PreTranslate(MSG& message) {
-    return IsDialogMessageW(window_, &message) != FALSE;
-}
-
-LRESULT CALLBACK RulesWindow::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_NCCREATE) {
-        SetWindowLongPtrW(
-            window, GWLP_USERDATA,
-            reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams));
-    }
-    auto* rules = reinterpret_cast<RulesWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (rules != nullptr && HandedToPage(rules->parts_, message, w, l)) return 0;
-    switch (message) {
-        case WM_COMMAND:
-            if (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL) rules->Close();
-            return 0;
-        case WM_CLOSE:
-            rules->Close();
-            return 0;
-        case WM_DRAWITEM: {
-            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(l);
-            const std::size_t index = item.CtlID - kFirstLineId;
-            if (index < rules->lines_.size()) DrawCellLine(rules->lines_[index], item);
-            return TRUE;
-        }
-        default:
-            return DefWindowProcW(window, message, w, l);
-    }
 }
 
 }  // namespace quintel

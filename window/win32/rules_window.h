@@ -16,37 +16,20 @@
 
 namespace quintel {
 
-class RulesWindow {
+class RulesWindow : public BesideWindow {
 public:
     // Opens the window beside `beside`, the frames of the owner and of the other window beside
     // it, in the owner's density, leaving the owner active.
     RulesWindow(HWND owner, const RECT& beside, const RulesText& text);
-    ~RulesWindow();
-    RulesWindow(const RulesWindow&) = delete;
-    RulesWindow& operator=(const RulesWindow&) = delete;
 
-    HWND Handle() const { return window_; }
-    // The part that holds the texts and scrolls, and the button below it.
-    const ScrolledPage& Parts() const { return parts_; }
     // The pay table's line of a row (0: the headings; c + 1: hand category c).
     HWND PayLine(int row) const { return lines_[row].window; }
     // Marks the pay table's row of hand category c; -1 marks none.
     void MarkSettled(int category);
     int Marked() const { return marked_; }
-    // The dialog keys; true when the message was handled. The keys that close the window are
-    // the controller's.
-    bool PreTranslate(MSG& message);
 
 private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
-    void Close();
-
-    HWND window_ = nullptr;
-    Gdi<HFONT> font_;
-    Gdi<HFONT> bold_;
-    ScrolledPage parts_;
-    std::wstring settled_;         // what a screen reader hears of the marked row
-    std::vector<CellLine> lines_;  // the pay table's rows, then the keys'
+    std::wstring settled_;  // what a screen reader hears of the marked row
     std::size_t payRows_ = 0;
     int marked_ = -1;
 };
