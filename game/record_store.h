@@ -19,6 +19,11 @@ inline constexpr char kRecordValueName[] = "Quintel";
 inline constexpr char kInvalidDataType[] = "Invalid data type for 'Quintel'";
 inline constexpr char kFailedToGetData[] = "Failed to get data for 'Quintel'";
 inline constexpr char kFailedToSetData[] = "Failed to set data for 'Quintel'";
+// A store that is there but cannot be read as a settings file: not text, or a zero character
+// in it; and one whose start, as far as it is read, holds no record.
+inline constexpr char kStoreDamaged[] =
+    "Failed to get data for 'Quintel': die Datei ist beschädigt";
+inline constexpr char kStoreTooLarge[] = "Failed to get data for 'Quintel': die Datei ist zu groß";
 inline constexpr char kRecordLockedByOther[] =
     "Der Rekord ist gerade von einem anderen laufenden Quintel gesperrt.";
 // The starts of the messages when a lock file stands in the way that this copy cannot lock:

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "record_error.h"
 #include "record_store.h"
-#include "record_text.h"
 
 namespace quintel {
 

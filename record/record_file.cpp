@@ -25,6 +25,8 @@
 #include <vector>
 
 #include "record.h"
+#include "record_file_format.h"
+#include "record_number.h"
 
 namespace quintel {
 

@@ -19,6 +19,21 @@ std::string ReportExplanation(std::string_view message, std::string_view recordP
                "Spiel geht weiter, und Quintel versucht es später erneut. Prüfen Sie, ob Quintel " +
                place + " lesen darf.";
     }
+    if (message == kStoreDamaged) {
+        return "Der gespeicherte Rekord ist beschädigt: " + place +
+               " ist kein Text, wie Quintel ihn schreibt, oder enthält ein Nullzeichen. Quintel "
+               "ersetzt die Datei nicht, damit nichts von ihr verloren geht, und das Spiel geht "
+               "weiter. Berichtigen Sie die Datei in einem Texteditor, oder löschen Sie sie; dann "
+               "beginnt ein neuer Rekord.";
+    }
+    if (message == kStoreTooLarge) {
+        return place +
+               " ist zu groß: Quintel liest nur ihre ersten 64 KB, und darin steht kein Rekord. "
+               "Die Datei bleibt unverändert, und das Spiel geht weiter. Setzen Sie die Zeile „" +
+               std::string(kRecordValueName) +
+               "=…“ an den Anfang der Datei, oder löschen Sie die Datei; dann beginnt ein neuer "
+               "Rekord.";
+    }
     if (message == kInvalidDataType) {
         return "Der gespeicherte Rekord hat den falschen Datentyp: Quintel liest ihn nur als "
                "Text. Er bleibt unverändert, und das Spiel geht weiter. Wenn Sie den Wert „" +

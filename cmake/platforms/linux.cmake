@@ -4,9 +4,11 @@
 # pictures' decoder, the card art and odds tools, the Debian package, the benchmarks of the game
 # and the checks over the sources.
 
-# window/qt and tests/window/qt; record/record_file.cpp and tests/record/record_file.cmake.
+# window/qt and tests/window/qt; record/record_file.cpp, with the settings file's format, and
+# tests/record/record_file.cmake.
 set(QUINTEL_FRONT_END qt)
 set(QUINTEL_RECORD_STORE record_file)
+set(QUINTEL_RECORD_STORE_SOURCES record_file_format.cpp)
 
 if(QUINTEL_BUILD_TESTS)
   find_package(GTest REQUIRED)

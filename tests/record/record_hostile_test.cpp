@@ -385,6 +385,9 @@ void StoreLinkedToRootsFile() {
     Link(StoreFile(), RootsFile());
 }
 
+// A value of bytes that are no text, with a zero among them.
+const QByteArray kGarbage("[General]\nQuintel=\x89\0\xFF\n", 22);
+
 const HostileCase kHostileCases[] = {
     {.name = "Missing",
      .make = Nothing,
@@ -787,12 +790,35 @@ const HostileCase kHostileCases[] = {
      .settleShown = "5000",
      .settleError = "",
      .check = [] { ExpectStore("edited\n[General]\nQuintel=5000\n"); }},
+    // A raise replaces the number alone: its quotes and the note after it stay.
+    {.name = "NoteAfterTheRecord",
+     .make = Making([] { File(StoreFile(), "[General]\nQuintel=  +0000100 ; best so far\n"); }),
+     .tickShown = "100",
+     .tickError = "",
+     .settleShown = "2300",
+     .settleError = "",
+     .check = [] { ExpectStore("[General]\nQuintel=  2300 ; best so far\n"); }},
+    {.name = "QuotedRecord",
+     .make = Making([] { File(StoreFile(), "[General]\nQuintel=\"100\"\n"); }),
+     .tickShown = "100",
+     .tickError = "",
+     .settleShown = "2300",
+     .settleError = "",
+     .check = [] { ExpectStore("[General]\nQuintel=\"2300\"\n"); }},
+    // Not text: the store is damaged, and stays as it is.
+    {.name = "BinaryGarbage",
+     .make = Making([] { File(StoreFile(), kGarbage); }),
+     .tickShown = "0",
+     .tickError = kStoreDamaged,
+     .settleShown = "0",
+     .settleError = kStoreDamaged,
+     .check = [] { ExpectStore(kGarbage); }},
     {.name = "HundredMegabytesOfOtherKeys",
      .make = Making(Huge),
      .tickShown = "0",
-     .tickError = kFailedToGetData,
+     .tickError = kStoreTooLarge,
      .settleShown = "0",
-     .settleError = kFailedToGetData,
+     .settleError = kStoreTooLarge,
      .check = [] { EXPECT_EQ(QFileInfo(StoreFile()).size(), kHugeSize); }},
     {.name = "LockHeldByAStoppedCopy",
      .make = StoppedCopyHoldingTheLock,

@@ -153,6 +153,8 @@ TEST(Reports, EachMessageHasItsExplanation) {
         {kFailedToSetData, true},
         {kFailedToGetData, true},
         {kInvalidDataType, true},
+        {kStoreDamaged, true},
+        {kStoreTooLarge, true},
         {kFailedToSetDataVolatile, true},
         {kRecordLockedByOther, false},
         {std::string(kLockFileOfAnotherUser) + "/x/Quintel.record.lock.", false},
@@ -173,6 +175,22 @@ TEST(Reports, EachMessageHasItsExplanation) {
     EXPECT_EQ(explanations.size(), std::size(rows) - 1);  // the two face reports share one
     EXPECT_EQ(ReportExplanation("Unbekannt", "ORT"), "");
     EXPECT_EQ(ReportText("Unbekannt", "ORT"), "Unbekannt");
+}
+
+// A store that is there and cannot be used is told why, not asked to be made readable.
+TEST(Reports, AStoreThatCannotBeUsedIsToldWhy) {
+    const struct {
+        const char* message;
+        const char* cause;
+    } rows[] = {
+        {kStoreDamaged, "beschädigt"},
+        {kStoreTooLarge, "zu groß"},
+    };
+    for (const auto& row : rows) {
+        const std::string explanation = ReportExplanation(row.message, "ORT");
+        EXPECT_NE(explanation.find(row.cause), std::string::npos) << explanation;
+        EXPECT_EQ(explanation.find("lesen darf"), std::string::npos) << explanation;
+    }
 }
 
 }  // namespace
