@@ -35,6 +35,11 @@ inline constexpr char kLockFileUnopenable[] =
     "Die Sperrdatei des Rekords kann nicht geöffnet werden: ";
 // The start of the message when the file system refuses the lock; the place and cause follow.
 inline constexpr char kCannotLockRecord[] = "Der Rekord kann nicht gesperrt werden: ";
+// The start of the message when a write put the record in place but the system did not confirm
+// that it reached the disk; the folder and the cause follow.
+inline constexpr char kRecordNotSynced[] =
+    "Der Rekord ist gespeichert, aber das System bestätigt nicht, dass er den Datenträger erreicht "
+    "hat: ";
 // The message when a write would not outlive the session: the key was made volatile.
 inline constexpr char kFailedToSetDataVolatile[] = "Failed to set data for 'Quintel': volatile key";
 

@@ -31,6 +31,9 @@
 #include <memory>
 #include <ostream>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "fakes.h"
 #include "record_testing.h"
@@ -132,7 +135,7 @@ struct HostileCase {
     // Brings the store into its state; what it returns lives until the row's end.
     std::function<std::shared_ptr<void>()> make;
     const char* tickShown;
-    std::string tickError;  // the lock file's path written as <lock>
+    std::string tickError;  // the lock file's path written as <lock>, ConfigHome() as <config>
     const char* settleShown;
     std::string settleError;
     std::function<void()> check;  // what the store, its link's target or the device holds
@@ -308,10 +311,13 @@ TEST_P(HostileStoreTest, NeverHangsLowersOrWritesElsewhere) {
     const QStringList own = row.own();
     const auto before = Tree(own);
     Outcome outcome = dropRoot ? DriveUnprivileged(row) : Drive(row);
-    const std::string lock = Lock().toStdString();
+    const std::string lock = Lock().toStdString(), config = ConfigHome().toStdString();
     for (std::string* error : {&outcome.tickError, &outcome.settleError}) {
         if (const auto at = error->find(lock); at != std::string::npos) {
             error->replace(at, lock.size(), "<lock>");
+        }
+        if (const auto at = error->find(config); at != std::string::npos) {
+            error->replace(at, config.size(), "<config>");
         }
     }
 
@@ -380,6 +386,39 @@ void RecordBesideALockFile(mode_t mode) {
     File(Lock(), "");
     ASSERT_EQ(::chmod(Lock().toLocal8Bit(), mode), 0);
 }
+// The store's failure when it refuses to write, for the given cause.
+std::string Refused(const char* cause) { return kFailedToSetData + std::string(": ") + cause; }
+
+// The users and groups of the test's own in place of the system's, for the length of a row: files
+// bound over /etc/passwd and /etc/group in the row's mount table.
+const std::string kUsers =
+    "root:x:0:0:root:/root:/bin/sh\nnobody:x:65534:65534:nobody:/nonexistent:/bin/false\n";
+const std::string kGroups = "root:x:0:\nstaff:x:50:\nnogroup:x:65534:\n";
+std::shared_ptr<void> Users(const std::string& users, const std::string& groups) {
+    const QString folder = QFileInfo(ConfigHome()).path();
+    std::vector<std::string> bound;
+    for (const auto& [database, contents] :
+         {std::pair("passwd", users), std::pair("group", groups)}) {
+        const QString copy = folder + "/" + database;
+        File(copy, QByteArray::fromStdString(contents));
+        const std::string system = std::string("/etc/") + database;
+        EXPECT_EQ(::mount(copy.toLocal8Bit(), system.c_str(), nullptr, MS_BIND, nullptr), 0)
+            << std::strerror(errno);
+        bound.push_back(system);
+    }
+    return std::shared_ptr<void>(nullptr, [bound](void*) {
+        for (const std::string& system : bound) ::umount2(system.c_str(), MNT_DETACH);
+    });
+}
+// A record of 1500 and old litter in a store folder that the group may write.
+void GroupWritableRecord(gid_t group) {
+    File(StoreFile(), Written(1500));
+    File(Temporary(StoreFile()), "litter");
+    Old(Temporary(StoreFile()));
+    ASSERT_EQ(::chown(StoreFolder().toLocal8Bit(), 0, group), 0);
+    ASSERT_EQ(::chmod(StoreFolder().toLocal8Bit(), 0770), 0);
+}
+
 void StoreLinkedToRootsFile() {
     RootsFileWithLitter();
     Link(StoreFile(), RootsFile());
@@ -498,7 +537,7 @@ const HostileCase kHostileCases[] = {
      .tickShown = "1500",
      .tickError = "",
      .settleShown = "1500",
-     .settleError = kFailedToSetData,
+     .settleError = Refused("„<config>/others“ gehört einem anderen Benutzer"),
      .check = ExpectRootsFileWithLitter,
      .own = Nowhere},
     {.name = "StoreFolderOfAnotherUser",
@@ -511,7 +550,7 @@ const HostileCase kHostileCases[] = {
      .tickShown = "1500",
      .tickError = "",
      .settleShown = "1500",
-     .settleError = kFailedToSetData,
+     .settleError = Refused("„<config>/Orvell“ gehört einem anderen Benutzer"),
      .check = ExpectRootsFileWithLitter,
      .own = Nowhere},
     {.name = "StoreLinkOfAnotherUser",
@@ -564,19 +603,85 @@ const HostileCase kHostileCases[] = {
      .tickShown = "1500",
      .tickError = "",
      .settleShown = "1500",
-     .settleError = kFailedToSetData,
+     .settleError = Refused("in „<config>/etc“ dürfen alle Benutzer schreiben"),
      .check = ExpectRootsFileWithLitter},
-    {.name = "FolderWritableByTheGroup",
-     .make = Making([] {
-         File(StoreFile(), Written(1500));
-         File(Temporary(StoreFile()), "litter");
-         Old(Temporary(StoreFile()));
-         ::chmod(StoreFolder().toLocal8Bit(), 0770);
-     }),
+    // A folder that the group may write is the user's own where nobody else is in the group, as
+    // with a private group per user and umask 002.
+    {.name = "FolderWritableByTheUsersOwnGroup",
+     .needs = Needs::Root,
+     .make =
+         [] {
+             GroupWritableRecord(0);
+             return Users(kUsers, kGroups);
+         },
+     .tickShown = "1500",
+     .tickError = "",
+     .settleShown = "2300",
+     .settleError = "",
+     .check =
+         [] {
+             ExpectStore(Written(2300));
+             ExpectKind(Temporary(StoreFile()), "nothing");
+         }},
+    {.name = "ConfigFolderWritableByTheUsersOwnGroup",
+     .needs = Needs::Root,
+     .make =
+         [] {
+             QDir(StoreFolder()).removeRecursively();
+             ::chmod(ConfigHome().toLocal8Bit(), 0775);
+             return Users(kUsers, kGroups);
+         },
+     .tickShown = "1000",
+     .tickError = "",
+     .settleShown = "2300",
+     .settleError = "",
+     .check =
+         [] {
+             ExpectStore(Written(2300));
+             struct stat info {};
+             ASSERT_EQ(::stat(StoreFolder().toLocal8Bit(), &info), 0);
+             EXPECT_EQ(info.st_mode & 07777, 0700u);
+         },
+     .own = [] { return QStringList{ConfigHome()}; }},
+    // A group with another member, listed or holding it as primary group, or one the user is not
+    // in, may write where the user's record is: nothing is written there, and the report says why.
+    {.name = "FolderWritableByTheGroupWithAnotherMember",
+     .needs = Needs::Root,
+     .make =
+         [] {
+             GroupWritableRecord(0);
+             return Users(kUsers, "root:x:0:nobody\n");
+         },
      .tickShown = "1500",
      .tickError = "",
      .settleShown = "1500",
-     .settleError = kFailedToSetData,
+     .settleError = Refused("in „<config>/Orvell“ darf auch die Gruppe „root“ schreiben"),
+     .check = [] { EXPECT_EQ(Contents(Temporary(StoreFile())), "litter"); },
+     .own = Nowhere},
+    {.name = "FolderWritableByTheGroupOfAnotherUser",
+     .needs = Needs::Root,
+     .make =
+         [] {
+             GroupWritableRecord(0);
+             return Users(kUsers + "player:x:1000:0::/home/player:/bin/sh\n", kGroups);
+         },
+     .tickShown = "1500",
+     .tickError = "",
+     .settleShown = "1500",
+     .settleError = Refused("in „<config>/Orvell“ darf auch die Gruppe „root“ schreiben"),
+     .check = [] { EXPECT_EQ(Contents(Temporary(StoreFile())), "litter"); },
+     .own = Nowhere},
+    {.name = "FolderWritableByAGroupTheUserIsNotIn",
+     .needs = Needs::Root,
+     .make =
+         [] {
+             GroupWritableRecord(50);
+             return Users(kUsers, kGroups);
+         },
+     .tickShown = "1500",
+     .tickError = "",
+     .settleShown = "1500",
+     .settleError = Refused("in „<config>/Orvell“ darf auch die Gruppe „staff“ schreiben"),
      .check = [] { EXPECT_EQ(Contents(Temporary(StoreFile())), "litter"); },
      .own = Nowhere},
     {.name = "FolderWritableByAllWithStickyBit",
@@ -586,9 +691,9 @@ const HostileCase kHostileCases[] = {
          ::chmod(StoreFolder().toLocal8Bit(), 01777);
      }),
      .tickShown = "1000",
-     .tickError = kFailedToSetData,
+     .tickError = Refused("in „<config>/Orvell“ dürfen alle Benutzer schreiben"),
      .settleShown = "1000",
-     .settleError = kFailedToSetData,
+     .settleError = Refused("in „<config>/Orvell“ dürfen alle Benutzer schreiben"),
      .check = [] { ExpectKind(StoreFile(), "nothing"); },
      .own = Nowhere},
     {.name = "TemporaryFilesOfTwoUsers",
