@@ -27,8 +27,10 @@ public:
     // Returns false, without running step, when another running copy holds the lock; throws
     // RecordLockHeld, without running step, when a lock file is there that this copy cannot
     // lock (another user's, or one it cannot open), and RecordError when the file system
-    // refuses the lock. Where the store may write nothing, step runs unlocked: it may show the
-    // record, and its write fails.
+    // refuses the lock. The lock lies beside the file that a write replaces, where the store's
+    // link leads; inside step, reads and writes go to that file. Where the store may write
+    // nothing, or no lock file can be made there, step runs unlocked: it may show the record,
+    // and its write fails.
     bool Exclusively(const std::function<void()>& step) override;
     // Removes the temporary file of a write that has not been renamed into place yet; a write
     // that comes later fails.

@@ -113,8 +113,8 @@ struct Looked {
 std::optional<Looked<group>> GroupEntry(gid_t gid) {
     Looked<group> found;
     for (group* result = nullptr;;) {
-        const int status = ::getgrgid_r(gid, &found.entry, found.room.data(), found.room.size(),
-                                        &result);
+        const int status =
+            ::getgrgid_r(gid, &found.entry, found.room.data(), found.room.size(), &result);
         if (status == ERANGE && found.room.size() < (1u << 24)) {
             found.room.resize(2 * found.room.size());
             continue;
@@ -226,7 +226,7 @@ std::optional<Place> Walk(int from, const std::string& fromPath, std::string_vie
         }
         return names;
     };
-    std::vector<std::string> names;  // the names still to go, the next one last
+    std::vector<std::string> names;   // the names still to go, the next one last
     std::vector<std::string> walked;  // the names of the folder reached, from the root
     const auto push = [&](std::string_view more) {
         const std::vector<std::string> added = split(more);
@@ -256,7 +256,8 @@ std::optional<Place> Walk(int from, const std::string& fromPath, std::string_vie
             continue;
         }
         if (!next.ok() && errno == ENOENT && create) {
-            if (const auto refusal = Refusal(at.get(), trusted, walkedPath())) throw Refused(*refusal);
+            if (const auto refusal = Refusal(at.get(), trusted, walkedPath()))
+                throw Refused(*refusal);
             // 0700 exactly, whatever the umask; made by another copy meanwhile is as good.
             if (::mkdirat(at.get(), name.c_str(), 0700) == 0) {
                 ::fchmodat(at.get(), name.c_str(), 0700, AT_SYMLINK_NOFOLLOW);

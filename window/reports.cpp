@@ -8,6 +8,43 @@
 
 namespace quintel {
 
+namespace {
+
+// The folder that a refusal names first, between „ and “.
+std::string NamedFolder(std::string_view message) {
+    const std::size_t start = message.find("„");
+    const std::size_t end = message.find("“", start);
+    if (start == std::string_view::npos || end == std::string_view::npos) return {};
+    return std::string(message.substr(start + 3, end - start - 3));
+}
+
+// A folder as the shell takes it, in single quotes.
+std::string ShellWord(std::string_view text) {
+    std::string word = "'";
+    for (const char c : text) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return word + "'";
+}
+
+// What the player can do about a folder the store refused to write in, by the refusal's cause.
+std::string RefusalAdvice(std::string_view message) {
+    const std::string folder = ShellWord(NamedFolder(message));
+    if (message.find("darf auch die Gruppe") != std::string_view::npos) {
+        return "Nehmen Sie der Gruppe das Schreibrecht: chmod g-w " + folder;
+    }
+    if (message.find("dürfen alle Benutzer") != std::string_view::npos) {
+        return "Nehmen Sie den anderen Benutzern das Schreibrecht: chmod o-w " + folder;
+    }
+    if (message.find("(chattr +a)") != std::string_view::npos) {
+        return "Heben Sie das als Administrator auf: chattr -a " + folder;
+    }
+    if (message.find("(chattr +i)") != std::string_view::npos) {
+        return "Heben Sie das als Administrator auf: chattr -i " + folder;
+    }
+    return "Starten Sie Quintel als den Benutzer, dem " + folder + " gehört";
+}
+
+}  // namespace
+
 std::string ReportExplanation(std::string_view message, std::string_view recordPlace) {
     const std::string place = "„" + std::string(recordPlace) + "“";
     if (message == kFailedToSetData) {
@@ -40,6 +77,20 @@ std::string ReportExplanation(std::string_view message, std::string_view recordP
                "Text. Er bleibt unverändert, und das Spiel geht weiter. Wenn Sie den Wert „" +
                std::string(kRecordValueName) + "“ in " + place +
                " löschen, beginnt ein neuer Rekord.";
+    }
+    if (message.starts_with(kRecordNotSynced)) {
+        return "Quintel hat den Rekord in " + place +
+               " gespeichert, aber das System meldet einen Fehler beim Schreiben auf den "
+               "Datenträger: ob er einen Absturz übersteht, ist ungewiss. Das Spiel geht weiter, "
+               "und der nächste Rekord wird wieder gespeichert. Prüfen Sie den Datenträger.";
+    }
+    if (message.starts_with(kFailedToSetData + std::string(": ")) &&
+        message != kFailedToSetDataVolatile) {
+        return "Der Rekord konnte nicht gespeichert werden. Das Spiel geht weiter; ein bereits "
+               "gespeicherter Rekord bleibt erhalten. Quintel speichert ihn nur, wo außer Ihnen "
+               "niemand Dateien anlegen, ersetzen oder löschen kann, damit kein anderer ihn "
+               "ändert. " +
+               RefusalAdvice(message) + "; dann speichert Quintel den nächsten Rekord.";
     }
     if (message == kFailedToSetDataVolatile) {
         return "Ein anderes Programm hat den Schlüssel " + place +

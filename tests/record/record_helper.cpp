@@ -3,7 +3,9 @@
 // of rising credits once stdin is closed, on a store that pauses PAUSE ms between its read and
 // its write, and prints the highest credit, how often the store then held less, and how often
 // the lock was found taken; "write-loop RECORD..." writes the records in turn
-// until killed, saying "ready" after the first; "die-holding-lock" is killed inside the locked
+// until killed, saying "ready" after the first; "write-once RECORD" writes the record under the
+// lock and prints the store's error ("" for none) and the record read back, a line each;
+// "die-holding-lock" is killed inside the locked
 // step; "stop-holding-lock" says "locked" inside the locked step and stops itself there.
 #include <algorithm>
 #include <chrono>
@@ -13,6 +15,7 @@
 #include <limits>
 #include <random>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -90,6 +93,18 @@ int WriteLoop(char** records, int count) {
     }
 }
 
+int WriteOnce(const char* record) {
+    SettingsRecordStore store;
+    std::string error;
+    try {
+        store.Exclusively([&] { store.WriteRecord(static_cast<std::int32_t>(std::atol(record))); });
+    } catch (const std::runtime_error& failure) {
+        error = failure.what();
+    }
+    std::printf("%s\n%d\n", error.c_str(), store.ReadRecord());
+    return 0;
+}
+
 int HoldLock(int signal) {
     SettingsRecordStore().Exclusively([signal] {
         std::puts("locked");
@@ -108,11 +123,12 @@ int RunHelper(int argc, char** argv) {
                      std::chrono::milliseconds(std::atoi(argv[4])));
     }
     if (command == "write-loop" && argc > 2) return WriteLoop(argv + 2, argc - 2);
+    if (command == "write-once" && argc == 3) return WriteOnce(argv[2]);
     if (command == "die-holding-lock") return HoldLock(SIGKILL);
     if (command == "stop-holding-lock") return HoldLock(SIGSTOP);
     std::fputs(
-        "usage: record_helper raise SEED COUNT PAUSE | write-loop RECORD... | die-holding-lock | "
-        "stop-holding-lock\n",
+        "usage: record_helper raise SEED COUNT PAUSE | write-loop RECORD... | write-once RECORD | "
+        "die-holding-lock | stop-holding-lock\n",
         stderr);
     return 2;
 }

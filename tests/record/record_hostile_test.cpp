@@ -4,7 +4,9 @@
 // steps hold the event loop; and copies racing on a file system with a coarse clock.
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -25,6 +27,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -386,6 +389,19 @@ void RecordBesideALockFile(mode_t mode) {
     File(Lock(), "");
     ASSERT_EQ(::chmod(Lock().toLocal8Bit(), mode), 0);
 }
+// Sets an attribute of the folder (chattr) for the length of a row.
+std::shared_ptr<void> Attribute(const QString& folder, int attribute) {
+    const int fd = ::open(folder.toLocal8Bit(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int flags = 0;
+    EXPECT_EQ(::ioctl(fd, FS_IOC_GETFLAGS, &flags), 0) << std::strerror(errno);
+    const int set = flags | attribute;
+    EXPECT_EQ(::ioctl(fd, FS_IOC_SETFLAGS, &set), 0) << std::strerror(errno);
+    return std::shared_ptr<void>(nullptr, [fd, flags](void*) {
+        ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        ::close(fd);
+    });
+}
+
 // The store's failure when it refuses to write, for the given cause.
 std::string Refused(const char* cause) { return kFailedToSetData + std::string(": ") + cause; }
 
@@ -696,6 +712,25 @@ const HostileCase kHostileCases[] = {
      .settleError = Refused("in „<config>/Orvell“ dürfen alle Benutzer schreiben"),
      .check = [] { ExpectKind(StoreFile(), "nothing"); },
      .own = Nowhere},
+    // Files there can be made but never removed: no temporary file is made at all.
+    {.name = "AppendOnlyFolder",
+     .needs = Needs::Root,
+     .make =
+         [] {
+             File(StoreFile(), Written(1500));
+             File(Lock(), "");
+             return Attribute(StoreFolder(), FS_APPEND_FL);
+         },
+     .tickShown = "1500",
+     .tickError = "",
+     .settleShown = "1500",
+     .settleError =
+         Refused("in „<config>/Orvell“ kommen Dateien nur hinzu, keine wird ersetzt (chattr +a)"),
+     .check =
+         [] {
+             ExpectStore(Written(1500));
+             EXPECT_EQ(StoreFolderEntries(), (QStringList{"Quintel.conf", "Quintel.record.lock"}));
+         }},
     {.name = "TemporaryFilesOfTwoUsers",
      .needs = Needs::Root,
      .make = Making([] {
@@ -795,6 +830,26 @@ const HostileCase kHostileCases[] = {
              ExpectKind(StoreFile(), "link to " + Elsewhere().toStdString());
              EXPECT_EQ(Contents(Elsewhere()), Written(2300));
              EXPECT_EQ(Contents(Temporary(Elsewhere())), "litter beside the link's target");
+         },
+     .own =
+         [] {
+             return QStringList{StoreFolder(), QFileInfo(Elsewhere()).path()};
+         }},
+    // The lock lies beside the file that a write replaces: two stores linked to one file share it.
+    {.name = "LinkedStoreLockedWhereItLeads",
+     .make = Making([] {
+         File(Elsewhere(), Written(1500));
+         Link(StoreFile(), Elsewhere());
+     }),
+     .tickShown = "1500",
+     .tickError = "",
+     .settleShown = "2300",
+     .settleError = "",
+     .check =
+         [] {
+             EXPECT_EQ(Contents(Elsewhere()), Written(2300));
+             ExpectKind(QFileInfo(Elsewhere()).path() + "/Quintel.record.lock", "file");
+             ExpectKind(Lock(), "nothing");
          },
      .own =
          [] {
@@ -970,6 +1025,89 @@ const HostileCase kHostileCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(States, HostileStoreTest, ::testing::ValuesIn(kHostileCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Sets XDG_CONFIG_HOME for the length of a scope.
+class ConfigHomeAt {
+public:
+    explicit ConfigHomeAt(const std::string& folder) : old_(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(folder));
+    }
+    ~ConfigHomeAt() { qputenv("XDG_CONFIG_HOME", old_); }
+
+private:
+    const QByteArray old_;
+};
+
+// Folders deeper than any path the system opens at once: a store there is read and raised as
+// anywhere else, one name at a time.
+TEST_F(StoreTest, StoreAtAPathLongerThanTheSystemOpens) {
+    const std::string name(200, 'd');
+    std::string folder = ConfigHome().toStdString();
+    // The folders by descriptor, from the config folder down, to be removed from the deepest up.
+    std::vector<int> levels = {::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)};
+    const std::shared_ptr<void> removal(nullptr, [&levels, &name](void*) {
+        for (std::size_t i = levels.size() - 1; i > 0; --i) {
+            for (const char* entry : {"Orvell/Quintel.conf", "Orvell/Quintel.record.lock"}) {
+                ::unlinkat(levels[i], entry, 0);
+            }
+            ::unlinkat(levels[i], "Orvell", AT_REMOVEDIR);
+            ::close(levels[i]);
+            ::unlinkat(levels[i - 1], name.c_str(), AT_REMOVEDIR);
+        }
+        ::close(levels[0]);
+    });
+    while (folder.size() <= PATH_MAX) {
+        ASSERT_EQ(::mkdirat(levels.back(), name.c_str(), 0700), 0) << std::strerror(errno);
+        levels.push_back(::openat(levels.back(), name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        folder += '/' + name;
+    }
+    ASSERT_EQ(::mkdirat(levels.back(), "Orvell", 0700), 0);
+    const int file =
+        ::openat(levels.back(), "Orvell/Quintel.conf", O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_TRUE(file >= 0 && ::write(file, "Quintel=4200\n", 13) == 13);
+    ::close(file);
+    const ConfigHomeAt deep(folder);
+    GameState state;
+    LoggingWindow window;
+    EXPECT_EQ(ErrorOf([&] { ShowRecordOnce(state, window, store); }), "");
+    EXPECT_EQ(window.label10, "4200");
+    state.Credit = 5000;
+    EXPECT_EQ(ErrorOf([&] { RaiseRecord(state, window, store); }), "");
+    EXPECT_EQ(window.label10, "5000");
+    EXPECT_EQ(store.ReadRecord(), 5000);
+}
+
+// A folder named on the way that the path leaves again at once ("typo/../"), and that is not
+// there, is never made: the store goes where the path leads.
+TEST_F(StoreTest, FolderThatThePathLeavesIsNeverMade) {
+    const QString home = ConfigHome();
+    const ConfigHomeAt typo((home + "/typo/../cfg").toStdString());
+    EXPECT_TRUE(store.Exclusively([&] { store.WriteRecord(2500); }));
+    EXPECT_EQ(store.ReadRecord(), 2500);
+    EXPECT_EQ(QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"cfg"});
+    EXPECT_TRUE(QFile::exists(home + "/cfg/Orvell/Quintel.conf"));
+}
+
+// A write whose folder's sync fails after the rename (strace makes the second sync fail with
+// EIO): the record is stored, and the failure says so, apart from one that left the old record.
+TEST_F(StoreTest, FailedFolderSyncAfterTheRenameIsToldApart) {
+    const QString strace = QStandardPaths::findExecutable("strace");
+    if (strace.isEmpty()) GTEST_SKIP() << "strace is not installed";
+    store.WriteRecord(1500);
+    QProcess copy;
+    copy.start(strace, {"-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync", "-e",
+                        "inject=fsync:error=EIO:when=2", RECORD_HELPER, "write-once", "2300"});
+    ASSERT_TRUE(copy.waitForFinished(kHelperTimeoutMs)) << "the copy under strace did not end";
+    if (copy.exitCode() != 0)
+        GTEST_SKIP() << "strace cannot trace here: " << copy.readAllStandardError().data();
+    const QStringList lines = QString::fromUtf8(copy.readAllStandardOutput()).split('\n');
+    ASSERT_EQ(lines.size(), 3) << lines.join('|').toStdString();
+    const std::string folder = StoreFolder().toStdString();
+    EXPECT_EQ(lines[0].toStdString(), kRecordNotSynced + folder + " (" + std::strerror(EIO) + ").");
+    EXPECT_EQ(lines[1], "2300");
+    EXPECT_EQ(store.ReadRecord(), 2300);
+}
 
 // Copies racing on ext4 with 128-byte inodes, whose timestamps have whole seconds: neither a
 // record that one copy reads nor its lock may depend on the file system's clock.

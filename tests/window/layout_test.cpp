@@ -153,6 +153,8 @@ TEST(Reports, EachMessageHasItsExplanation) {
         {kInvalidDataType, true},
         {kStoreDamaged, true},
         {kStoreTooLarge, true},
+        {kRecordNotSynced + std::string("/x (Input/output error)."), true},
+        {kFailedToSetData + std::string(": in „/x“ darf auch die Gruppe „staff“ schreiben"), false},
         {kFailedToSetDataVolatile, true},
         {kRecordLockedByOther, false},
         {std::string(kLockFileOfAnotherUser) + "/x/Quintel.record.lock.", false},
@@ -188,6 +190,27 @@ TEST(Reports, AStoreThatCannotBeUsedIsToldWhy) {
         const std::string explanation = ReportExplanation(row.message, "ORT");
         EXPECT_NE(explanation.find(row.cause), std::string::npos) << explanation;
         EXPECT_EQ(explanation.find("lesen darf"), std::string::npos) << explanation;
+    }
+}
+
+// A folder refused for whoever else may write there is told what lifts the refusal.
+TEST(Reports, ARefusedFolderIsToldWhatToDo) {
+    const struct {
+        std::string cause;
+        const char* advice;
+    } rows[] = {
+        {"in „/home/anna/.config“ darf auch die Gruppe „staff“ schreiben",
+         "chmod g-w '/home/anna/.config'"},
+        {"in „/home/anna/.config“ dürfen alle Benutzer schreiben",
+         "chmod o-w '/home/anna/.config'"},
+        {"in „/home/anna's“ kommen Dateien nur hinzu, keine wird ersetzt (chattr +a)",
+         "chattr -a '/home/anna'\\''s'"},
+        {"„/home/anna“ gehört einem anderen Benutzer", "dem '/home/anna' gehört"},
+    };
+    for (const auto& row : rows) {
+        const std::string explanation =
+            ReportExplanation(kFailedToSetData + (": " + row.cause), "ORT");
+        EXPECT_NE(explanation.find(row.advice), std::string::npos) << explanation;
     }
 }
 
