@@ -2,6 +2,8 @@
 // The reports' explanations, in German, for every front end.
 #include "reports.h"
 
+#include <algorithm>
+
 #include "card_texts.h"
 #include "layout.h"
 #include "record_store.h"
@@ -129,6 +131,23 @@ std::string ReportExplanation(std::string_view message, std::string_view recordP
                "Sie Quintel neu.";
     }
     return {};
+}
+
+std::string WithPathBreaks(std::string_view text) {
+    // A word this long does not fit a message box's line at any size the box is drawn at.
+    constexpr std::size_t kLongWord = 40;
+    std::string broken;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string_view word = text.substr(at, end - at);
+        for (const char c : word) {
+            broken += c;
+            if (c == '/' && word.size() > kLongWord) broken += "\u200B";
+        }
+        broken += text.substr(end, 1);
+        at = end + 1;
+    }
+    return broken;
 }
 
 std::string ReportText(std::string_view message, std::string_view recordPlace) {

@@ -193,6 +193,14 @@ TEST(Reports, AStoreThatCannotBeUsedIsToldWhy) {
     }
 }
 
+// A long path in a report may break after each slash, a short word and the spaces stay.
+TEST(Reports, ALongPathMayBreakAfterItsSlashes) {
+    const std::string path = "/home/anna/" + std::string(40, 'd') + "/Orvell/Quintel.conf";
+    EXPECT_EQ(WithPathBreaks("in „" + path + "“ und a/b"),
+              "in „/\u200Bhome/\u200Banna/\u200B" + std::string(40, 'd') +
+                  "/\u200BOrvell/\u200BQuintel.conf“ und a/b");
+}
+
 // A folder refused for whoever else may write there is told what lifts the refusal.
 TEST(Reports, ARefusedFolderIsToldWhatToDo) {
     const struct {
