@@ -1109,6 +1109,54 @@ TEST_F(StoreTest, FailedFolderSyncAfterTheRenameIsToldApart) {
     EXPECT_EQ(store.ReadRecord(), 2300);
 }
 
+// A close past its limit while the create of the write's temporary file waits on the disk
+// (strace holds the create's return back): what the create made is removed, also where the store
+// is a link.
+class SlowCreateTest : public StoreTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SlowCreateTest, AbandonedWriteLeavesNoTemporaryFile) {
+    const QString strace = QStandardPaths::findExecutable("strace");
+    if (strace.isEmpty()) GTEST_SKIP() << "strace is not installed";
+    const bool linked = GetParam();
+    const QString folder = linked ? QFileInfo(Elsewhere()).path() : StoreFolder();
+    Folder(StoreFolder());
+    const auto start = [&] { File(linked ? Elsewhere() : StoreFile(), Written(1500)); };
+    start();
+    if (linked) Link(StoreFile(), Elsewhere());
+    const QStringList helper = {RECORD_HELPER, "abandon-while-writing", "2300", folder};
+    // Which of the writing thread's opens makes the temporary file: from a run not held back.
+    const QString log = QFileInfo(ConfigHome()).path() + "/opens";
+    QProcess free;
+    free.start(strace, QStringList{"-f", "-qq", "-o", log, "-e", "trace=openat"} + helper);
+    ASSERT_TRUE(free.waitForFinished(kHelperTimeoutMs)) << "the copy under strace did not end";
+    if (free.exitCode() != 0) GTEST_SKIP() << "strace cannot trace here";
+    int create = 0;  // strace counts the opens of all threads together
+    for (const QString& line : QString::fromUtf8(Contents(log)).split('\n')) {
+        if (!line.contains("openat(")) continue;
+        ++create;
+        if (line.contains(".quintel-write-") && line.contains("O_CREAT")) break;
+    }
+    ASSERT_TRUE(Contents(log).contains(".quintel-write-")) << "the write made no temporary file";
+    QFile::remove(log);
+    start();
+
+    QProcess held;
+    held.start(strace,
+               QStringList{"-f", "-qq", "-o", "/dev/null", "-e", "trace=openat", "-e",
+                           "inject=openat:delay_exit=5000000:when=" + QString::number(create)} +
+                   helper);
+    ASSERT_TRUE(held.waitForFinished(kHelperTimeoutMs)) << "the held copy did not end";
+    EXPECT_EQ(held.readAllStandardOutput(), "abandoned\n");
+    EXPECT_EQ(QDir(folder)
+                  .entryList({".*.quintel-write-*"}, QDir::Files | QDir::Hidden | QDir::System)
+                  .size(),
+              0);
+    EXPECT_EQ(Contents(linked ? Elsewhere() : StoreFile()), Written(1500));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, SlowCreateTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Linked" : "Own"; });
+
 // Copies racing on ext4 with 128-byte inodes, whose timestamps have whole seconds: neither a
 // record that one copy reads nor its lock may depend on the file system's clock.
 TEST_F(StoreTest, CopiesRacingOnACoarseClockLoseNoRecord) {
