@@ -96,7 +96,7 @@ test("scripts/package web makes a folder that any static server serves, and a zi
   const packaging = Start(join(source, "scripts/package"), ["web", build]);
   let printed = "";
   packaging.stdout.on("data", (data) => { printed += data; });
-  const { code } = await Ended(packaging, "scripts/package web", 280_000);
+  const { code } = await Ended(packaging, "scripts/package web", 200_000);
   assert.equal(code, 0, packaging.output);
   const [zip, folder] = printed.trim().split("\n").slice(-2);
   assert.equal(zip, `${folder}.zip`);
@@ -125,7 +125,7 @@ test("scripts/package web makes a folder that any static server serves, and a zi
 
 test("scripts/play web prints its address and serves the page there until Ctrl+C", async () => {
   const play = Start(join(source, "scripts/play"), ["web", build]);
-  const url = await Line(play, /^http:\/\/127\.0\.0\.1:\d+\/$/, "the page's address", 280_000);
+  const url = await Line(play, /^http:\/\/127\.0\.0\.1:\d+\/$/, "the page's address", 100_000);
   const index = await fetch(url);
   assert.equal(index.status, 200);
   assert.match(await index.text(), /<title>Quintel<\/title>/);
