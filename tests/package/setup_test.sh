@@ -3,6 +3,7 @@
 # scripts/setup run by a user without root, with one package missing: it names the package and
 # the one command to run as root, without sudo and when sudo refuses, and claims no install; a
 # missing package of an architecture dpkg lacks adds that architecture first in the command.
+# Several needs take the packages of each, and a word that is no need is refused with the usage.
 # dpkg-query, dpkg, apt-get and sudo are stand-ins on the PATH; nothing is installed or removed.
 # Usage: setup_test.sh
 set -euo pipefail
@@ -25,15 +26,27 @@ stub dpkg-query 'for last; do :; done; [ "$last" = xvfb ] && exit 1; printf inst
 stub apt-get 'echo "apt-get must not run" >&2; exit 3'
 
 hint="setup: as root, run:  su -c 'apt-get update && apt-get install -y -q --no-install-recommends xvfb'"
-run() { # NEED: setup's output as nobody, and its status
+run() { # NEED...: setup's output as nobody, and its status
     status=0
-    out=$(cd / && runuser -u nobody -- env -i PATH="$work/bin" bash "$work/scripts/setup" "$1" 2>&1) ||
+    out=$(cd / && runuser -u nobody -- env -i PATH="$work/bin" bash "$work/scripts/setup" "$@" 2>&1) ||
         status=$?
 }
 expect() { grep -qxF -- "$1" <<<"$out" || fail "${2}: no line '$1' in: $out"; }
 
 run play
 if [ "$status" -ne 0 ] || [ -n "$out" ]; then fail "play, nothing missing: status $status, '$out'"; fi
+
+# Several needs take the packages of each; a word that is no need is refused with the usage.
+run play test
+[ "$status" -eq 1 ] || fail "play test: status $status, '$out'"
+expect "setup: missing packages: xvfb" "play test"
+for words in "" "play tset" "tset play"; do
+    read -ra needs <<<"$words"
+    run "${needs[@]}"
+    [ "$status" -eq 2 ] || fail "'$words': status $status, '$out'"
+    grep -q '^setup: usage: scripts/setup NEED\.\.\. (NEED: play|package|.*test' <<<"$out" ||
+        fail "'$words': no usage in: $out"
+done
 
 run test
 [ "$status" -eq 1 ] || fail "no sudo: status $status"
@@ -59,4 +72,4 @@ run windows
 [ "$status" -eq 1 ] || fail "no i386: status $status"
 expect "setup: as root, run:  su -c 'dpkg --add-architecture i386 && apt-get update && \
 apt-get install -y -q --no-install-recommends wine32:i386'" "no i386"
-echo "setup_test: the missing package and the command for root are named, with and without sudo"
+echo "setup_test: the missing package and the command for root are named, with and without sudo, for one need and several"
