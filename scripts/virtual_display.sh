@@ -39,13 +39,10 @@ ended() { # PID WHAT [SECONDS]
 # What programs of this run left behind: the processes started with its runtime folder that are
 # no job of this script, as "PID COMMAND" lines.
 leftovers() {
-    local environ pid
-    for environ in /proc/[0-9]*/environ; do
-        pid=${environ#/proc/}
-        pid=${pid%/environ}
-        grep -qzxF "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR" "$environ" 2>/dev/null &&
-            [ "$(ps -o ppid= -p "$pid" | tr -d ' ')" != $$ ] &&
-            ps -o pid=,args= -p "$pid"
-    done
-    return 0
+    # The processes are listed before any is started here, so that none of those is among them.
+    local environs=(/proc/[0-9]*/environ) pids
+    pids=$(grep -lzxF "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR" "${environs[@]}" 2>/dev/null |
+        cut -d/ -f3 | paste -sd, -) || true
+    [ -n "$pids" ] || return 0
+    ps -o pid=,ppid=,args= -p "$pids" | awk -v us=$$ '$2 != us { $2 = ""; print }'
 }
