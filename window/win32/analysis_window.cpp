@@ -5,7 +5,10 @@
 #include <numeric>
 
 #include "cell_line.h"
+#include "dpi.h"
+#include "fonts.h"
 #include "placement.h"
+#include "wide_text.h"
 
 namespace quintel {
 

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "layout.h"
 #include "card_texts.h"
 #include "resources.h"
 
