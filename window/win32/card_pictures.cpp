@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "layout.h"
 #include "card_texts.h"
+#include "layout.h"
 #include "resources.h"
 
 namespace quintel {
