@@ -64,16 +64,15 @@ function Caches(page) {
   });
 }
 
-// A whole round by keyboard from Start: the stake taken, a hand shown.
+// A whole round by mouse, Start and Tauschen: the stake taken, the win paid.
 async function Round(page) {
-  const { Label2: before } = await Texts(page, "Label2");
-  await page.focus("#Button1");
-  await page.keyboard.press("Enter");
+  const before = Number((await Texts(page, "Label2")).Label2);
+  await page.click("#Button1");
   await Until(page, "the deal", () => !document.getElementById("Label3").hidden);
-  assert.equal((await Texts(page, "Label2")).Label2, String(Number(before) - 100));
-  await page.keyboard.press("Enter");
+  await page.click("#Button2");
   await Until(page, "the settlement", () => document.getElementById("Label3").hidden);
-  assert.notEqual((await Texts(page, "Label4")).Label4, "");
+  const { Label2: credit, Label6: win } = await Texts(page, "Label2", "Label6");
+  assert.equal(Number(credit), before - 100 + Number(win), `the credit after a win of ${win}`);
 }
 
 async function Stored(page) {
