@@ -22,7 +22,8 @@ public:
     std::int32_t ReadRecord() override;
     // Sets the stored record, atomically: the store holds the old record or the new one, never
     // less, and every other line of it as it was. Throws RecordError when the new one did not
-    // reach the disk, or must not be written there.
+    // reach the disk, or must not be written there, and RecordNotSynced when it was put in place
+    // but the system did not confirm that it reached the disk.
     void WriteRecord(std::int32_t value) override;
     // Returns false, without running step, when another running copy holds the lock; throws
     // RecordLockHeld, without running step, when a lock file is there that this copy cannot

@@ -596,7 +596,7 @@ std::optional<File> TakeLock(const Place& place) {
         } else if (errno == EEXIST) {
             lock = open(0);  // another copy's, made just now
         } else {
-            return File(-1);  // nothing can be made here: neither can the step's write
+            return File(-1);  // no lock can be made: the step runs without it and writes nothing
         }
     }
     if (!lock.ok() || ::fstat(lock.get(), &info) != 0) throw unopenable(std::strerror(errno));

@@ -1115,6 +1115,10 @@ TEST_F(StoreTest, FailedFolderSyncAfterTheRenameIsToldApart) {
 class SlowCreateTest : public StoreTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(SlowCreateTest, AbandonedWriteLeavesNoTemporaryFile) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer opens files of its own at times of its own: which open makes "
+                    "the temporary file cannot be counted";
+#endif
     const QString strace = QStandardPaths::findExecutable("strace");
     if (strace.isEmpty()) GTEST_SKIP() << "strace is not installed";
     const bool linked = GetParam();
