@@ -8,7 +8,7 @@
 #include <functional>
 #include <span>
 
-#include "controls.h"
+#include "gdi.h"
 
 namespace quintel {
 

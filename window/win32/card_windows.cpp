@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "card_texts.h"
+#include "dpi.h"
+#include "painting.h"
+#include "wide_text.h"
 
 namespace quintel {
 
