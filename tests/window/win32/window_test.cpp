@@ -15,6 +15,7 @@
 #include "driver.h"
 #include "fakes.h"
 #include "pay_table.h"
+#include "record_worker.h"
 
 namespace quintel {
 namespace {
