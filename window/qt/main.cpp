@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
     quintel::SetUpApplication();
     quintel::SettingsRecordStore store;
     quintel::RecordWorker record(store);  // the record's steps, beside the window; outlives it
-    quintel::CardPictures pictures;       // decoded by the window once its first frame is up
+    quintel::CardPictures pictures;       // decoded by the window as the cards are dealt
     quintel::TForm1 Form1(random, record, pictures);
     quintel::CloseOnSignals(Form1);
     running = &Form1;
