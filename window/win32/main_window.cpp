@@ -10,9 +10,15 @@
 
 #include "accessible_name.h"
 #include "card_places.h"
+#include "controls.h"
+#include "dpi.h"
+#include "fonts.h"
+#include "key_codes.h"
+#include "painting.h"
 #include "placement.h"
 #include "record.h"
 #include "reports.h"
+#include "wide_text.h"
 #include "window_placement.h"
 
 namespace quintel {

@@ -15,8 +15,9 @@
 #include "card_places.h"
 #include "card_windows.h"
 #include "controller.h"
-#include "controls.h"
+#include "gdi.h"
 #include "rules_window.h"
+#include "timer.h"
 
 namespace quintel {
 

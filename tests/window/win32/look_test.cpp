@@ -7,9 +7,12 @@
 #include <cmath>
 #include <vector>
 
+#include "dpi.h"
 #include "driver.h"
 #include "fakes.h"
+#include "fonts.h"
 #include "text_fit.h"
+#include "wide_text.h"
 
 namespace quintel {
 namespace {
