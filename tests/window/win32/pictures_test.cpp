@@ -87,7 +87,8 @@ TEST(Win32Pictures, ADamagedFaceIsReportedWhenDealtAndEndsTheProgram) {
         return n == 48 ? std::span<const BYTE>(garbage) : EmbeddedFace(n, scale);
     });
     testkit::ScriptedRandom random({0});  // deals 49, 48, 47, 46, 45
-    testkit::MemoryRecord record;
+    testkit::MemoryRecord store;
+    InlineRecordService record(store);
     std::vector<std::string> reports;
     const TForm1* shown = nullptr;
     bool beside = false;  // the faces beside the damaged one in view when it is reported
