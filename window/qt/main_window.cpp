@@ -3,6 +3,7 @@
 // toolkit's operations.
 #include "main_window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -85,7 +86,6 @@ TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures
     QUINTEL_CONTROLS(QUINTEL_BIND)
 #undef QUINTEL_BIND
     if (!HasLayoutFont()) FitFont();
-    Button1->setFocus();
 
     Timer1 = new TTimer(this, "Timer1", kTimer1Interval);
 
@@ -160,8 +160,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 void TForm1::changeEvent(QEvent* event) {
+    // The game has the keys while it is the active window itself: Qt counts it active also
+    // while a window beside it is.
     if (event->type() == QEvent::ActivationChange) {
-        if (isActiveWindow()) {
+        if (QApplication::activeWindow() == this) {
             controller_.Activated();
         } else {
             controller_.Deactivated();
@@ -171,12 +173,9 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    // Where no window manager gives the keys on when the window that has them closes, the game
-    // takes them back. Asked of the closing and the key presses only: the other events come also
-    // while the window is destroyed.
-    if (event->type() == QEvent::Close && static_cast<QWidget*>(watched)->isActiveWindow()) {
-        activateWindow();
-    }
+    // Asked of the closing and the key presses only: the other events come also while the window
+    // is destroyed.
+    if (event->type() == QEvent::Close) controller_.SideWindowClosed();
     if (event->type() != QEvent::KeyPress) return false;
     const char32_t key = KeyCode(*static_cast<QKeyEvent*>(event));
     return (watched == rules_ && controller_.RulesKeyDown(key)) ||
@@ -203,10 +202,16 @@ std::optional<ControlId> TForm1::Focused() const {
 }
 
 // Where no window manager gives the keys on when a report or another window of the game
-// closes, none has them: the game takes them back.
-void TForm1::Focus(ControlId control) {
-    if (!isActiveWindow()) activateWindow();
-    Widget(control)->setFocus();
+// closes, none has them, and where one makes every new window active, the window beside the game
+// has them: the game takes them back. Asked for also while it is active, after any activation
+// the window system has still to deliver.
+void TForm1::Focus(std::optional<ControlId> control) {
+    activateWindow();
+    if (control) {
+        Widget(*control)->setFocus();
+    } else if (focusWidget() != nullptr) {
+        focusWidget()->clearFocus();
+    }
 }
 
 void TForm1::Click(ControlId control) { Widget<QAbstractButton>(control)->click(); }
@@ -231,9 +236,8 @@ void TForm1::OpenRules(int category) {
     rules_->installEventFilter(this);
     rules_->MarkSettled(category);
     rules_->PlaceBeside(Beside(analysis_), screen()->availableGeometry());
+    rules_->setAttribute(Qt::WA_ShowWithoutActivating);
     rules_->show();
-    // Where the window system makes every new window active, the game takes its keys back.
-    activateWindow();
 }
 
 void TForm1::CloseRules() {
@@ -253,8 +257,8 @@ void TForm1::OpenAnalysis(const AnalysisText& text) {
     analysis_->installEventFilter(this);
     analysis_->Show(text);
     analysis_->PlaceBeside(Beside(rules_), screen()->availableGeometry());
+    analysis_->setAttribute(Qt::WA_ShowWithoutActivating);
     analysis_->show();
-    activateWindow();
 }
 
 void TForm1::ShowAnalysis(const AnalysisText& text) {
@@ -320,8 +324,12 @@ void TForm1::SetCaption(Caption label, std::string_view text) {
         ->SetCaption(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
+// Qt would hand the focus of a control it disables on to the next one Tab reaches, and that to
+// the next as the game disables it too: it is left with none until the controller gives it.
 void TForm1::SetEnabled(Control control, bool enabled) {
-    Widget(kEnabledControls[static_cast<std::size_t>(control)])->setEnabled(enabled);
+    QWidget* widget = Widget(kEnabledControls[static_cast<std::size_t>(control)]);
+    if (!enabled && widget == focusWidget()) widget->clearFocus();
+    widget->setEnabled(enabled);
 }
 
 void TForm1::SetVisible(Notice label, bool visible) {
