@@ -148,13 +148,9 @@ void TForm1::Button2Click() { controller_.Button2Click(); }
 
 void TForm1::Timer1Timer() { controller_.Timer1Timer(); }
 
-std::array<TLabel*, 10> TForm1::Labels() const {
-    return {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10};
-}
-
 void TForm1::keyPressEvent(QKeyEvent* event) {
     const bool modified = (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier;
-    if (!controller_.KeyDown(KeyCode(*event), modified, event->isAutoRepeat())) {
+    if (!controller_.KeyDown(KeyCode(*event), modified, repeats_.Repeated(*event))) {
         QWidget::keyPressEvent(event);
     }
 }
@@ -302,7 +298,12 @@ void TForm1::FitFont() {
         [](int pixels) { return pixels; }, style()->pixelMetric(QStyle::PM_ButtonMargin));
     fitted.setPixelSize(fit.pixels);
     setFont(fitted);
-    for (TLabel* label : Labels()) label->SetCaption(label->text());
+    // Every text measured anew in the fitted font, each from its left edge.
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        if (kControls[i].kind != Kind::Text) continue;
+        auto* label = static_cast<TLabel*>(controls_[i]);
+        label->SetCaption(label->text());
+    }
     qWarning(
         "Quintel: Weder MS Sans Serif noch FreeSans ist installiert. Die Texte werden in %s "
         "mit %d Pixeln gesetzt.",
