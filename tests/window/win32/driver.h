@@ -31,7 +31,8 @@ struct ShownWindow {
         UpdateWindow(form.Handle());
     }
     ScriptedRandom random{{0}};
-    MemoryRecord record;
+    MemoryRecord store;
+    InlineRecordService record{store};
     CardPictures pictures;
     TForm1 form;
 };

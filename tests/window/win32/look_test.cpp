@@ -55,7 +55,8 @@ protected:
         return room;
     }
 
-    testkit::MemoryRecord record_;
+    testkit::MemoryRecord store_;
+    InlineRecordService record_{store_};
     CardPictures pictures_;
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<TForm1> form_;
