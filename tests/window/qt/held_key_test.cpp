@@ -10,6 +10,7 @@
 #include "draws.h"
 #include "fakes.h"
 #include "main_window.h"
+#include "record_worker.h"
 #include "wait.h"
 
 namespace quintel {
@@ -42,7 +43,8 @@ protected:
     }
 
     testkit::ScriptedRandom random_{testkit::kZeros};
-    testkit::MemoryRecord record_;
+    testkit::MemoryRecord store_;
+    RecordWorker record_{store_};
     CardPictures pictures_;
     TForm1 form_{random_, record_, pictures_};
 };
