@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+// The page itself: the window's texts in its HTML, what a screen reader finds of each control,
+// the card faces loaded in one request at the size the screen asks for, what the page says when
+// a part of it does not load, and pictures of it at 1x and 2x for a person to look at.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { mkdirSync } from "node:fs";
+import { readFile } from "node:fs/promises";
+import { join } from "node:path";
+import { Launch, Open, Serve, Until, pageFolder } from "./browser.mjs";
+
+let server;
+let browser;
+before(async () => {
+  server = await Serve();
+  browser = await Launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+test("the HTML carries the window's texts, so that the first paint has them", async () => {
+  const html = await readFile(join(pageFolder, "index.html"), "utf8");
+  for (const text of ["Guthaben", "Gewonnen", "Aktueller Rekord:", "<u>S</u>tart",
+    "<u>T</u>auschen", "Welche Karten sollen getauscht werden"]) {
+    assert.ok(html.includes(text), text);
+  }
+  assert.ok(html.indexOf("quintel.wasm") < html.indexOf("<script"), "the program is fetched first");
+});
+
+test("every control has its German name for a screen reader; the changing texts are announced",
+  async () => {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await Open(page, server.url);
+    for (const name of ["Start", "Tauschen"]) {
+      assert.equal(await page.getByRole("button", { name, exact: true }).count(), 1, name);
+    }
+    for (let k = 1; k <= 5; ++k) {
+      assert.equal(await page.getByRole("checkbox", { name: `Karte ${k} tauschen` }).count(), 1);
+      assert.equal(await page.getByRole("group", { name: `Karte ${k}`, exact: true }).count(), 1);
+    }
+    assert.equal(await page.getByRole("group", { name: "Guthaben" }).count(), 1);
+    assert.equal(await page.locator("#Button1").getAttribute("accesskey"), "s");
+    assert.equal(await page.locator("#Button2").getAttribute("accesskey"), "t");
+    for (const id of ["Label2", "Label4", "Label6", "Label10"]) {
+      assert.equal(await page.locator(`#${id}`).getAttribute("aria-live"), "polite", id);
+    }
+    await page.keyboard.press("Enter");
+    await Until(page, "the deal", () => !document.getElementById("Label3").hidden);
+    const cards = page.getByRole("img");
+    assert.equal(await cards.count(), 5);
+    const names = await cards.evaluateAll((images) => images.map((image) => image.alt));
+    for (const name of names) {
+      assert.match(name, /^(Herz|Karo|Pik|Kreuz) (Zwei|Drei|Vier|Fünf|Sechs|Sieben|Acht|Neun|Zehn|Bube|Dame|König|Ass)$/);
+    }
+    // Each card reads inside its frame, and says that a click ticks its box.
+    const first = page.getByRole("group", { name: "Karte 1", exact: true }).getByRole("img");
+    assert.equal(await first.count(), 1);
+    assert.match(await first.getAttribute("aria-description"), /Karte 1 tauschen/);
+    assert.equal(await page.getByRole("img", { name: "Herz Zwei", exact: true }).count(),
+      names.includes("Herz Zwei") ? 1 : 0);
+    await context.close();
+  });
+
+for (const scale of [1, 2]) {
+  test(`at ${scale}x the faces come in one request at that size, the page drawn crisp`, async () => {
+    const context = await browser.newContext({ deviceScaleFactor: scale });
+    const page = await context.newPage();
+    const from = server.requests.length;
+    await Open(page, server.url);
+    await page.keyboard.press("Enter");
+    await Until(page, "the faces decoded", () =>
+      [...document.querySelectorAll("#Form1 > img:not([hidden])")]
+        .every((image) => image.complete && image.naturalWidth > 0));
+    const asked = server.requests.slice(from);
+    const wanted = scale === 1 ? "/cards.bin" : "/cards-2x.bin";
+    assert.deepEqual(asked.filter((path) => path.startsWith("/cards")), [wanted]);
+    const natural = await page.locator("#Form1 > img:not([hidden])").first()
+      .evaluate((image) => [image.naturalWidth, image.naturalHeight, image.width, image.height]);
+    assert.deepEqual(natural, [71 * scale, 96 * scale, 71, 96]);
+    const shots = join(process.env.QUINTEL_WEB_SHOTS ?? join(pageFolder, "..", "shots"));
+    mkdirSync(shots, { recursive: true });
+    await page.keyboard.press("2");
+    await page.keyboard.press("4");
+    await page.screenshot({ path: join(shots, `page-${scale}x.png`) });
+    await page.keyboard.press("Enter");
+    await page.keyboard.press("F1");
+    await page.keyboard.press("F3");
+    await page.screenshot({ path: join(shots, `panels-${scale}x.png`), fullPage: true });
+    await context.close();
+  });
+}
+
+for (const [file, notice] of [
+  ["quintel.wasm", /^Quintel konnte nicht geladen werden/],
+  ["quintel.js", /^Quintel konnte nicht geladen werden/],
+  ["cards.bin", /^Die Kartenbilder konnten nicht geladen werden/],
+]) {
+  test(`a ${file} that does not load is named on the page in German`, async () => {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.route(`**/${file}`, (route) => route.fulfill({ status: 404, body: "" }));
+    await page.goto(server.url);
+    await Until(page, "the notice of what did not load", () =>
+      !document.getElementById("Failure").hidden);
+    const text = await page.getByRole("alert").textContent();
+    assert.match(text, notice);
+    assert.equal((await page.locator("#Label1").textContent()), "Guthaben", "the window stays");
+    await context.close();
+  });
+}
