@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "best_play_figures.h"
+#include "card_texts.h"
 #include "fraction_text.h"
 #include "layout.h"
 #include "pay_table.h"

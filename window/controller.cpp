@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "best_hold.h"
+#include "card_texts.h"
 #include "pay_table.h"
 #include "record_steps.h"
 #include "round.h"

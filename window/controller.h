@@ -15,6 +15,7 @@
 #include "analysis_text.h"
 #include "game_state.h"
 #include "game_window.h"
+#include "keys.h"
 #include "layout.h"
 #include "random_source.h"
 #include "record_store.h"

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The main window as every front end builds it: its controls in drawing order with their designer
-// names, places, texts and screen-reader names, the card pictures, and the keys it answers.
+// The main window's layout as every front end builds it: its size and place, its font and
+// colours, its controls in drawing order with their designer names, places, texts and
+// screen-reader names, the card pictures' size, and Timer1.
 #pragma once
 
 #include <array>
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 #include "game_window.h"
@@ -115,73 +115,12 @@ inline constexpr std::array kExchangeBoxes{ControlId::CheckBox1, ControlId::Chec
                                            ControlId::CheckBox3, ControlId::CheckBox4,
                                            ControlId::CheckBox5};
 
-// Where the main window goes, at `window` (its outer bounds at the layout's place, in the
-// screen's pixels) on `screen`, the screen's free area: where it stands when it fits there, else
-// moved just enough to fit; one larger than the screen in a direction keeps its top or left
-// edge, and with it the title bar, on the screen.
-Bounds OnScreen(const Bounds& window, const Bounds& screen);
-
 // The hand slot whose card frame holds the point (x, y) of the client area; 0 for none.
 int SlotAt(int x, int y);
 
-// Where the rules window of outer size `width` x `height` goes beside `main`, the main window's
-// outer bounds, on `screen`, the screen's free area, all in the screen's pixels: to the right of
-// the main window, or below it where there is no room there, else on the side where most of it
-// can be seen, never over the main window, `gap` pixels from it (kRulesGap in the layout's pixels);
-// at the screen's top-left corner where no side has any room. The size is cut to the room on that
-// side; a front end scrolls what does not fit.
-Bounds BesideMainWindow(const Bounds& main, int width, int height, const Bounds& screen, int gap);
-// The same for a window that scrolls what the room cuts: a cut in one direction brings a scroll
-// bar that takes room from the other, so the window is grown by the vertical bar's `barWidth`,
-// or by the horizontal one's `barHeight`, where the room lets it, and its page is cut only in
-// the direction that the room cuts it.
-Bounds ScrolledBesideMainWindow(const Bounds& main, int width, int height, const Bounds& screen,
-                                int gap, int barWidth, int barHeight);
-
-// A button's caption as a screen reader reads it: without the mnemonic's mark.
-std::string WithoutMnemonic(std::string_view caption);
-
-// Timer1 ticks every millisecond until its one step has completed.
+// Timer1's interval to its first tick, in milliseconds, counted from the first frame. The
+// controller stops it at every tick and starts it again only to retry a failed first step,
+// after a pause that grows with every failure (NextRetryMs: half a second up to a minute).
 inline constexpr int kTimer1Interval = 1;
-
-// The German name of card n (1..52), suit before rank: "Herz Zwei" .. "Kreuz Ass". It is the
-// screen reader's name of card picture n.
-std::string CardName(int n);
-// What a screen reader says of a card while a click on it ticks the box of that name.
-std::string CardClickDescription(std::string_view boxName);
-// The report of a face that does not decode, and of one that decodes at the wrong size; both
-// begin with kFaceMessageStart.
-inline constexpr std::string_view kFaceMessageStart = "Das Kartenbild ";
-std::string DamagedFaceMessage(int n, std::string_view why);
-std::string MisfitFaceMessage(int n, int width, int height, int scale);
-
-// The rules window stands beside the main window, this far from it.
-inline constexpr int kRulesGap = 8;
-
-// What the window does with a key pressed without Ctrl, Alt or Shift, whichever control has the
-// focus, beside the system's own keys (Tab, the space bar, the Alt mnemonics). The front end
-// names its keys by these codes: the digits '1' to '5' of the main row and of the keypad, the
-// Return and Enter keys '\r', 'H', kKeyF1, kKeyF2, kKeyF3 and kKeyEscape; it hands the keys of
-// the rules window and of the analysis window to the controller by the same codes
-// (Controller::RulesKeyDown, Controller::AnalysisKeyDown).
-enum class Command {
-    None,
-    Tick,          // a click on the box of hand slot `box`, while it can be clicked
-    Press,         // a click on the focused button; on a box, on Tauschen
-    Hint,          // ticks exactly the boxes of the cards the best hold replaces
-    Rules,         // shows the rules window beside the main window, or closes it when shown
-    CloseWindows,  // closes the rules window and the analysis window
-    NewGame,       // "Neues Spiel": a new run, only while the game is lost
-    Analysis,      // shows the analysis window beside the main window, or closes it when shown
-};
-struct KeyCommand {
-    Command command;
-    int box;  // 1..5 for Tick
-};
-inline constexpr char32_t kKeyF1 = 0xF001;
-inline constexpr char32_t kKeyF2 = 0xF002;
-inline constexpr char32_t kKeyF3 = 0xF003;
-inline constexpr char32_t kKeyEscape = 0x1B;
-KeyCommand CommandForKey(char32_t key);
 
 }  // namespace quintel

@@ -2,6 +2,7 @@
 // The reports' explanations, in German, for every front end.
 #include "reports.h"
 
+#include "card_texts.h"
 #include "layout.h"
 #include "record_store.h"
 

@@ -83,6 +83,12 @@ std::vector<std::string> CaptionsOf(ControlId text) {
     return captions;
 }
 
+std::string DrawnCaption(std::string_view caption) {
+    std::string text(caption);
+    std::erase(text, '&');
+    return text;
+}
+
 bool TextsFit(const MeasureText& measure, const ScaleLength& scale, int buttonMargin) {
     const int onePixel = std::max(1, scale(1));
     for (std::size_t i = 0; i < kControlCount; ++i) {
@@ -94,7 +100,7 @@ bool TextsFit(const MeasureText& measure, const ScaleLength& scale, int buttonMa
                 if (!Inside(measure(caption), room, scale(entry.bounds.top))) return false;
             }
         } else if (entry.kind == Kind::Button) {
-            const TextExtent ink = measure(WithoutMnemonic(entry.text));
+            const TextExtent ink = measure(DrawnCaption(entry.text));
             if (ink.right - ink.left + 2 * buttonMargin > scale(entry.bounds.width) ||
                 ink.bottom - ink.top + buttonMargin > scale(entry.bounds.height)) {
                 return false;

@@ -30,6 +30,10 @@ using ScaleLength = std::function<int(int layoutPixels)>;
 // the record every one the game can give them.
 std::vector<std::string> CaptionsOf(ControlId text);
 
+// A button's caption as the button draws it, without the mark of its mnemonic: what the fit
+// measures of it.
+std::string DrawnCaption(std::string_view caption);
+
 // Whether every caption of every text lies inside its place (the window, or the inside of the
 // frame around it), within its own line and clear of every control to its right that is not
 // its twin (the two notices are never shown together), with a pixel between; and every button's

@@ -340,9 +340,9 @@ TEST(CardArtGenerator, ReproducesTheCommittedFiles) {
         const fs::path relative = fs::relative(entry.path(), folder);
         EXPECT_TRUE(ReadBytes(entry.path()) == ReadAsset(relative)) << relative << " differs";
     }
-    // At each scale the pictures and their sheet; the icon as SVG, at four sizes and as the
+    // At each scale the pictures and their sheet; the icon as SVG, at six sizes and as the
     // Windows icon file; the installer's picture.
-    EXPECT_EQ(files, 2 * (kFaces + 2) + 6 + 1);
+    EXPECT_EQ(files, 2 * (kFaces + 2) + 8 + 1);
     fs::remove_all(folder);
 #endif
 }

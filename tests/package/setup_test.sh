@@ -2,7 +2,10 @@
 # SPDX-License-Identifier: MIT
 # scripts/setup run by a user without root, with one package missing: it names the package and
 # the one command to run as root, without sudo and when sudo refuses, and claims no install; a
-# missing package of an architecture dpkg lacks adds that architecture first in the command.
+# missing package of an architecture dpkg lacks adds that architecture first in the command; a
+# package that an installed one provides (npm, bundled with another repository's Node.js) is not
+# asked for, and the page's npm packages are installed by npm ci when node_modules lacks them or
+# is older than the lockfile.
 # dpkg-query, dpkg, apt-get and sudo are stand-ins on the PATH; nothing is installed or removed.
 # Usage: setup_test.sh
 set -euo pipefail
@@ -17,6 +20,7 @@ trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
 mkdir -p "$work/scripts" "$work/bin"
 cp "$source_dir/scripts/setup" "$source_dir/scripts/packages.txt" "$work/scripts/"
+cp "$source_dir/package-lock.json" "$work/"
 # The tools setup uses, and no sudo.
 for tool in bash env sed grep id seq dirname; do ln -s "$(command -v "$tool")" "$work/bin/$tool"; done
 stub() { printf '#!/bin/sh\n%s\n' "$2" >"$work/bin/$1"; chmod 755 "$work/bin/$1"; }
@@ -59,4 +63,23 @@ run windows
 [ "$status" -eq 1 ] || fail "no i386: status $status"
 expect "setup: as root, run:  su -c 'dpkg --add-architecture i386 && apt-get update && \
 apt-get install -y -q --no-install-recommends wine32:i386'" "no i386"
-echo "setup_test: the missing package and the command for root are named, with and without sudo"
+# shellcheck disable=SC2016  # expanded by the stand-ins
+{
+    stub dpkg-query 'case "$*" in *Provides*) printf "installed nodejs-doc, npm (= 10.9.4)\\n" ;;
+        *" npm") exit 1 ;; *) printf installed ;; esac'
+    stub npm 'echo "npm $* in $PWD"'
+}
+run web
+[ "$status" -eq 0 ] || fail "npm provided: status $status: $out"
+expect "npm ci --prefer-offline --no-audit --no-fund in $work" "no node_modules"
+mkdir -p "$work/node_modules"
+touch "$work/node_modules/.package-lock.json"
+run web
+if [ "$status" -ne 0 ] || [ -n "$out" ]; then
+    fail "node_modules newer than the lockfile: status $status, '$out'"
+fi
+touch -d '1 hour ago' "$work/node_modules/.package-lock.json"
+run web
+expect "npm ci --prefer-offline --no-audit --no-fund in $work" "node_modules older than the lockfile"
+echo "setup_test: the missing package and the command for root are named, with and without sudo;"
+echo "setup_test: a provided package is not asked for, and npm ci runs when node_modules is old"

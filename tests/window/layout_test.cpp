@@ -7,8 +7,11 @@
 #include <set>
 #include <string>
 
+#include "card_texts.h"
+#include "keys.h"
 #include "record_store.h"
 #include "reports.h"
+#include "window_placement.h"
 
 namespace quintel {
 namespace {
@@ -49,11 +52,6 @@ TEST(Layout, WindowOperationsReachControlsOfTheirKind) {
         EXPECT_GT(box.bounds.left, frame.bounds.left);
         EXPECT_LT(box.bounds.left, frame.bounds.left + frame.bounds.width);
     }
-}
-
-TEST(Layout, ButtonsAreReadWithoutTheirMnemonic) {
-    EXPECT_EQ(WithoutMnemonic(Described(ControlId::Button1).text), "Start");
-    EXPECT_EQ(WithoutMnemonic(Described(ControlId::Button2).text), "Tauschen");
 }
 
 TEST(CardNames, AreGermanSuitThenRank) {

@@ -23,6 +23,11 @@ int WidestFit() {
     return width;
 }
 
+TEST(TextFit, ButtonsAreMeasuredWithoutTheirMnemonic) {
+    EXPECT_EQ(DrawnCaption(Described(ControlId::Button1).text), "Start");
+    EXPECT_EQ(DrawnCaption(Described(ControlId::Button2).text), "Tauschen");
+}
+
 TEST(TextFit, EveryTextIsMeasuredInEveryCaptionItCanShow) {
     const std::vector<std::string> results = CaptionsOf(ControlId::Label4);
     EXPECT_EQ(results.front(), Described(ControlId::Label4).text);

@@ -105,8 +105,9 @@ int main(int argc, char** argv) {
     auto icon = [](int size) {
         return Render(32, 32, size / 32.0, QImage::Format_ARGB32_Premultiplied, DrawIcon);
     };
-    // 32 px for the window, the larger ones for the desktop's icon theme.
-    for (int size : {32, 64, 128, 256}) {
+    // 32 px for the window, the larger ones for the desktop's icon theme, 192 and 512 for the
+    // web page's manifest (the sizes browsers ask for to install it).
+    for (int size : {32, 64, 128, 192, 256, 512}) {
         const QString name =
             size == 32 ? "icon/quintel.png" : QString("icon/quintel-%1.png").arg(size);
         Write(assets.filePath(name), EncodePng(icon(size)));

@@ -5,6 +5,7 @@
 #include <QResource>
 #include <utility>
 
+#include "card_texts.h"
 #include "jpeg_decoder.h"
 
 namespace quintel {

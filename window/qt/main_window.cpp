@@ -20,9 +20,11 @@
 
 #include "application.h"
 #include "card_places.h"
+#include "card_texts.h"
 #include "record.h"
 #include "rules_window.h"
 #include "text_fit.h"
+#include "window_placement.h"
 
 namespace quintel {
 

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "layout.h"
+#include "window_placement.h"
 
 namespace quintel {
 

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "card_texts.h"
 #include "resources.h"
 
 namespace quintel {

@@ -2,6 +2,8 @@
 // The card pictures' windows: made on first show, placed, drawn under the frames' outlines.
 #include "card_windows.h"
 
+#include "card_texts.h"
+
 namespace quintel {
 
 void CardWindows::Show(HWND form, int n, int left, int top, bool visible, UINT dpi) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "keys.h"
 #include "layout.h"
 #include "text_fit.h"
 

@@ -13,6 +13,7 @@
 #include "placement.h"
 #include "record.h"
 #include "reports.h"
+#include "window_placement.h"
 
 namespace quintel {
 

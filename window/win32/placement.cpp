@@ -8,6 +8,7 @@
 
 #include "controls.h"
 #include "layout.h"
+#include "window_placement.h"
 
 namespace quintel {
 

@@ -15,11 +15,13 @@
 #include <memory>
 #include <vector>
 
+#include "card_texts.h"
 #include "draws.h"
 #include "fakes.h"
 #include "main_window.h"
 #include "rules_window.h"
 #include "wait.h"
+#include "window_placement.h"
 
 namespace quintel {
 namespace {

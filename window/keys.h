@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// The keys the window answers, by the codes every front end names them with, and the command
+// each one gives.
+#pragma once
+
+namespace quintel {
+
+// What the window does with a key pressed without Ctrl, Alt or Shift, whichever control has the
+// focus, beside the system's own keys (Tab, the space bar, the Alt mnemonics). The front end
+// names its keys by these codes: the digits '1' to '5' of the main row and of the keypad, the
+// Return and Enter keys '\r', 'H', kKeyF1, kKeyF2, kKeyF3 and kKeyEscape; it hands the keys of
+// the rules window and of the analysis window to the controller by the same codes
+// (Controller::RulesKeyDown, Controller::AnalysisKeyDown).
+enum class Command {
+    None,
+    Tick,          // a click on the box of hand slot `box`, while it can be clicked
+    Press,         // a click on the focused button; on a box, on Tauschen
+    Hint,          // ticks exactly the boxes of the cards the best hold replaces
+    Rules,         // shows the rules window beside the main window, or closes it when shown
+    CloseWindows,  // closes the rules window and the analysis window
+    NewGame,       // "Neues Spiel": a new run, only while the game is lost
+    Analysis,      // shows the analysis window beside the main window, or closes it when shown
+};
+struct KeyCommand {
+    Command command;
+    int box;  // 1..5 for Tick
+};
+inline constexpr char32_t kKeyF1 = 0xF001;
+inline constexpr char32_t kKeyF2 = 0xF002;
+inline constexpr char32_t kKeyF3 = 0xF003;
+inline constexpr char32_t kKeyEscape = 0x1B;
+KeyCommand CommandForKey(char32_t key);
+
+}  // namespace quintel
