@@ -1,56 +1,17 @@
 // SPDX-License-Identifier: MIT
-// What the page's tests share: the page's folder served on 127.0.0.1 by a static server of the
-// test's own, Debian's Chromium started headless through playwright-core and kept off the
-// network, and waits that each have a deadline and say what they waited for.
-import { createServer } from "node:http";
-import { readFile } from "node:fs/promises";
-import { extname, join, normalize } from "node:path";
+// What the page's tests share: the page's folder served on 127.0.0.1, Debian's Chromium started
+// headless through playwright-core and kept off the network, and waits that each have a
+// deadline and say what they waited for.
 import { chromium } from "playwright-core";
+import { Serve as ServeFolder } from "../../scripts/serve.mjs";
 
 export const pageFolder = process.env.QUINTEL_WEB_PAGE_DIR;
 if (!pageFolder) throw new Error("QUINTEL_WEB_PAGE_DIR names no page folder");
 
-const types = {
-  ".html": "text/html; charset=utf-8",
-  ".js": "text/javascript",
-  ".wasm": "application/wasm",
-  ".css": "text/css",
-  ".json": "application/json",
-  ".webmanifest": "application/manifest+json",
-  ".png": "image/png",
-  ".svg": "image/svg+xml",
-};
-
-// Serves the folder as any static server would: the files as they are, no special headers.
-// `requests` lists every path asked for.
-export async function Serve(folder = pageFolder) {
-  const requests = [];
-  const server = createServer(async (request, answer) => {
-    const path = new URL(request.url, "http://127.0.0.1").pathname;
-    requests.push(path);
-    const file = normalize(join(folder, path.endsWith("/") ? path + "index.html" : path));
-    if (!file.startsWith(normalize(folder))) {
-      answer.writeHead(403).end();
-      return;
-    }
-    try {
-      const data = await readFile(file);
-      answer.writeHead(200, {
-        "Content-Type": types[extname(file)] ?? "application/octet-stream",
-        "Content-Length": data.length,
-      });
-      answer.end(data);
-    } catch {
-      answer.writeHead(404).end();
-    }
-  });
-  await new Promise((done) => server.listen(0, "127.0.0.1", done));
-  const url = `http://127.0.0.1:${server.address().port}/`;
-  return {
-    url,
-    requests,
-    close: () => new Promise((done) => server.close(done)),
-  };
+// The page's folder served as any static server serves it (scripts/serve.mjs); `requests`
+// lists each answered request as { path, status, bytes }.
+export function Serve(folder = pageFolder) {
+  return ServeFolder(folder);
 }
 
 // Chromium as the player's, headless, with nothing of it reaching the network on its own.

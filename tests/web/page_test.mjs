@@ -74,7 +74,7 @@ for (const scale of [1, 2]) {
     await Until(page, "the faces decoded", () =>
       [...document.querySelectorAll("#Form1 > img:not([hidden])")]
         .every((image) => image.complete && image.naturalWidth > 0));
-    const asked = server.requests.slice(from);
+    const asked = server.requests.slice(from).map((request) => request.path);
     const wanted = scale === 1 ? "/cards.bin" : "/cards-2x.bin";
     assert.deepEqual(asked.filter((path) => path.startsWith("/cards")), [wanted]);
     const natural = await page.locator("#Form1 > img:not([hidden])").first()

@@ -426,17 +426,16 @@ namespace Quintel {
     }
 }
 
-// The page is drawn from its HTML before any of this runs; the program then joins it.
-const page = new Quintel.Page();
-// emscripten's loader takes this object for the program and fills it.
-var Module = {
-    page,
-    onAbort: (what: unknown) => page.Failed("program", what),
-    onRuntimeInitialized: () => page.Start(Module as unknown as Quintel.Program),
+// The page is drawn from its HTML before any of this runs; this script comes first in the
+// program's own (quintel.js), before its loader, which takes the hooks it finds on Module.
+declare var Module: {
+    page: Quintel.Page;
+    onAbort: (what: unknown) => void;
+    onRuntimeInitialized: () => void;
 };
 {
-    const program = document.createElement("script");
-    program.src = "quintel.js";
-    program.onerror = () => page.Failed("program", "quintel.js");
-    document.head.append(program);
+    const page = new Quintel.Page();
+    Module.page = page;
+    Module.onAbort = (what: unknown) => page.Failed("program", what);
+    Module.onRuntimeInitialized = () => page.Start(Module as unknown as Quintel.Program);
 }

@@ -11,7 +11,10 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "card_texts.h"
+#include "faces.h"
 #include "layout.h"
 
 namespace {
@@ -94,6 +97,12 @@ constexpr std::string_view kFacesFailed =
     "Die Kartenbilder konnten nicht geladen werden (%s). Das Spiel geht ohne sie weiter, die "
     "Karten stehen als Text da; laden Sie die Seite neu, um sie zu sehen.";
 
+// Shows kProgramFailed where the script itself does not load.
+constexpr std::string_view kScriptFailed =
+    "const notice = document.getElementById('Failure');"
+    "notice.textContent = notice.dataset.program.replace('%s', 'quintel.js');"
+    "notice.hidden = false;";
+
 // A panel beside the main window, filled by the page's script when it is opened.
 std::string Panel(std::string_view id) {
     return "<section id=\"" + std::string(id) +
@@ -132,40 +141,19 @@ std::string Element(const ControlDescription& control) {
     return {};
 }
 
-// Where the entropy-coded data of a JPEG stream starts: after the header of its one scan.
-std::size_t ScanStart(std::string_view jpeg) {
-    std::size_t at = 2;  // after the start of image
-    while (at + 4 <= jpeg.size() && static_cast<unsigned char>(jpeg[at]) == 0xFF) {
-        const auto marker = static_cast<unsigned char>(jpeg[at + 1]);
-        const std::size_t length = static_cast<unsigned char>(jpeg[at + 2]) * 256u +
-                                   static_cast<unsigned char>(jpeg[at + 3]);
-        at += 2 + length;
-        if (marker == 0xDA) return at;
-    }
-    throw std::runtime_error("a card face without a scan");
-}
-
-// The faces of a folder in one file: the header that all their streams share (the same size,
-// tables and scan), then each stream's data to its end, in card order. Returns the lengths, the
-// header's first.
-std::string Faces(const std::string& folder, std::string& bundle) {
-    std::string head;
-    std::string lengths;
+// The faces of a folder in card order, as one file (faces.h), and its lengths as the page reads
+// them, the header's first.
+std::string Faces(const std::string& folder, std::string& data) {
+    std::vector<std::string> faces;
     for (int n = 1; n <= 52; ++n) {
         char file[8];
         std::snprintf(file, sizeof file, "%02d.jpg", n);
-        const std::string face = Read(folder + file);
-        const std::size_t start = ScanStart(face);
-        if (n == 1) {
-            head = face.substr(0, start);
-            bundle = head;
-            lengths = std::to_string(head.size());
-        } else if (face.compare(0, start, head) != 0) {
-            throw std::runtime_error(folder + file + " has another header than the other faces");
-        }
-        bundle += face.substr(start);
-        lengths += " " + std::to_string(face.size() - start);
+        faces.push_back(Read(folder + file));
     }
+    const quintel::FaceBundle bundle = quintel::BundleFaces(faces);
+    data = bundle.data;
+    std::string lengths;
+    for (const int length : bundle.lengths) lengths += (lengths.empty() ? "" : " ") + std::to_string(length);
     return lengths;
 }
 
@@ -212,9 +200,9 @@ int main(int argc, char* argv[]) {
             "media=\"(max-resolution: 1dppx)\">\n"
             "<link rel=\"preload\" href=\"cards-2x.bin\" as=\"fetch\" crossorigin "
             "media=\"(min-resolution: 1.01dppx)\">\n"
-            "<link rel=\"preload\" href=\"quintel.js\" as=\"script\">\n"
             "<style>\n" + style + "</style>\n" + (argc == 5 ? Read(argv[4]) : "") +
-            "<script src=\"page.js\" defer></script>\n"
+            "<script src=\"quintel.js\" defer onerror=\"" + Escaped(kScriptFailed) +
+            "\"></script>\n"
             "</head>\n<body>\n"
             "<div id=\"Desk\">\n"
             "<main id=\"Form1\" aria-label=\"" + Escaped(quintel::kWindowTitle) +
