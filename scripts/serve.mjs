@@ -9,6 +9,7 @@ import { readFile, stat } from "node:fs/promises";
 import { extname, join, resolve, sep } from "node:path";
 import { pathToFileURL } from "node:url";
 
+/** @type {Record<string, string>} */
 const types = {
   ".html": "text/html; charset=utf-8",
   ".js": "text/javascript; charset=utf-8",
@@ -26,7 +27,7 @@ const types = {
 
 // The file a request's path names inside the folder, a folder's index.html for a folder, "folder"
 // for a folder named without its closing slash, or nothing for a path that leaves the folder.
-async function FileFor(folder, pathname) {
+async function FileFor(/** @type {string} */ folder, /** @type {string} */ pathname) {
   let path;
   try {
     path = decodeURIComponent(pathname);
@@ -42,11 +43,13 @@ async function FileFor(folder, pathname) {
 
 // Serves FOLDER until close(); `requests` lists each answered request as { path, status, bytes }
 // (the bytes of the body sent), for tests and the benchmark to count what a page load took.
-export async function Serve(folder, { port = 0 } = {}) {
+export async function Serve(/** @type {string} */ folder, { port = 0 } = {}) {
   const root = resolve(folder);
+  /** @type {{ path: string, status: number, bytes: number }[]} */
   const requests = [];
   const server = createServer(async (request, answer) => {
     const { pathname } = new URL(request.url ?? "/", "http://127.0.0.1");
+    /** @type {(status: number, body?: Uint8Array, headers?: Record<string, string>) => void} */
     const answered = (status, body = Buffer.alloc(0), headers = {}) => {
       requests.push({ path: pathname, status, bytes: request.method === "HEAD" ? 0 : body.length });
       answer.writeHead(status, { "Content-Length": body.length, ...headers });
