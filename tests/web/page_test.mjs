@@ -77,6 +77,31 @@ for (const scale of [1, 2]) {
     const asked = server.requests.slice(from).map((request) => request.path);
     const wanted = scale === 1 ? "/cards.bin" : "/cards-2x.bin";
     assert.deepEqual(asked.filter((path) => path.startsWith("/cards")), [wanted]);
+    // Each face as the page draws it is the committed picture to the pixel.
+    const folder = new URL(`../../assets/cards/${scale === 1 ? "" : "2x/"}`, import.meta.url);
+    const originals = [];
+    for (let n = 1; n <= 52; ++n) {
+      const file = new URL(`${String(n).padStart(2, "0")}.jpg`, folder);
+      originals.push((await readFile(file)).toString("base64"));
+    }
+    const differing = await page.evaluate(async (originals) => {
+      const pixels = async (blob) => {
+        const bitmap = await createImageBitmap(blob);
+        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const context = canvas.getContext("2d");
+        context.drawImage(bitmap, 0, 0);
+        return context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+      };
+      const differing = [];
+      for (let n = 1; n <= 52; ++n) {
+        const shown = await (await fetch(document.getElementById(`Image${n}`).src)).blob();
+        const original = await (await fetch(`data:image/jpeg;base64,${originals[n - 1]}`)).blob();
+        const [a, b] = await Promise.all([pixels(shown), pixels(original)]);
+        if (a.length !== b.length || a.some((value, i) => value !== b[i])) differing.push(n);
+      }
+      return differing;
+    }, originals);
+    assert.deepEqual(differing, []);
     const natural = await page.locator("#Form1 > img:not([hidden])").first()
       .evaluate((image) => [image.naturalWidth, image.naturalHeight, image.width, image.height]);
     assert.deepEqual(natural, [71 * scale, 96 * scale, 71, 96]);
