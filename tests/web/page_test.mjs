@@ -47,7 +47,7 @@ test("every control has its German name for a screen reader; the changing texts 
     for (const id of ["Label2", "Label4", "Label6", "Label10"]) {
       assert.equal(await page.locator(`#${id}`).getAttribute("aria-live"), "polite", id);
     }
-    await page.keyboard.press("Enter");
+    await page.click("#Button1");
     await Until(page, "the deal", () => !document.getElementById("Label3").hidden);
     const cards = page.getByRole("img");
     assert.equal(await cards.count(), 5);
@@ -68,13 +68,13 @@ for (const scale of [1, 2]) {
   test(`at ${scale}x the faces come in one request at that size, the page drawn crisp`, async () => {
     const context = await browser.newContext({ deviceScaleFactor: scale });
     const page = await context.newPage();
-    const from = server.requests.length;
+    const asked = [];
+    page.on("request", (request) => asked.push(new URL(request.url()).pathname));
     await Open(page, server.url);
     await page.keyboard.press("Enter");
     await Until(page, "the faces decoded", () =>
       [...document.querySelectorAll("#Form1 > img:not([hidden])")]
         .every((image) => image.complete && image.naturalWidth > 0));
-    const asked = server.requests.slice(from).map((request) => request.path);
     const wanted = scale === 1 ? "/cards.bin" : "/cards-2x.bin";
     assert.deepEqual(asked.filter((path) => path.startsWith("/cards")), [wanted]);
     // Each face as the page draws it is the committed picture to the pixel.

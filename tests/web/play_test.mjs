@@ -141,19 +141,18 @@ test("Alt+S and Alt+T deal and exchange, and do nothing while their button is di
   await page.context().close();
 });
 
-test("Tab walks Start, the five boxes and Tauschen, with a ring", async () => {
+test("Tab walks the boxes and Tauschen, each with its ring", async () => {
   const page = await Fresh();
   await page.keyboard.press("Enter");
   await Dealt(page, 1000);
   const walked = [];
   for (let i = 0; i < 6; ++i) {
-    walked.push((await Controls(page)).focused);
+    walked.push(await page.evaluate(() =>
+      `${document.activeElement.id} ${getComputedStyle(document.activeElement).outlineStyle}`));
     await page.keyboard.press("Tab");
   }
-  assert.deepEqual(walked.slice(0, 6),
-    ["CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "Button2"]);
-  const ring = await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
-  assert.notEqual(ring, "none");
+  assert.deepEqual(walked, ["CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
+    "Button2"].map((id) => `${id} solid`));
   await page.context().close();
 });
 

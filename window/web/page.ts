@@ -147,7 +147,11 @@ namespace Quintel {
         }
         ready(): void {
             // The first frame is on the screen once the one after it is being made.
-            requestAnimationFrame(() => setTimeout(() => this.program?._quintel_first_frame()));
+            // The window has the keys from the start, where the page has them.
+            requestAnimationFrame(() => setTimeout(() => {
+                this.program?._quintel_first_frame();
+                if (this.active) this.program?._quintel_activated(true);
+            }));
         }
         showCard(n: number, left: number, top: number, visible: boolean): void {
             const image = ById<HTMLImageElement>(`Image${n}`);
@@ -264,6 +268,17 @@ namespace Quintel {
 
         private Key(event: KeyboardEvent): void {
             if (!this.program || this.report.open) return;
+            // A button's mnemonic with Alt, as its accesskey, which not every browser gives on
+            // Alt alone.
+            if (event.altKey && !event.ctrlKey && !event.metaKey && event.key.length === 1) {
+                const button = this.form.querySelector<HTMLButtonElement>(
+                    `button[accesskey="${event.key.toLowerCase()}"]`);
+                if (button) {
+                    event.preventDefault();
+                    if (!button.disabled && !event.repeat) button.click();
+                    return;
+                }
+            }
             const key = KeyCode(event);
             if (key === 0) return;
             const target = event.target instanceof Node ? event.target : null;
