@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::string_view kKeep = "Halten";
 constexpr std::string_view kExchange = "Tauschen";
+constexpr std::string_view kMine = "Ihre Wahl";
 
 // numerator / (rounds * kStake * unit) in percent of the stakes, or "-" before the first round.
 std::string ShareOfStakes(std::int64_t numerator, std::int64_t rounds, std::int64_t unit) {
@@ -43,7 +44,8 @@ AnalysisText::Row RowOf(const RoundReview& review, const RankedHold& hold) {
     row.rank = std::to_string(hold.rank);
     for (int k = 0; k < kHandSize; ++k) row.cells[k] = hold.keep >> k & 1 ? kKeep : kExchange;
     row.worth = "Erwartung " + WorthText(hold.worth);
-    if (hold.keep == review.kept) row.mine = "Ihre Wahl";
+    row.kept = hold.keep == review.kept;
+    if (row.kept) row.mine = kMine;
     row.line = HoldWords(review.dealt, hold.keep) + "; " + row.worth + "; Rang " + row.rank;
     if (!row.mine.empty()) row.line += "; " + row.mine;
     return row;
@@ -61,30 +63,20 @@ std::string Verdict(const RoundReview& review) {
     return "Kosten: " + WorthText(review.Cost());
 }
 
-AnalysisColumns Columns(const std::function<int(const std::string&)>& measure,
-                        const std::function<int(int)>& scaled) {
-    const auto width = [&](int layout, const std::vector<std::string>& texts) {
-        int widest = 0;
-        for (const std::string& text : texts) widest = std::max(widest, measure(text));
-        return std::max(scaled(layout), widest + 2 * scaled(2));
-    };
+AnalysisColumnTexts ColumnTexts() {
     std::vector<std::string> cards{std::string(kKeep), std::string(kExchange)};
     for (int n = 1; n <= kDeckSize; ++n) cards.push_back(CardName(n));
     // The largest figures: a straight flush kept, and a run of it alone.
     const std::string best = WorthText(kPayTable[kStraightFlush].win * kWorthUnit);
-    AnalysisColumns columns;
-    columns.grid.push_back(width(AnalysisText::kRankWidth, {"Rang", std::to_string(kHolds)}));
-    for (int k = 0; k < kHandSize; ++k) {
-        columns.grid.push_back(width(AnalysisText::kCardWidth, cards));
-    }
-    columns.grid.push_back(width(AnalysisText::kWorthWidth, {"Erwartung " + best}));
-    columns.grid.push_back(width(AnalysisText::kMineWidth, {"Ihre Wahl"}));
+    const AnalysisText text = Analysis(std::nullopt, {}, false);
+    AnalysisColumnTexts columns;
+    columns.holds.push_back({text.rankHeading, std::to_string(kHolds)});
+    for (int k = 0; k < kHandSize; ++k) columns.holds.push_back(cards);
+    columns.holds.push_back({"Erwartung " + best});
+    columns.holds.push_back({std::string(kMine)});
     std::vector<std::string> labels;
-    for (const AnalysisText::TallyRow& row : Analysis(std::nullopt, {}, false).tally) {
-        labels.push_back(row.label);
-    }
-    columns.tally = {width(AnalysisText::kTallyLabelWidth, labels),
-                     width(AnalysisText::kTallyValueWidth, {best + " % der Einsätze"})};
+    for (const AnalysisText::TallyRow& row : text.tally) labels.push_back(row.label);
+    columns.tally = {labels, {best + " % der Einsätze"}};
     return columns;
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,16 +18,6 @@ struct AnalysisText {
     // How many holds are shown at least, best first; the player's is shown wherever it ranks.
     static constexpr int kShownHolds = 5;
     static constexpr int kMostRows = kShownHolds + 1;
-
-    // The grid of the holds in the layout's pixels, a row one text line high: the rank, a
-    // column per dealt card, the expected win and the mark of the player's hold; and the two
-    // columns of the tally.
-    static constexpr int kRankWidth = 36;
-    static constexpr int kCardWidth = 76;
-    static constexpr int kWorthWidth = 104;
-    static constexpr int kMineWidth = 56;
-    static constexpr int kTallyLabelWidth = 120;
-    static constexpr int kTallyValueWidth = 180;
     // Around the page, between its lines and between its parts.
     static constexpr int kMargin = 11;
     static constexpr int kLineGap = 2;
@@ -38,8 +27,9 @@ struct AnalysisText {
         std::string rank;
         std::array<std::string, kHandSize> cells;  // per dealt card: keep or exchange it
         std::string worth;
-        std::string mine;  // marks the player's hold; empty on the others
-        std::string line;  // the whole row as a screen reader reads it
+        std::string mine;   // marks the player's hold; empty on the others
+        bool kept = false;  // the player's hold
+        std::string line;   // the whole row as a screen reader reads it
     };
     struct TallyRow {
         std::string label;
@@ -62,17 +52,13 @@ struct AnalysisText {
     std::string close;  // the caption of the button that closes the window
 };
 
-// The widths of the holds' grid (the rank, a column per dealt card, the expected win, the
-// mark) and of the tally's two columns, in a front end's pixels: each the layout's width,
-// `scaled`, or the widest text the column can show, as `measure` gives it in the headings'
-// bold face, with `scaled(2)` to spare on each side, whichever is wider, so that a face wider
-// than the layout's cuts nothing.
-struct AnalysisColumns {
-    std::vector<int> grid;
-    std::vector<int> tally;
+// Every text each column can show: the holds' (the rank, a column per dealt card, the expected
+// win, the mark) and the tally's two, so that a page can make each column wide enough for all.
+struct AnalysisColumnTexts {
+    std::vector<std::vector<std::string>> holds;
+    std::vector<std::vector<std::string>> tally;
 };
-AnalysisColumns Columns(const std::function<int(const std::string&)>& measure,
-                        const std::function<int(int)>& scaled);
+AnalysisColumnTexts ColumnTexts();
 
 // The verdict alone: "Beste Wahl", or what the hold cost ("Kosten: 12,35").
 std::string Verdict(const RoundReview& review);

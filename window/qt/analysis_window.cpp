@@ -9,6 +9,7 @@
 #include <numeric>
 
 #include "controls.h"
+#include "page.h"
 #include "placement.h"
 #include "style.h"
 
@@ -96,11 +97,22 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     page->addWidget(notice_);
     page->addSpacing(AnalysisText::kPartGap);
 
+    const QFontMetrics plain(font());
     const QFontMetrics bold(Bold(font()));
-    const AnalysisColumns columns =
-        Columns([&bold](const std::string& text) { return bold.horizontalAdvance(FromUtf8(text)); },
-                [](int pixels) { return pixels; });
-    const std::vector<int>& grid = columns.grid;
+    const PageMeasure measure{[&](const std::string& text, bool heading) {
+                                  return (heading ? bold : plain).horizontalAdvance(FromUtf8(text));
+                              },
+                              [](int pixels) { return pixels; }};
+    const Page described = AnalysisPage(Analysis(std::nullopt, {}, false), measure);
+    const auto widths = [&](int table) {
+        std::vector<int> widths;
+        for (const PageColumn& column : described.blocks[table].table.columns) {
+            widths.push_back(column.width);
+        }
+        return widths;
+    };
+    const std::vector<int> grid = widths(2);
+    const std::vector<int> tallyColumns = widths(4);
     cards_ = new AnalysisLine(sheet, grid);
     cards_->setFont(Bold(font()));
     page->addWidget(cards_);
@@ -116,7 +128,7 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     // As many lines as the tally has, whatever the round.
     const AnalysisText empty = Analysis(std::nullopt, {}, false);
     for (std::size_t row = 0; row < empty.tally.size(); ++row) {
-        tally_.push_back(new AnalysisLine(sheet, columns.tally));
+        tally_.push_back(new AnalysisLine(sheet, tallyColumns));
         page->addWidget(tally_.back());
     }
     ScrolledPage(*this, sheet, FromUtf8(empty.close));

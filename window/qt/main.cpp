@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     quintel::SetUpApplication();
     quintel::SettingsRecordStore record;
-    quintel::CardPictures pictures;  // decoded by the window once its first frame is up
+    quintel::CardPictures pictures;  // decoded by the window as the cards are dealt
     quintel::TForm1 Form1(random, record, pictures);
     quintel::CloseOnSignals(Form1);
     running = &Form1;

@@ -87,6 +87,7 @@ private:
     void FitFont();
     void PlaceOnScreen();
     void LoadPictures();
+    void ShowFace(int n);
     // The main window's frame, with that of `other` when it is open: a window opened beside the
     // game goes beside both.
     QRect Beside(const QWidget* other) const;

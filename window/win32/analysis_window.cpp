@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "cell_line.h"
+#include "page.h"
 #include "placement.h"
 
 namespace quintel {
@@ -41,10 +42,20 @@ AnalysisWindow::AnalysisWindow(HWND owner, const RECT& beside, const AnalysisTex
     parts_ = CreateScrolledPage(window_, Wide(text.close), font_.get(), dpi, AnalysisText::kMargin);
     HWND page = parts_.page;
 
-    const AnalysisColumns columns =
-        Columns([this](const std::string& text) { return TextWidth(bold_.get(), Wide(text)); }, px);
-    const std::vector<int>& grid = columns.grid;
-    const std::vector<int>& tally = columns.tally;
+    const PageMeasure measure{[this](const std::string& text, bool heading) {
+                                  return TextWidth((heading ? bold_ : font_).get(), Wide(text));
+                              },
+                              px};
+    const Page described = AnalysisPage(Analysis(std::nullopt, {}, false), measure);
+    const auto widths = [&](int table) {
+        std::vector<int> widths;
+        for (const PageColumn& column : described.blocks[table].table.columns) {
+            widths.push_back(column.width);
+        }
+        return widths;
+    };
+    const std::vector<int> grid = widths(2);
+    const std::vector<int> tally = widths(4);
     const int left = px(AnalysisText::kMargin);
     const int width = std::accumulate(grid.begin(), grid.end(), 0);
     const int line = px(kTextHeight + 2);
