@@ -5,8 +5,10 @@
 #include <emscripten.h>
 
 #include "layout.h"
+#include "page_json.h"
 #include "record.h"
 #include "reports.h"
+#include "rules_text.h"
 
 namespace quintel {
 
@@ -131,8 +133,7 @@ void TForm1::OpenRules(int category) { MarkRules(category); }
 void TForm1::CloseRules() { quintel_close_panel(kRules); }
 
 void TForm1::MarkRules(int category) {
-    rulesCategory_ = category;
-    quintel_show_panel(kRules, PageJson(RulesPage(Rules(RecordPlace()), category)).c_str());
+    quintel_show_panel(kRules, PageJson(RulesPage(Rules(RecordPlace()), category, BrowserMeasure())).c_str());
 }
 
 bool TForm1::AnalysisOpen() const { return quintel_panel_open(kAnalysis); }
@@ -140,7 +141,7 @@ bool TForm1::AnalysisOpen() const { return quintel_panel_open(kAnalysis); }
 void TForm1::OpenAnalysis(const AnalysisText& text) { ShowAnalysis(text); }
 
 void TForm1::ShowAnalysis(const AnalysisText& text) {
-    quintel_show_panel(kAnalysis, PageJson(AnalysisPage(text)).c_str());
+    quintel_show_panel(kAnalysis, PageJson(AnalysisPage(text, BrowserMeasure())).c_str());
 }
 
 void TForm1::CloseAnalysis() { quintel_close_panel(kAnalysis); }

@@ -49,7 +49,6 @@ public:
 
 private:
     std::deque<RecordService::Call> posted_;
-    int rulesCategory_ = -1;
     Controller controller_;
 };
 
