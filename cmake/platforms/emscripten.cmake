@@ -14,9 +14,10 @@ set(QUINTEL_WEB_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 
 # Without threads: a page served by a plain static server gets no SharedArrayBuffer. Errors
 # are C++ exceptions, as everywhere, in WebAssembly's own form, which is smaller than
-# emscripten's by JavaScript. The linker runs emscripten's JavaScript tools, which find their
-# modules among Debian's.
-add_compile_options(-fwasm-exceptions)
+# emscripten's by JavaScript; nothing asks a type at run time beyond them. The page's bytes
+# count (the preset builds for size). The linker runs emscripten's JavaScript tools, which find
+# their modules among Debian's.
+add_compile_options(-fwasm-exceptions -fno-rtti)
 add_link_options(-fwasm-exceptions "-sALLOW_MEMORY_GROWTH=1")
 set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 

@@ -55,12 +55,28 @@ test("every control has its German name for a screen reader; the changing texts 
     for (const name of names) {
       assert.match(name, /^(Herz|Karo|Pik|Kreuz) (Zwei|Drei|Vier|Fünf|Sechs|Sieben|Acht|Neun|Zehn|Bube|Dame|König|Ass)$/);
     }
-    // Each card reads inside its frame, and says that a click ticks its box.
-    const first = page.getByRole("group", { name: "Karte 1", exact: true }).getByRole("img");
-    assert.equal(await first.count(), 1);
-    assert.match(await first.getAttribute("aria-description"), /Karte 1 tauschen/);
-    assert.equal(await page.getByRole("img", { name: "Herz Zwei", exact: true }).count(),
-      names.includes("Herz Zwei") ? 1 : 0);
+    // Each card reads inside its frame, as the browser gives it to a screen reader, and says
+    // that a click ticks its box.
+    const tree = await (await context.newCDPSession(page)).send("Accessibility.getFullAXTree");
+    const byId = new Map(tree.nodes.map((node) => [node.nodeId, node]));
+    const inside = (name) => {
+      const frame = tree.nodes.find((node) => node.role?.value === "group" &&
+        node.name?.value === name);
+      // A text is a generic node around the text itself.
+      const read = (node) => node.role?.value === "generic"
+        ? (node.childIds ?? []).map((id) => read(byId.get(id))).join("")
+        : `${node.role?.value} ${node.name?.value}`;
+      return (frame?.childIds ?? []).map((id) => read(byId.get(id)));
+    };
+    for (let k = 1; k <= 5; ++k) {
+      const [card, ...rest] = inside(`Karte ${k}`);
+      assert.deepEqual(rest, []);
+      assert.ok(names.map((name) => `image ${name}`).includes(card), `frame ${k} holds ${card}`);
+    }
+    assert.deepEqual(inside("Guthaben"), ["StaticText Guthaben", "StaticText 900"]);
+    const described = await cards.evaluateAll((images) =>
+      images.map((image) => image.getAttribute("aria-description")));
+    for (const description of described) assert.match(description, /„Karte [1-5] tauschen“/);
     await context.close();
   });
 

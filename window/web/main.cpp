@@ -3,6 +3,8 @@
 // events, each handed to the window's controller by a function the page's script calls.
 #include <emscripten.h>
 
+#include <cstdint>
+
 #include "layout.h"
 #include "main_window.h"
 #include "random_source.h"
@@ -16,6 +18,11 @@ quintel::TForm1* Form1 = nullptr;
 // clang-format off
 EM_JS(void, quintel_page_ready, (), {
     Module.page.ready();
+});
+// The deal's seed, milliseconds since midnight (UTC), by the browser's clock: the C++ clock's
+// would bring its error reports, and their formatting, into the page.
+EM_JS(std::uint32_t, quintel_time_of_day, (), {
+    return Date.now() % 86400000;
 });
 // clang-format on
 
@@ -63,7 +70,7 @@ EMSCRIPTEN_KEEPALIVE void quintel_mouse(bool pressed, bool mainButton, int x, in
 
 // The objects live as long as the page; main returns to the browser, which runs the events.
 int main() {
-    static quintel::ClockRandom random;
+    static quintel::ClockRandom random(quintel_time_of_day);
     static quintel::SettingsRecordStore store;
     static quintel::InlineRecordService record(store);
     static quintel::TForm1 form(random, record);

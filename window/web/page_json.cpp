@@ -4,7 +4,6 @@
 
 #include <emscripten.h>
 
-#include <cstdio>
 
 namespace quintel {
 
@@ -23,9 +22,10 @@ std::string Quoted(std::string_view text) {
             out += '\\';
             out += c;
         } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            out += escape;
+            constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
         } else {
             out += c;
         }
