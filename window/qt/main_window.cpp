@@ -60,7 +60,7 @@ QWidget* Create(QWidget* parent, const ControlDescription& entry) {
 
 }  // namespace
 
-TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures)
+TForm1::TForm1(RandomSource& random, RecordService& record, CardPictures& pictures)
     : pictures_(pictures), controller_(*this, random, record) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(FromUtf8(kWindowTitle));
@@ -275,7 +275,7 @@ void TForm1::DescribeCard(int n, std::string_view description) {
 }
 
 // A queued call runs in the window's event loop; Qt drops it when the window is gone.
-void TForm1::Post(RecordWorker::Call call) {
+void TForm1::Post(RecordService::Call call) {
     QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
 }
 

@@ -5,8 +5,11 @@
 #include <numeric>
 
 #include "cell_line.h"
+#include "dpi.h"
+#include "fonts.h"
 #include "page.h"
 #include "placement.h"
+#include "wide_text.h"
 
 namespace quintel {
 

@@ -11,7 +11,6 @@
 
 #include "analysis_text.h"
 #include "cell_line.h"
-#include "controls.h"
 #include "placement.h"
 
 namespace quintel {

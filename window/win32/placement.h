@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cell_line.h"
-#include "controls.h"
+#include "gdi.h"
 
 namespace quintel {
 

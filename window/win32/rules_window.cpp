@@ -6,7 +6,10 @@
 
 #include "accessible_name.h"
 #include "cell_line.h"
+#include "dpi.h"
+#include "fonts.h"
 #include "placement.h"
+#include "wide_text.h"
 
 namespace quintel {
 

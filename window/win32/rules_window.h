@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "cell_line.h"
-#include "controls.h"
 #include "placement.h"
 #include "rules_text.h"
 

@@ -66,7 +66,8 @@ protected:
     }
 
     testkit::ScriptedRandom random_{{0}};  // deals 49, 48, 47, 46, 45
-    testkit::MemoryRecord record_;
+    testkit::MemoryRecord store_;
+    InlineRecordService record_{store_};
     std::unique_ptr<TForm1> form_;
 };
 
