@@ -3,8 +3,8 @@
 # emcmake gives it): the window as a static page whose script draws what the controller says, the
 # record in the browser's local storage. The tests run under Node, the page's in headless Chromium.
 
-# window/web and tests/window/web; record/record_local_storage.cpp and
-# tests/record/record_local_storage.cmake.
+# window/web; record/record_local_storage.cpp and tests/record/record_local_storage.cmake; the
+# record's steps on the page's own thread (record/record_inline.cpp): the storage never waits.
 set(QUINTEL_FRONT_END web)
 set(QUINTEL_RECORD_STORE record_local_storage)
 set(QUINTEL_RECORD_SERVICE record_inline)
