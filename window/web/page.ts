@@ -164,7 +164,19 @@ namespace Quintel {
             ById(id).textContent = text;
         }
         setEnabled(id: string, enabled: boolean): void {
-            ById<HTMLButtonElement | HTMLInputElement>(id).disabled = !enabled;
+            const control = ById<HTMLButtonElement | HTMLInputElement>(id);
+            const focused = document.activeElement === control;
+            control.disabled = !enabled;
+            // As the desktop's toolkits do, the focus of a control disabled goes on to the next
+            // one that Tab reaches; a browser leaves it with none.
+            if (focused && !enabled) {
+                const controls = Array.from(this.form.querySelectorAll<HTMLButtonElement | HTMLInputElement>(
+                    "button, input"));
+                const at = controls.indexOf(control);
+                const next = [...controls.slice(at + 1), ...controls.slice(0, at)]
+                    .find((other) => !other.disabled);
+                next?.focus();
+            }
         }
         setShown(id: string, shown: boolean): void {
             ById(id).hidden = !shown;
