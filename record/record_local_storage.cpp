@@ -60,8 +60,8 @@ std::string Taken(int size) {
 
 std::string RecordPlace() {
     const std::string origin = Taken(quintel_page_origin());
-    return "localStorage des Browsers" + (origin.empty() ? "" : " für " + origin) +
-           ", Schlüssel " + kRecordValueName;
+    return "localStorage des Browsers" + (origin.empty() ? "" : " für " + origin) + ", Schlüssel " +
+           kRecordValueName;
 }
 
 std::int32_t SettingsRecordStore::ReadRecord() {

@@ -55,18 +55,18 @@ TEST_P(StoredValueTest, ReadsByTheTextRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, StoredValueTest,
-    ::testing::Values(
-        ValueCase{"None", "null", 0}, ValueCase{"Empty", "''", 0},
-        ValueCase{"Plain", "'2500'", 2500}, ValueCase{"Negative", "'-150'", -150},
-        ValueCase{"Plus", "'+30'", 30}, ValueCase{"Blanks", "'   42  '", 42},
-        ValueCase{"Garbage", "'abc'", 0}, ValueCase{"DigitsThenGarbage", "'1200x5'", 1200},
-        ValueCase{"TooManyDigits", "'99999999999999999999'", 2147483647},
-        ValueCase{"TooNegative", "'-99999999999999999999'", -2147483647 - 1},
-        ValueCase{"LeadingZeros", "'0'.repeat(100000) + '7'", 7},
-        ValueCase{"ZeroCharacter", "'12\\u000034'", 12},
-        ValueCase{"OtherDigits", "'\\u0661\\uff12'", 0},
-        ValueCase{"LoneSurrogate", "'\\ud800' + '5'", 0},
-        ValueCase{"Huge", "'9'.repeat(5000000)", 2147483647}),
+    ::testing::Values(ValueCase{"None", "null", 0}, ValueCase{"Empty", "''", 0},
+                      ValueCase{"Plain", "'2500'", 2500}, ValueCase{"Negative", "'-150'", -150},
+                      ValueCase{"Plus", "'+30'", 30}, ValueCase{"Blanks", "'   42  '", 42},
+                      ValueCase{"Garbage", "'abc'", 0},
+                      ValueCase{"DigitsThenGarbage", "'1200x5'", 1200},
+                      ValueCase{"TooManyDigits", "'99999999999999999999'", 2147483647},
+                      ValueCase{"TooNegative", "'-99999999999999999999'", -2147483647 - 1},
+                      ValueCase{"LeadingZeros", "'0'.repeat(100000) + '7'", 7},
+                      ValueCase{"ZeroCharacter", "'12\\u000034'", 12},
+                      ValueCase{"OtherDigits", "'\\u0661\\uff12'", 0},
+                      ValueCase{"LoneSurrogate", "'\\ud800' + '5'", 0},
+                      ValueCase{"Huge", "'9'.repeat(5000000)", 2147483647}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LocalStorageTest, WritesTheRecordAsDecimalText) {

@@ -49,8 +49,8 @@ struct Table {
 int TableIndex(int tableClass, int id) { return tableClass * 2 + id; }
 
 struct Header {
-    std::string_view bytes;        // up to the scan's data
-    std::array<Table, 4> tables;   // by TableIndex
+    std::string_view bytes;       // up to the scan's data
+    std::array<Table, 4> tables;  // by TableIndex
     int mcuCount = 0;
     // Per block of an MCU, in order: the DC table's and the AC table's index.
     std::vector<std::pair<int, int>> blocks;
@@ -101,7 +101,8 @@ Header ReadHeader(Bytes jpeg) {
                 const auto& [h, v, index] = components.at(Byte(body, 1 + 2 * c));
                 const int tables = Byte(body, 2 + 2 * c);
                 for (int b = 0; b < h * v; ++b) {
-                    header.blocks.emplace_back(TableIndex(0, tables >> 4), TableIndex(1, tables & 15));
+                    header.blocks.emplace_back(TableIndex(0, tables >> 4),
+                                               TableIndex(1, tables & 15));
                 }
             }
             const int mcuWidth = 8 * maxH, mcuHeight = 8 * maxV;
@@ -326,11 +327,13 @@ FaceBundle BundleFaces(const std::vector<std::string>& faces) {
         const std::string data = Encode(face, recoded.tables);
         const Header check = ReadHeader(head + data);
         std::size_t end = 0;
-        const std::vector<Symbol> again = Decode(check, Bytes(head + data).substr(head.size()), &end);
+        const std::vector<Symbol> again =
+            Decode(check, Bytes(head + data).substr(head.size()), &end);
         if (again.size() != face.size() ||
-            !std::equal(again.begin(), again.end(), face.begin(), [](const Symbol& a, const Symbol& b) {
-                return a.table == b.table && a.value == b.value && a.extra == b.extra;
-            })) {
+            !std::equal(again.begin(), again.end(), face.begin(),
+                        [](const Symbol& a, const Symbol& b) {
+                            return a.table == b.table && a.value == b.value && a.extra == b.extra;
+                        })) {
             throw std::runtime_error("a card face recoded does not decode as it was");
         }
         bundle.data += data;

@@ -84,8 +84,7 @@ constexpr char kAnalysis[] = "Analysis";
 
 TForm1::TForm1(RandomSource& random, RecordService& record) : controller_(*this, random, record) {}
 
-void TForm1::ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t n,
-                             bool visible) {
+void TForm1::ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t n, bool visible) {
     if (n >= 1 && n <= 52) quintel_show_card(n, left, top, visible);
 }
 
@@ -133,7 +132,8 @@ void TForm1::OpenRules(int category) { MarkRules(category); }
 void TForm1::CloseRules() { quintel_close_panel(kRules); }
 
 void TForm1::MarkRules(int category) {
-    quintel_show_panel(kRules, PageJson(RulesPage(Rules(RecordPlace()), category, BrowserMeasure())).c_str());
+    quintel_show_panel(
+        kRules, PageJson(RulesPage(Rules(RecordPlace()), category, BrowserMeasure())).c_str());
 }
 
 bool TForm1::AnalysisOpen() const { return quintel_panel_open(kAnalysis); }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// quintel-page-html PAGE STYLE ASSETS [HEAD]: writes the page's index.html into the folder PAGE, the
-// main window of the description with its texts, so that the first paint has them, and the
-// card faces at both sizes as one file each (cards.bin, cards-2x.bin), their lengths in the
-// page. HEAD holds what else the page's head carries (its manifest, its icon, the offline
-// keeper's start). Run under Node when the page is built.
+// quintel-page-html PAGE STYLE ASSETS [HEAD]: writes the page's index.html into the folder PAGE,
+// the main window of the description with its texts, so that the first paint has them, and the card
+// faces at both sizes as one file each (cards.bin, cards-2x.bin), their lengths in the page. HEAD
+// holds what else the page's head carries (its manifest, its icon, the offline keeper's start). Run
+// under Node when the page is built.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -38,11 +38,20 @@ std::string Escaped(std::string_view text) {
     std::string out;
     for (const char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -63,8 +72,8 @@ std::string Placed(const ControlDescription& control) {
         at.width = at.height = quintel::kTextHeight;
     }
     std::ostringstream rule;
-    rule << '#' << control.name << "{left:" << at.left << "px;top:" << at.top << "px;height:"
-         << at.height << "px";
+    rule << '#' << control.name << "{left:" << at.left << "px;top:" << at.top
+         << "px;height:" << at.height << "px";
     if (control.kind != Kind::Text) rule << ";width:" << at.width << "px";
     rule << "}\n";
     return rule.str();
@@ -153,7 +162,8 @@ std::string Faces(const std::string& folder, std::string& data) {
     const quintel::FaceBundle bundle = quintel::BundleFaces(faces);
     data = bundle.data;
     std::string lengths;
-    for (const int length : bundle.lengths) lengths += (lengths.empty() ? "" : " ") + std::to_string(length);
+    for (const int length : bundle.lengths)
+        lengths += (lengths.empty() ? "" : " ") + std::to_string(length);
     return lengths;
 }
 
@@ -191,25 +201,31 @@ int main(int argc, char* argv[]) {
             controls += Element(control);
         }
 
-        std::string html = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
+        std::string html =
+            "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-            "<title>" + Escaped(quintel::kWindowTitle) + "</title>\n"
+            "<title>" +
+            Escaped(quintel::kWindowTitle) +
+            "</title>\n"
             "<link rel=\"preload\" href=\"quintel.wasm\" as=\"fetch\" type=\"application/wasm\" "
             "crossorigin>\n"
             "<link rel=\"preload\" href=\"cards.bin\" as=\"fetch\" crossorigin "
             "media=\"(max-resolution: 1dppx)\">\n"
             "<link rel=\"preload\" href=\"cards-2x.bin\" as=\"fetch\" crossorigin "
             "media=\"(min-resolution: 1.01dppx)\">\n"
-            "<style>\n" + style + "</style>\n" + (argc == 5 ? Read(argv[4]) : "") +
+            "<style>\n" +
+            style + "</style>\n" + (argc == 5 ? Read(argv[4]) : "") +
             "<script src=\"quintel.js\" defer onerror=\"" + Escaped(kScriptFailed) +
             "\"></script>\n"
             "</head>\n<body>\n"
             "<div id=\"Desk\">\n"
-            "<main id=\"Form1\" aria-label=\"" + Escaped(quintel::kWindowTitle) +
-            "\" data-faces=\"" + lengths + "\" data-faces-2x=\"" + wideLengths + "\">\n" +
-            controls + "</main>\n" + Panel("Rules") + Panel("Analysis") + "</div>\n"
-            "<p id=\"Failure\" role=\"alert\" hidden data-program=\"" + Escaped(kProgramFailed) +
-            "\" data-faces=\"" + Escaped(kFacesFailed) + "\"></p>\n"
+            "<main id=\"Form1\" aria-label=\"" +
+            Escaped(quintel::kWindowTitle) + "\" data-faces=\"" + lengths + "\" data-faces-2x=\"" +
+            wideLengths + "\">\n" + controls + "</main>\n" + Panel("Rules") + Panel("Analysis") +
+            "</div>\n"
+            "<p id=\"Failure\" role=\"alert\" hidden data-program=\"" +
+            Escaped(kProgramFailed) + "\" data-faces=\"" + Escaped(kFacesFailed) +
+            "\"></p>\n"
             "<dialog id=\"Report\" role=\"alertdialog\" aria-label=\"" +
             Escaped(quintel::kWindowTitle) +
             "\" aria-describedby=\"ReportMessage ReportExplanation\">\n"

@@ -4,7 +4,6 @@
 
 #include <emscripten.h>
 
-
 namespace quintel {
 
 namespace {
@@ -44,10 +43,14 @@ std::string List(const std::vector<T>& items, Each each) {
 
 std::string Kind(BlockKind kind) {
     switch (kind) {
-        case BlockKind::Heading: return "\"heading\"";
-        case BlockKind::Line: return "\"line\"";
-        case BlockKind::Paragraphs: return "\"paragraphs\"";
-        case BlockKind::Table: return "\"table\"";
+        case BlockKind::Heading:
+            return "\"heading\"";
+        case BlockKind::Line:
+            return "\"line\"";
+        case BlockKind::Paragraphs:
+            return "\"paragraphs\"";
+        case BlockKind::Table:
+            return "\"table\"";
     }
     return "\"line\"";
 }
@@ -62,10 +65,10 @@ std::string Table(const PageTable& table) {
                ",\"marked\":" + Bool(r.marked) + ",\"description\":" + Quoted(r.description) + '}';
     };
     return "{\"columns\":" + List(table.columns, column) + ",\"gap\":" + std::to_string(table.gap) +
-           ",\"inset\":" + std::to_string(table.inset) + ",\"rowHeight\":" +
-           std::to_string(table.rowHeight) + ",\"rowGap\":" + std::to_string(table.rowGap) +
-           ",\"headed\":" + Bool(table.headed) + ",\"rows\":" + List(table.rows, row) +
-           ",\"room\":" + std::to_string(table.room) + '}';
+           ",\"inset\":" + std::to_string(table.inset) +
+           ",\"rowHeight\":" + std::to_string(table.rowHeight) +
+           ",\"rowGap\":" + std::to_string(table.rowGap) + ",\"headed\":" + Bool(table.headed) +
+           ",\"rows\":" + List(table.rows, row) + ",\"room\":" + std::to_string(table.room) + '}';
 }
 
 }  // namespace
@@ -85,8 +88,8 @@ std::string PageJson(const Page& page) {
                ",\"table\":" + (b.kind == BlockKind::Table ? Table(b.table) : "null") + '}';
     };
     return "{\"title\":" + Quoted(page.title) + ",\"close\":" + Quoted(page.close) +
-           ",\"margin\":" + std::to_string(page.margin) + ",\"width\":" +
-           std::to_string(page.width) + ",\"wrap\":" + std::to_string(page.wrap) +
+           ",\"margin\":" + std::to_string(page.margin) +
+           ",\"width\":" + std::to_string(page.width) + ",\"wrap\":" + std::to_string(page.wrap) +
            ",\"step\":" + std::to_string(page.step) + ",\"blocks\":" + List(page.blocks, block) +
            '}';
 }
