@@ -78,36 +78,39 @@ TEST_F(LocalStorageTest, WritesTheRecordAsDecimalText) {
     EXPECT_EQ(store.ReadRecord(), 1500);
 }
 
-// What the browser refused is named, and what was stored stays.
-TEST_F(LocalStorageTest, ARefusedWriteSaysWhatTheBrowserRefused) {
-    store_value("'2500'");
-    refuse("", "QuotaExceededError");
-    EXPECT_EQ(store.ReadRecord(), 2500);
-    try {
-        store.WriteRecord(3000);
-        FAIL() << "the write was refused";
-    } catch (const RecordError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  std::string(kStorageRefused) + "localStorage.setItem (QuotaExceededError)");
-    }
-    EXPECT_TRUE(stored_is("2500"));
-}
+// What the browser refused is named, and what was stored stays. Storage that the browser does
+// not give at all holds no record of the page.
+struct RefusalCase {
+    const char* name;
+    const char* all;  // the exception of localStorage itself
+    const char* set;  // the exception of its setItem
+    std::int32_t read;
+    const char* named;
+    friend void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+};
 
-// Storage that the browser does not give at all holds no record of the page; its write says so.
-TEST_F(LocalStorageTest, StorageRefusedAltogetherHoldsNoRecordAndSaysSoAtTheWrite) {
+class RefusedTest : public LocalStorageTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusedTest, AWriteSaysWhatTheBrowserRefused) {
     store_value("'2500'");
-    refuse("SecurityError", "");
-    EXPECT_EQ(store.ReadRecord(), 0);
+    refuse(GetParam().all, GetParam().set);
+    EXPECT_EQ(store.ReadRecord(), GetParam().read);
     try {
         store.WriteRecord(3000);
         FAIL() << "the write was refused";
     } catch (const RecordError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  std::string(kStorageRefused) + "localStorage (SecurityError)");
+        EXPECT_EQ(std::string(error.what()), std::string(kStorageRefused) + GetParam().named);
     }
     refuse("", "");
     EXPECT_TRUE(stored_is("2500"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusedTest,
+                         ::testing::Values(RefusalCase{"Full", "", "QuotaExceededError", 2500,
+                                                       "localStorage.setItem (QuotaExceededError)"},
+                                           RefusalCase{"Denied", "SecurityError", "", 0,
+                                                       "localStorage (SecurityError)"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Another tab raised the record after this one showed its own: the settlement's raise reads
 // right before it writes, and never lowers it.

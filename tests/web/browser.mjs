@@ -2,6 +2,7 @@
 // What the page's tests share: the page's folder served on 127.0.0.1, Debian's Chromium started
 // headless through playwright-core and kept off the network, and waits that each have a
 // deadline and say what they waited for.
+import { after, before } from "node:test";
 import { chromium } from "playwright-core";
 import { Serve as ServeFolder } from "../../scripts/serve.mjs";
 
@@ -29,6 +30,20 @@ export function Launch() {
       "--disable-features=Translate,OptimizationHints,MediaRouter",
     ],
   });
+}
+
+// For the tests of one file: the page served and Chromium started before them, both ended after.
+export function Shared() {
+  const shared = {};
+  before(async () => {
+    shared.server = await Serve();
+    shared.browser = await Launch();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.server?.close();
+  });
+  return shared;
 }
 
 // Waits until fn(arg) in the page is true, for at most `ms`; fails naming `what` it waited for.

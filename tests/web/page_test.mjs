@@ -2,23 +2,14 @@
 // The page itself: the window's texts in its HTML, what a screen reader finds of each control,
 // the card faces loaded in one request at the size the screen asks for, what the page says when
 // a part of it does not load, and pictures of it at 1x and 2x for a person to look at.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { readFile } from "node:fs/promises";
 import { join } from "node:path";
-import { Launch, Open, Serve, Until, pageFolder } from "./browser.mjs";
+import { Open, Until, pageFolder, Shared } from "./browser.mjs";
 
-let server;
-let browser;
-before(async () => {
-  server = await Serve();
-  browser = await Launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = Shared();
 
 test("the HTML carries the window's texts, so that the first paint has them", async () => {
   const html = await readFile(join(pageFolder, "index.html"), "utf8");
@@ -31,9 +22,9 @@ test("the HTML carries the window's texts, so that the first paint has them", as
 
 test("every control has its German name for a screen reader; the changing texts are announced",
   async () => {
-    const context = await browser.newContext();
+    const context = await shared.browser.newContext();
     const page = await context.newPage();
-    await Open(page, server.url);
+    await Open(page, shared.server.url);
     for (const name of ["Start", "Tauschen"]) {
       assert.equal(await page.getByRole("button", { name, exact: true }).count(), 1, name);
     }
@@ -82,11 +73,11 @@ test("every control has its German name for a screen reader; the changing texts 
 
 for (const scale of [1, 2]) {
   test(`at ${scale}x the faces come in one request at that size, the page drawn crisp`, async () => {
-    const context = await browser.newContext({ deviceScaleFactor: scale });
+    const context = await shared.browser.newContext({ deviceScaleFactor: scale });
     const page = await context.newPage();
     const asked = [];
     page.on("request", (request) => asked.push(new URL(request.url()).pathname));
-    await Open(page, server.url);
+    await Open(page, shared.server.url);
     await page.keyboard.press("Enter");
     await Until(page, "the faces decoded", () =>
       [...document.querySelectorAll("#Form1 > img:not([hidden])")]
@@ -140,10 +131,10 @@ for (const [file, notice] of [
   ["cards.bin", /^Die Kartenbilder konnten nicht geladen werden/],
 ]) {
   test(`a ${file} that does not load is named on the page in German`, async () => {
-    const context = await browser.newContext();
+    const context = await shared.browser.newContext();
     const page = await context.newPage();
     await page.route(`**/${file}`, (route) => route.fulfill({ status: 404, body: "" }));
-    await page.goto(server.url);
+    await page.goto(shared.server.url);
     await Until(page, "the notice of what did not load", () =>
       !document.getElementById("Failure").hidden);
     const text = await page.getByRole("alert").textContent();

@@ -2,9 +2,9 @@
 // Rounds on the page as a player plays them, by keyboard and by mouse, in headless Chromium:
 // the texts after each, a held key, the hint, the rules and the analysis beside the window, a
 // lost run and F2.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { Controls, Launch, Open, Serve, Texts, Until } from "./browser.mjs";
+import { Controls, Open, Texts, Until, Shared } from "./browser.mjs";
 
 // What each hand shows and pays.
 const pays = new Map([
@@ -13,21 +13,12 @@ const pays = new Map([
 ]);
 const slotLefts = [24, 120, 216, 312, 408];
 
-let server;
-let browser;
-before(async () => {
-  server = await Serve();
-  browser = await Launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = Shared();
 
 async function Fresh() {
-  const context = await browser.newContext();
+  const context = await shared.browser.newContext();
   const page = await context.newPage();
-  await Open(page, server.url);
+  await Open(page, shared.server.url);
   return page;
 }
 

@@ -2,20 +2,11 @@
 // The record in the browser's local storage, as the page keeps it: started, read by the text
 // rules and shown after a reload, raised, never lowered by a second tab, and storage that the
 // browser refuses reported once per failure while the game plays on.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { Launch, Open, Serve, Texts, Until } from "./browser.mjs";
+import { Open, Texts, Until, Shared } from "./browser.mjs";
 
-let server;
-let browser;
-before(async () => {
-  server = await Serve();
-  browser = await Launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = Shared();
 
 const Stored = (page) => page.evaluate(() => localStorage.getItem("Quintel"));
 
@@ -28,9 +19,9 @@ async function Round(page) {
 
 test("a first visit starts the record at 1000 and stores it; a reload shows what is stored",
   async () => {
-    const context = await browser.newContext();
+    const context = await shared.browser.newContext();
     const page = await context.newPage();
-    await Open(page, server.url);
+    await Open(page, shared.server.url);
     assert.equal((await Texts(page, "Label10")).Label10, "1000");
     assert.equal(await Stored(page), "1000");
     for (const [stored, shown] of [["2500", "2500"], ["  +1200abc", "1200"], ["-150", "-150"],
@@ -45,11 +36,11 @@ test("a first visit starts the record at 1000 and stores it; a reload shows what
   });
 
 test("a round that beats the record stores it at once; it is shown after a reload", async () => {
-  const context = await browser.newContext();
+  const context = await shared.browser.newContext();
   const page = await context.newPage();
-  await page.goto(server.url);
+  await page.goto(shared.server.url);
   await page.evaluate(() => localStorage.setItem("Quintel", "500"));
-  await Open(page, server.url);
+  await Open(page, shared.server.url);
   assert.equal((await Texts(page, "Label10")).Label10, "500");
   await Round(page);
   const credit = (await Texts(page, "Label2")).Label2;
@@ -64,13 +55,13 @@ test("a round that beats the record stores it at once; it is shown after a reloa
 
 test("a second tab's higher record is never lowered, and is shown after the next round",
   async () => {
-    const context = await browser.newContext();
+    const context = await shared.browser.newContext();
     const first = await context.newPage();
-    await first.goto(server.url);
+    await first.goto(shared.server.url);
     await first.evaluate(() => localStorage.setItem("Quintel", "500"));
-    await Open(first, server.url);
+    await Open(first, shared.server.url);
     const second = await context.newPage();
-    await Open(second, server.url);
+    await Open(second, shared.server.url);
     assert.equal((await Texts(second, "Label10")).Label10, "500");
     // The second tab raises the record while the first plays.
     await second.evaluate(() => localStorage.setItem("Quintel", "8000"));
@@ -110,10 +101,10 @@ for (const [refusal, script] of [
 ]) {
   test(`storage the browser refuses (${refusal}) is reported once per failure; the game plays on`,
     async () => {
-      const context = await browser.newContext();
+      const context = await shared.browser.newContext();
       await context.addInitScript(script);
       const page = await context.newPage();
-      await page.goto(server.url);
+      await page.goto(shared.server.url);
       await Refused(page, refusal);
       // The start of the record is shown, though it could not be stored; the keys are back
       // on Start.
