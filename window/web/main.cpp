@@ -36,6 +36,7 @@ EMSCRIPTEN_KEEPALIVE void Timer1Timer() { Form1->Events().Timer1Timer(); }
 EMSCRIPTEN_KEEPALIVE void quintel_first_frame() { Form1->Events().FirstFrame(); }
 EMSCRIPTEN_KEEPALIVE void quintel_posted() { Form1->RunPosted(); }
 EMSCRIPTEN_KEEPALIVE void quintel_report_closed() { Form1->Events().ReportClosed(); }
+EMSCRIPTEN_KEEPALIVE void quintel_side_window_closed() { Form1->Events().SideWindowClosed(); }
 
 // The main window got the keys, or lost them to a report, a panel beside it or another window.
 EMSCRIPTEN_KEEPALIVE void quintel_activated(bool active) {

@@ -113,7 +113,9 @@ std::optional<ControlId> TForm1::Focused() const {
     return std::nullopt;
 }
 
-void TForm1::Focus(ControlId control) { quintel_focus(Id(control).c_str()); }
+void TForm1::Focus(std::optional<ControlId> control) {
+    quintel_focus(control ? Id(*control).c_str() : "");
+}
 
 void TForm1::Click(ControlId control) { quintel_click(Id(control).c_str()); }
 

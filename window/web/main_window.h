@@ -24,7 +24,7 @@ public:
     void Uncheck(int box) override;
 
     std::optional<ControlId> Focused() const override;
-    void Focus(ControlId control) override;
+    void Focus(std::optional<ControlId> control) override;
     void Click(ControlId control) override;
     void StartTimer1(int intervalMs) override;
     void StopTimer1() override;

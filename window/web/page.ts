@@ -15,6 +15,7 @@ namespace Quintel {
         _quintel_first_frame(): void;
         _quintel_posted(): void;
         _quintel_report_closed(): void;
+        _quintel_side_window_closed(): void;
         _quintel_activated(active: boolean): void;
         _quintel_key(key: number, modified: boolean, repeated: boolean, where: number): number;
         _quintel_mouse(pressed: boolean, mainButton: boolean, x: number, y: number): void;
@@ -134,7 +135,8 @@ namespace Quintel {
             ById("ReportOK").addEventListener("click", () => this.report.close());
             this.panels.forEach((panel, i) => {
                 panel.querySelector("button")?.addEventListener("click", () => {
-                    this.program?._quintel_key(kKeyEscape, false, false, i + 1);
+                    this.closePanel(panel.id);
+                    this.program?._quintel_side_window_closed();
                 });
             });
             this.Own();
@@ -164,19 +166,7 @@ namespace Quintel {
             ById(id).textContent = text;
         }
         setEnabled(id: string, enabled: boolean): void {
-            const control = ById<HTMLButtonElement | HTMLInputElement>(id);
-            const focused = document.activeElement === control;
-            control.disabled = !enabled;
-            // As the desktop's toolkits do, the focus of a control disabled goes on to the next
-            // one that Tab reaches; a browser leaves it with none.
-            if (focused && !enabled) {
-                const controls = Array.from(this.form.querySelectorAll<HTMLButtonElement | HTMLInputElement>(
-                    "button, input"));
-                const at = controls.indexOf(control);
-                const next = [...controls.slice(at + 1), ...controls.slice(0, at)]
-                    .find((other) => !other.disabled);
-                next?.focus();
-            }
+            ById<HTMLButtonElement | HTMLInputElement>(id).disabled = !enabled;
         }
         setShown(id: string, shown: boolean): void {
             ById(id).hidden = !shown;
@@ -190,8 +180,9 @@ namespace Quintel {
         hasFocus(id: string): boolean {
             return this.Focused() === id;
         }
+        // None: the window itself has the keys.
         focus(id: string): void {
-            ById(id).focus();
+            (id ? ById(id) : this.form).focus();
         }
         click(id: string): void {
             ById(id).click();

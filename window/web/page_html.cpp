@@ -219,7 +219,7 @@ int main(int argc, char* argv[]) {
             "\"></script>\n"
             "</head>\n<body>\n"
             "<div id=\"Desk\">\n"
-            "<main id=\"Form1\" aria-label=\"" +
+            "<main id=\"Form1\" tabindex=\"-1\" aria-label=\"" +
             Escaped(quintel::kWindowTitle) + "\" data-faces=\"" + lengths + "\" data-faces-2x=\"" +
             wideLengths + "\">\n" + controls + "</main>\n" + Panel("Rules") + Panel("Analysis") +
             "</div>\n"
