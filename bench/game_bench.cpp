@@ -46,8 +46,8 @@ void WholeRounds(benchmark::State& bench) {
     for (auto _ : bench) {
         if (state.Credit <= 0) state.Credit = kStartCredit;
         DealRound(state, window, random);
-        FinishRound(state, window, record.worker);
-        record.posted.Run();
+        FinishRound(state, window, record.service);
+        record.Deliver();
     }
     bench.counters["rounds/s"] =
         benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);

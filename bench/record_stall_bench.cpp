@@ -17,6 +17,7 @@
 #include "fakes.h"
 #include "main_window.h"
 #include "record.h"
+#include "record_worker.h"
 
 namespace quintel {
 namespace {
@@ -96,8 +97,9 @@ void Stalls(benchmark::State& bench, std::int32_t stored, const Scene& scene) {
     qint64 longest = 0;
     for (auto _ : bench) {
         SlowDisk disk(stored);
+        RecordWorker record(disk);
         testkit::ScriptedRandom random({0});
-        TForm1 form(random, disk, Pictures());
+        TForm1 form(random, record, Pictures());
         form.show();
         while (form.windowIcon().isNull()) QCoreApplication::processEvents();
         longest = std::max(longest, LongestStall(scene(form, disk)));
@@ -141,8 +143,9 @@ void ClickToRecordShown(benchmark::State& bench) {
     const QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     SettingsRecordStore store;
+    RecordWorker record(store);
     testkit::ScriptedRandom random({0});
-    TForm1 form(random, store, Pictures());
+    TForm1 form(random, record, Pictures());
     form.show();
     AwaitRecord(form, "1000");
     for (auto _ : bench) {

@@ -50,6 +50,31 @@ bool ShowRecordOnce(std::int32_t credit, RecordStore& record, const ShowRecord& 
     return true;
 }
 
+ShowRecord RecordSteps::Once(const ShowRecord& show) {
+    return [this, &show](std::int32_t record) {
+        if (shown_ == record) return;
+        shown_ = record;
+        show(record);
+    };
+}
+
+bool RecordSteps::FirstTick(std::int32_t credit, const ShowRecord& show) {
+    const ShowRecord shown = Once(show);
+    const ShowRecord start = [this, &shown](std::int32_t record) {
+        if (!shown_) shown(record);
+    };
+    return ShowRecordOnce(shown_ ? std::max(credit, *shown_) : credit, store_, shown, start);
+}
+
+bool RecordSteps::Raise(std::int32_t credit, const ShowRecord& show) {
+    return RaiseRecord(credit, store_, Once(show));
+}
+
+std::string FailureMessage(const std::exception& failure) {
+    const std::string message = failure.what();
+    return message.empty() ? "?" : message;
+}
+
 int NextRetryMs(int interval) { return std::clamp(2 * interval, kFirstRetryMs, kLastRetryMs); }
 
 }  // namespace quintel

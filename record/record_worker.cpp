@@ -8,19 +8,10 @@
 #include <future>
 #include <memory>
 
-#include "decimal.h"
-#include "record_steps.h"
-
 namespace quintel {
 
-RecordWorker::RecordWorker(RecordStore& store, GameWindow& window, Post post, Report report,
-                           RecordTiming timing)
-    : store_(store),
-      window_(window),
-      post_(std::move(post)),
-      report_(std::move(report)),
-      timing_(timing),
-      thread_([this] { Run(); }) {}
+RecordWorker::RecordWorker(RecordStore& store, RecordTiming timing)
+    : store_(store), timing_(timing), steps_(store), thread_([this] { Run(); }) {}
 
 RecordWorker::~RecordWorker() {
     {
@@ -31,16 +22,20 @@ RecordWorker::~RecordWorker() {
     thread_.join();
 }
 
-void RecordWorker::ShowRecordOnce(GameState& state, Done done) {
-    if (state.RecordShown) return;
-    // Run on the window's thread, where state lives, when the outcome comes back.
-    Done outcome = [&state, done = std::move(done)](const std::string& error) {
-        if (error.empty()) state.RecordShown = true;
-        done(error);
-    };
+void RecordWorker::Connect(RecordAnswers& answers) {
+    const std::lock_guard lock(answersMutex_);
+    answers_ = &answers;
+}
+
+void RecordWorker::Disconnect(RecordAnswers& answers) {
+    const std::lock_guard lock(answersMutex_);
+    if (answers_ == &answers) answers_ = nullptr;
+}
+
+void RecordWorker::ShowRecordOnce(std::int32_t credit, Done done) {
     {
         const std::lock_guard lock(mutex_);
-        waiting_.push_back({true, state.Credit, std::move(outcome)});
+        waiting_.push_back({true, credit, std::move(done)});
     }
     changed_.notify_all();
 }
@@ -94,30 +89,24 @@ void RecordWorker::Run() {
 }
 
 void RecordWorker::Perform(const Step& step) {
-    const ShowRecord show = [this](std::int32_t record) { Show(record); };
-    // The start is shown before its write only while no record is in view: that of a first
-    // try whose write failed stays, and a retry starts the record at no less than it, so that
-    // what is in view is stored once a retry succeeds.
-    const ShowRecord start = [this](std::int32_t record) {
-        if (!shown_) Show(record);
+    // What the store holds after a step, also where another copy or the player lowered it.
+    const ShowRecord show = [this](std::int32_t record) {
+        Answer([record](RecordAnswers& answers) { answers.ShowRecord(record); });
     };
-    const std::int32_t credit =
-        step.firstTick && shown_ ? std::max(step.credit, *shown_) : step.credit;
     std::string error;
     try {
         const bool ran = UnderTheLock([&] {
-            return step.firstTick ? quintel::ShowRecordOnce(credit, store_, show, start)
-                                  : quintel::RaiseRecord(credit, store_, show);
+            return step.firstTick ? steps_.FirstTick(step.credit, show)
+                                  : steps_.Raise(step.credit, show);
         });
         if (!ran) return;  // the worker ends: nobody is left to learn the outcome
     } catch (const std::exception& failure) {
-        error = failure.what();
-        if (error.empty()) error = "?";  // "" would say that the step completed
+        error = FailureMessage(failure);
     }
     if (step.firstTick) {
-        post_([done = step.done, error] { done(error); });
+        Answer([done = step.done, error](RecordAnswers&) { done(error); });
     } else if (!error.empty()) {
-        post_([report = report_, error] { report(error); });
+        Answer([error](RecordAnswers& answers) { answers.ReportRecord(error); });
     }
 }
 
@@ -133,20 +122,18 @@ bool RecordWorker::UnderTheLock(const std::function<bool()>& rule) {
         }
         if (!reported && std::chrono::steady_clock::now() - start >= timing_.lockReport) {
             reported = true;
-            post_([report = report_, held] { report(held); });
+            Answer([held](RecordAnswers& answers) { answers.ReportRecord(held); });
         }
         std::unique_lock lock(mutex_);
         if (changed_.wait_for(lock, pause, [this] { return ending_; })) return false;
     }
 }
 
-// What the store holds after a step, also where another copy or the player lowered it.
-void RecordWorker::Show(std::int32_t record) {
-    if (shown_ == record) return;  // in view already
-    shown_ = record;
-    post_([&window = window_, text = DecimalText(record)] {
-        window.SetCaption(Caption::Label10, text);
-    });
+void RecordWorker::Answer(std::function<void(RecordAnswers& answers)> answer) {
+    const std::lock_guard lock(answersMutex_);
+    if (answers_ == nullptr) return;
+    RecordAnswers& to = *answers_;
+    to.Post([&to, answer = std::move(answer)] { answer(to); });
 }
 
 }  // namespace quintel

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// RecordWorker: the one thread that reads, locks and writes the stored record, beside the window.
+// RecordWorker: the desktop's record service, one thread that reads, locks and writes the stored
+// record beside the window.
 #pragma once
 
 #include <chrono>
@@ -8,12 +9,11 @@
 #include <deque>
 #include <functional>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 
-#include "game_state.h"
-#include "game_window.h"
+#include "record_service.h"
+#include "record_steps.h"
 #include "record_store.h"
 
 namespace quintel {
@@ -34,37 +34,25 @@ struct RecordTiming {
 
 // Runs the steps on the stored record (record_steps.h) on a thread of its own, one at a time in the
 // order they were asked for, so that the window's thread never waits for the disk or another
-// copy. What a step shows or reports comes back as a call posted to the window's thread: the
-// record in Label10, or a failure's message for the error report. The window's thread asks;
-// every member function but the destructor returns at once.
-class RecordWorker final : public RecordRaise {
+// copy. What a step shows or reports comes back through the answers' post. Asking for a step
+// returns at once; Finish and Close wait for the steps, for as long as they are told.
+class RecordWorker final : public RecordService {
 public:
-    using Call = std::function<void()>;
-    // The one thing a front end supplies: runs call later on the window's thread, calls in the
-    // order they were posted. Called from the worker's thread. Qt: a queued invoke on the
-    // window; Win32: PostMessage of a message of the window's own that carries the call.
-    using Post = std::function<void(Call call)>;
-    // Shows a failure's message in the error report; run on the window's thread, through Post.
-    using Report = std::function<void(const std::string& message)>;
-    // The first tick's outcome, on the window's thread: "" when its step has completed, else
-    // the message of the failure that left it undone.
-    using Done = std::function<void(const std::string& error)>;
-
-    RecordWorker(RecordStore& store, GameWindow& window, Post post, Report report,
-                 RecordTiming timing = {});
+    explicit RecordWorker(RecordStore& store, RecordTiming timing = {});
     RecordWorker(const RecordWorker&) = delete;
     RecordWorker& operator=(const RecordWorker&) = delete;
     // Runs the steps still asked for, without waiting for another copy's lock any more, then
-    // ends the thread. A front end calls FinishOrExit first: this waits as long as they take.
+    // ends the thread. A program calls Close first: this waits as long as they take.
     ~RecordWorker() override;
 
-    // Timer1Timer: asks for the first tick's step with the credit of this moment, unless it has
-    // completed (RecordShown). Its outcome sets RecordShown, then runs done. Ask again only
-    // after done has run.
-    void ShowRecordOnce(GameState& state, Done done);
-    // The settlement's last step: asks for the record to be raised to credit. A raise that is
-    // still waiting behind the running step takes the higher credit instead of a second step.
+    void Connect(RecordAnswers& answers) override;
+    void Disconnect(RecordAnswers& answers) override;
+    void ShowRecordOnce(std::int32_t credit, Done done) override;
+    // A raise that is still waiting behind the running step takes the higher credit instead of
+    // a second step.
     void RaiseRecord(std::int32_t credit) override;
+    // FinishOrExit within the close limit.
+    void Close(int code) override { FinishOrExit(code, kCloseLimit); }
 
     // Waits until every step asked for has finished, for at most limit; true when they have.
     bool Finish(std::chrono::milliseconds limit);
@@ -73,7 +61,7 @@ public:
     // program with code at once, without destructors, which would wait for them. A write that a
     // working disk completes within the limit is never lost; a hung disk does not hold the
     // program open.
-    void FinishOrExit(int code, std::chrono::milliseconds limit = kCloseLimit);
+    void FinishOrExit(int code, std::chrono::milliseconds limit);
 
 private:
     struct Step {
@@ -86,14 +74,16 @@ private:
     void Perform(const Step& step);
     // Runs the step's rule until it finds the lock free; false when the worker ends first.
     bool UnderTheLock(const std::function<bool()>& rule);
-    void Show(std::int32_t record);
+    // Posts answer to the window's thread, to run there with the answers connected now, while
+    // there are any.
+    void Answer(std::function<void(RecordAnswers& answers)> answer);
 
     RecordStore& store_;
-    GameWindow& window_;
-    const Post post_;
-    const Report report_;
     const RecordTiming timing_;
-    std::optional<std::int32_t> shown_;  // the worker's thread's: the record shown last
+    RecordSteps steps_;  // the worker's thread's
+
+    std::mutex answersMutex_;  // held while answers_ changes and while a call is posted to it
+    RecordAnswers* answers_ = nullptr;
 
     std::mutex mutex_;
     std::condition_variable changed_;

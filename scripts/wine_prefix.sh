@@ -34,14 +34,15 @@ mkdir -p "$(dirname "$WINEPREFIX")"
             { echo "wine_prefix: Wine's fonts are missing (scripts/setup windows installs fonts-wine)" >&2; exit 1; }
         wineserver -k 9>&- 2>/dev/null || true
         rm -rf "$WINEPREFIX"
-        if ! WINEARCH=$1 wine wineboot.exe -i </dev/null >/dev/null 2>&1 9>&-; then
+        if ! WINEARCH=$1 timeout 300 wine wineboot.exe -i </dev/null >/dev/null 2>&1 9>&-; then
             case $1 in
                 win32) echo "wine_prefix: Wine cannot make $WINEPREFIX: does this machine run 32-bit programs, with wine32:i386?" >&2 ;;
                 win64) echo "wine_prefix: Wine cannot make $WINEPREFIX: is wine64 installed?" >&2 ;;
             esac
             exit 1
         fi
-        wineserver -w 9>&-
+        timeout 120 wineserver -w 9>&- ||
+            { echo "wine_prefix: the Wine server that made $WINEPREFIX did not end in 120 s" >&2; exit 1; }
         case $WINEPREFIX in
             *-without-fonts | *-without-fonts-dpi*) ;;
             *) cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" ;;
@@ -59,7 +60,8 @@ mkdir -p "$(dirname "$WINEPREFIX")"
             echo "wine_prefix: Xvfb did not start for the Wine server" >&2
             exit 1
         fi
-        DISPLAY=:$(cat "$display") setsid -w wine cmd /c exit </dev/null >/dev/null 2>&1 9>&-
+        DISPLAY=:$(cat "$display") timeout 120 setsid -w wine cmd /c exit </dev/null >/dev/null 2>&1 9>&- ||
+            { echo "wine_prefix: Wine's services did not start in 120 s" >&2; exit 1; }
         rm "$display"
     fi
 ) 9>"$WINEPREFIX.lock"

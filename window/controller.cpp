@@ -8,6 +8,7 @@
 
 #include "best_hold.h"
 #include "card_texts.h"
+#include "decimal.h"
 #include "pay_table.h"
 #include "record_steps.h"
 #include "round.h"
@@ -42,13 +43,16 @@ bool Focusable(ControlId control, Phase phase) {
 
 }  // namespace
 
-Controller::Controller(FrontEnd& front, RandomSource& random, RecordStore& record,
-                       RecordTiming timing)
-    : front_(front),
-      random_(random),
-      record_(
-          record, front, [&front](RecordWorker::Call call) { front.Post(std::move(call)); },
-          [this](const std::string& message) { Report(message); }, timing) {}
+Controller::Controller(FrontEnd& front, RandomSource& random, RecordService& record)
+    : front_(front), random_(random), record_(record) {
+    record_.Connect(*this);
+}
+
+Controller::~Controller() { record_.Disconnect(*this); }
+
+void Controller::ShowRecord(std::int32_t record) {
+    front_.SetCaption(Caption::Label10, DecimalText(record));
+}
 
 // A deal takes the stake; one refused at a credit used up leaves it, and the game is lost.
 void Controller::Button1Click() {
@@ -80,15 +84,19 @@ void Controller::Button2Click() {
     });
 }
 
-// The tick asks the worker for the step and the timer waits for its outcome. A step that failed
-// stays undone and is asked for again after a pause that grows with every failure; a failure
+// The tick asks the record's service for the step and the timer waits for its outcome. A step that
+// failed stays undone and is asked for again after a pause that grows with every failure; a failure
 // equal to the one reported last is kept quiet, so a retried step does not report the same
 // failure over and over.
 void Controller::Timer1Timer() {
     Dispatch([this] {
         front_.StopTimer1();
-        record_.ShowRecordOnce(state_, [this](const std::string& error) {
-            if (error.empty()) return;  // completed: from now on its ticks would do nothing
+        if (state_.RecordShown) return;
+        record_.ShowRecordOnce(state_.Credit, [this](const std::string& error) {
+            if (error.empty()) {
+                state_.RecordShown = true;  // from now on its ticks would do nothing
+                return;
+            }
             timerInterval_ = NextRetryMs(timerInterval_);
             front_.StartTimer1(timerInterval_);
             if (error == tickFailure_) return;

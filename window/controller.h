@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -18,8 +17,7 @@
 #include "keys.h"
 #include "layout.h"
 #include "random_source.h"
-#include "record_store.h"
-#include "record_worker.h"
+#include "record_service.h"
 #include "round_review.h"
 
 namespace quintel {
@@ -69,17 +67,20 @@ public:
     virtual void ShowText(ControlId text, bool shown) = 0;
     // What a screen reader says of card picture n (1..52) beside its name; "" for nothing.
     virtual void DescribeCard(int n, std::string_view description) = 0;
-    // Runs call later on the window's thread, calls in the order they were posted; called from
-    // the record worker's thread. A call that finds the window gone is dropped.
-    virtual void Post(RecordWorker::Call call) = 0;
+    // Runs call later on the window's thread, calls in the order they were posted; called also
+    // from the record service's thread. A call that finds the window gone is dropped.
+    virtual void Post(RecordService::Call call) = 0;
     // Ends the event loop, and with it the program, with this exit code.
     virtual void EndProgram(int code) = 0;
 };
 
-class Controller {
+class Controller final : private RecordAnswers {
 public:
-    Controller(FrontEnd& front, RandomSource& random, RecordStore& record,
-               RecordTiming timing = {});
+    // The record's steps run on record, which outlives the controller.
+    Controller(FrontEnd& front, RandomSource& random, RecordService& record);
+    Controller(const Controller&) = delete;
+    Controller& operator=(const Controller&) = delete;
+    ~Controller();
 
     // The designer-named handlers: a click on Start, on Tauschen, a tick of Timer1. An error
     // escaping one is reported, and the window goes on.
@@ -116,9 +117,7 @@ public:
 
     // At the end of the program, once the event loop has ended with code: gives the record's
     // steps their time, then ends the program with code when they are still not done.
-    void FinishRecord(int code) { record_.FinishOrExit(code); }
-    // Waits until the record's steps asked for so far are done, for at most limit.
-    bool RecordDone(std::chrono::milliseconds limit) { return record_.Finish(limit); }
+    void FinishRecord(int code) { record_.Close(code); }
 
     Phase GamePhase() const { return phase_; }
     // The category of the hand settled last in this run; -1 for none yet.
@@ -129,6 +128,11 @@ private:
         std::string message;
         bool ends;
     };
+
+    // What the record's service tells the controller.
+    void Post(std::function<void()> call) override { front_.Post(std::move(call)); }
+    void ShowRecord(std::int32_t record) override;
+    void ReportRecord(const std::string& message) override { Report(message); }
 
     void Dispatch(const std::function<void()>& handler);
     // A key in `window`, which `opens` also closes.
@@ -150,6 +154,7 @@ private:
 
     FrontEnd& front_;
     RandomSource& random_;
+    RecordService& record_;
     GameState state_;
     Phase phase_ = Phase::WaitingForDeal;
     int settled_ = -1;
@@ -163,8 +168,6 @@ private:
     std::deque<Pending> waiting_;             // reports that came while it was open
     std::optional<RoundReview> review_;       // of the round settled last in this run
     RunTally tally_;                          // of the rounds of this run
-    // Last: its thread ends, and stops posting to the window, before anything else goes.
-    RecordWorker record_;
 };
 
 }  // namespace quintel

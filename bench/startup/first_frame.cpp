@@ -30,6 +30,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Generous for a program under valgrind on a busy machine; what runs past them has hung.
+constexpr auto kFrameDeadline = std::chrono::minutes(2);
+constexpr auto kEndDeadline = std::chrono::minutes(1);
+
 [[noreturn]] void Die(const char* what) {
     std::fprintf(stderr, "first_frame: %s\n", what);
     std::exit(2);
@@ -139,6 +143,11 @@ int main(int argc, char* argv[]) {
             if (poll(&fd, 1, 100) == 0 && waitpid(pid, nullptr, WNOHANG) == pid) {
                 Die("the program ended before it drew anything");
             }
+            if (Clock::now() - start > kFrameDeadline) {
+                kill(pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+                Die("the program drew nothing in two minutes");
+            }
             continue;
         }
         XEvent event;
@@ -175,8 +184,17 @@ int main(int argc, char* argv[]) {
         std::printf(" peak_rss_kib=%ld", StatusField(status, "VmHWM:"));
     }
     std::printf("\n");
+    std::fflush(stdout);
     kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    const Clock::time_point ending = Clock::now();
+    while (waitpid(pid, nullptr, WNOHANG) == 0) {
+        if (Clock::now() - ending > kEndDeadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            Die("the program did not end in a minute after SIGTERM");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     XCloseDisplay(display);
     return 0;
 }

@@ -89,13 +89,14 @@ if [ -n "$shots" ]; then
         wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
             </dev/null >/dev/null 2>&1
         wine "$quintel" </dev/null &
+        game=$!
         window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quintel$' | head -1)
         sleep 1  # the first tick shows the record
         xdotool windowfocus --sync "$window" key Return key 1 key 3  # deals, ticks two cards
         sleep 1
         import -window "$window" "$shots/quintel-$dpi-dpi.png"
-        kill $!
-        wait $! 2>/dev/null || true
+        kill "$game"
+        ended "$game" "the game at $dpi dpi" 30 || true
     done
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f </dev/null >/dev/null 2>&1
     echo "screenshots: $shots/quintel-96-dpi.png, $shots/quintel-192-dpi.png"

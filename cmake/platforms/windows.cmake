@@ -4,10 +4,14 @@
 # program's icon, version information, zip and installer.
 
 # window/win32 and tests/window/win32; record/record_registry.cpp and
-# tests/record/record_registry.cmake.
+# tests/record/record_registry.cmake; the record's steps on a thread beside the window
+# (record/record_worker.cpp), since the registry's mutex may wait on other copies.
 set(QUINTEL_FRONT_END win32)
 set(QUINTEL_RECORD_STORE record_registry)
 set(QUINTEL_RECORD_STORE_LIBRARIES advapi32)
+set(QUINTEL_RECORD_SERVICE record_worker)
+find_package(Threads REQUIRED)
+set(QUINTEL_RECORD_SERVICE_LIBRARIES Threads::Threads)
 
 enable_language(RC)  # the program's resources: its manifest and its card faces
 set(QUINTEL_PLATFORM_PARTS dist/windows)

@@ -37,7 +37,7 @@ function PathOf(/** @type {string} */ address) {
 // A file as this version has it. The copy the page has just loaded is in the browser's own cache
 // and costs no request; one of another version fails its integrity and is asked for anew. With
 // `onlyIfLoaded` a file that the browser does not have yet is left to be kept when the page asks
-// for it (the pictures drawn for a higher pixel ratio than this screen's, the install's icons).
+// for it (the pictures drawn for another pixel ratio than this screen's, the install's icons).
 async function Fetch(/** @type {string} */ path, onlyIfLoaded = false) {
   const { integrity } = kFiles[path];
   try {

@@ -65,9 +65,12 @@ start() {
     eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
     [ "$WIDTH"x"$HEIGHT" = 495x225 ] || fail "window is ${WIDTH}x$HEIGHT"
 }
+# The program ends, and on Linux leaves nothing running (where no session bus runs, D-Bus could
+# start one for it that outlives it); under Wine the server stays for the next program.
 stop() {
     kill "$pid"
-    wait "$pid" || true
+    ended "$pid" "the program" || true
+    $wine || [ -z "$(leftovers)" ] || fail "the program left running: $(leftovers)"
 }
 
 has_icon() { xprop -id "$window" _NET_WM_ICON | grep -q "Icon (32 x 32)"; }

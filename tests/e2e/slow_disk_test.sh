@@ -48,7 +48,7 @@ start() { # [DELAY]
 }
 stop() {
     kill "$pid"
-    wait "$tracer" || true
+    ended "$tracer" "the program and strace" || true
 }
 
 stored() { sed -n 's/^Quintel=//p' "$store" 2>/dev/null; }
@@ -107,7 +107,8 @@ terminate_raise() { # DELAY
     poll "the raise writes its temporary file" writing
     local sent=$SECONDS status=0
     kill -TERM "$pid"
-    wait "$tracer" || status=$?
+    # A close waits five seconds for the write, and the sync under way up to eight.
+    ended "$tracer" "the program and strace after SIGTERM" 30 || status=$?
     ((status == 143)) || fail "SIGTERM ended the program with $status, not by the signal"
     ending=$((SECONDS - sent))
     ! writing || fail "a temporary file is left: $(ls -a "$(dirname "$store")")"

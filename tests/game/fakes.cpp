@@ -105,45 +105,24 @@ bool MemoryRecord::Exclusively(const std::function<void()>& step) {
     return true;
 }
 
-RecordWorker::Post PostedCalls::Post() {
-    return [this](RecordWorker::Call call) {
+std::function<void(RecordService::Call call)> PostedCalls::Post() {
+    return [this](RecordService::Call call) {
         const std::lock_guard lock(mutex_);
         calls_.push_back(std::move(call));
     };
 }
 
 int PostedCalls::Run() {
-    std::deque<RecordWorker::Call> calls;
+    std::deque<RecordService::Call> calls;
     {
         const std::lock_guard lock(mutex_);
         calls.swap(calls_);
     }
-    for (const RecordWorker::Call& call : calls) call();
+    for (const RecordService::Call& call : calls) call();
     return static_cast<int>(calls.size());
 }
 
-WorkedRecord::WorkedRecord(GameWindow& window, RecordTiming timing)
-    : worker(
-          store, window, posted.Post(),
-          [this](const std::string& message) { reports.push_back(message); }, timing) {}
-
-void WorkedRecord::Deliver() {
-    if (!worker.Finish(std::chrono::seconds(30))) throw std::runtime_error("the worker hangs");
-    posted.Run();
-}
-
-std::string WorkedRecord::FirstTick(GameState& state) {
-    std::string outcome = "<no outcome>";
-    worker.ShowRecordOnce(state, [&outcome](const std::string& error) { outcome = error; });
-    Deliver();
-    return outcome;
-}
-
 namespace {
-
-void Stepped(bool ran) {
-    if (!ran) throw std::runtime_error(kRecordLockedByOther);
-}
 
 ShowRecord ShownIn(GameWindow& window) {
     return [&window](std::int32_t record) {
@@ -151,7 +130,31 @@ ShowRecord ShownIn(GameWindow& window) {
     };
 }
 
+void Stepped(bool ran) {
+    if (!ran) throw std::runtime_error(kRecordLockedByOther);
+}
+
 }  // namespace
+
+void PostedAnswers::ShowRecord(std::int32_t record) { ShownIn(window_)(record); }
+
+WorkedRecord::WorkedRecord(GameWindow& window) : answers(window) { service.Connect(answers); }
+
+WorkedRecord::~WorkedRecord() { service.Disconnect(answers); }
+
+void WorkedRecord::Deliver() {
+    while (answers.posted.Run() > 0) {
+    }
+}
+
+std::string WorkedRecord::FirstTick(GameState& state) {
+    if (state.RecordShown) return "";
+    std::string outcome = "<no outcome>";
+    service.ShowRecordOnce(state.Credit, [&outcome](const std::string& error) { outcome = error; });
+    Deliver();
+    if (outcome.empty()) state.RecordShown = true;
+    return outcome;
+}
 
 void ShowRecordOnce(GameState& state, GameWindow& window, RecordStore& store) {
     if (state.RecordShown) return;

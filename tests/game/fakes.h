@@ -16,8 +16,9 @@
 #include "game_state.h"
 #include "game_window.h"
 #include "random_source.h"
+#include "record_inline.h"
+#include "record_service.h"
 #include "record_store.h"
-#include "record_worker.h"
 
 namespace quintel::testkit {
 
@@ -88,28 +89,49 @@ private:
 // Calls posted to the window's thread, which wait until the test runs them on its own.
 class PostedCalls {
 public:
-    RecordWorker::Post Post();
+    std::function<void(RecordService::Call call)> Post();
     // Runs the calls posted so far, in order; returns how many ran.
     int Run();
 
 private:
     std::mutex mutex_;
-    std::deque<RecordWorker::Call> calls_;
+    std::deque<RecordService::Call> calls_;
 };
 
-// A record worker on a record in memory, as the rounds' and the record's tests drive it: what it
-// shows reaches the window, and what it reports lands in reports, when Deliver runs the posted
-// calls.
-class WorkedRecord {
+// The controller's side of a record service in tests: what the service posts waits in posted
+// until the test runs it; then what it shows lands in the window's Label10, and what it
+// reports in reports.
+class PostedAnswers final : public RecordAnswers {
 public:
-    explicit WorkedRecord(GameWindow& window, RecordTiming timing = {});
-    MemoryRecord store;
+    explicit PostedAnswers(GameWindow& window) : window_(window) {}
+    void Post(std::function<void()> call) override { posted.Post()(std::move(call)); }
+    void ShowRecord(std::int32_t record) override;
+    void ReportRecord(const std::string& message) override { reports.push_back(message); }
+
     PostedCalls posted;
     std::vector<std::string> reports;
-    RecordWorker worker;
-    // Waits until the worker has finished every step asked for, then runs what it posted.
+
+private:
+    GameWindow& window_;
+};
+
+// The record's steps on a record in memory, run inline as the rounds' and the record's tests
+// drive them: what they show reaches the window's Label10, and what they report lands in
+// reports, when Deliver runs the posted calls.
+class WorkedRecord {
+public:
+    explicit WorkedRecord(GameWindow& window);
+    ~WorkedRecord();
+    WorkedRecord(const WorkedRecord&) = delete;
+    WorkedRecord& operator=(const WorkedRecord&) = delete;
+    MemoryRecord store;
+    PostedAnswers answers;
+    std::vector<std::string>& reports = answers.reports;
+    InlineRecordService service{store};
+    // Runs what was posted, and what that posted, until nothing is left.
     void Deliver();
-    // Asks for the first tick's step and delivers its outcome: its error, "" when it completed.
+    // The first tick as the controller asks for it, unless RecordShown, and its outcome
+    // delivered: its error, "" when it completed, which sets RecordShown.
     std::string FirstTick(GameState& state);
 };
 

@@ -31,7 +31,7 @@ TEST(NewRun, AfterALossStartsAsTheProgramDoesAndKeepsTheRecordAsShown) {
         while (state.Credit > 0) {
             DealRound(state, window, random);
             window.ticked[2] = true;
-            FinishRound(state, window, record.worker);
+            FinishRound(state, window, record.service);
         }
         record.Deliver();
         window.ticked[4] = true;  // left behind, as no box can be after a loss

@@ -29,7 +29,7 @@ TEST(Round, OneWholeRoundTouchesTheWindowInThisOrder) {
     EXPECT_EQ(record.FirstTick(state), "");
     DealRound(state, window, random);
     window.ticked[1] = window.ticked[4] = true;
-    FinishRound(state, window, record.worker);
+    FinishRound(state, window, record.service);
     record.Deliver();
 
     std::vector<std::string> expected{"Label10 = 1000"};
@@ -102,7 +102,7 @@ TEST(Soak, TenThousandRoundsKeepEveryInvariant) {
 
             int ticked = 0;
             for (int k = 1; k <= 5; ++k) ticked += window.ticked[k] = ticks() % 2;
-            FinishRound(state, window, worked.worker);
+            FinishRound(state, window, worked.service);
             worked.Deliver();
             suitsBelong();
             handDistinct();

@@ -34,7 +34,7 @@ TEST_P(Settle, ShowsTheTextAndThePaidWin) {
     LoggingWindow window;
     WorkedRecord record(window);
     record.store.stored = 100'000;
-    SettleRound(state, window, record.worker);
+    SettleRound(state, window, record.service);
     EXPECT_EQ(window.label4, GetParam().text);
     EXPECT_EQ(window.label6, GetParam().win);
     EXPECT_EQ(state.Credit, GetParam().credit);
@@ -87,7 +87,7 @@ TEST(SettleRecord, StoreErrorsLeaveThePayoutAndTheRecordInView) {
         WorkedRecord record(window);
         record.store.failReads = row.failReads;
         record.store.failWrites = row.failWrites;
-        SettleRound(state, window, record.worker);
+        SettleRound(state, window, record.service);
         record.Deliver();
         EXPECT_EQ(state.Credit, 950);
         EXPECT_EQ(window.label2, "950");
@@ -106,7 +106,7 @@ TEST(SettleRecord, CreditStopsAtTheLargest32BitValue) {
         state.HandCategory = kStraightFlush;
         LoggingWindow window;
         WorkedRecord record(window);
-        SettleRound(state, window, record.worker);
+        SettleRound(state, window, record.service);
         record.Deliver();
         EXPECT_EQ(state.Credit, kMax) << credit;
         EXPECT_EQ(window.label2, "2147483647");

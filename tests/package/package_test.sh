@@ -58,7 +58,7 @@ mkdir -m 700 "$work/runtime"
 # The program's first timer tick, which Timer1 waits for until the first frame is on the screen,
 # opens the record store: its folder appearing marks that frame.
 XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen \
-    "$work/root/usr/games/quintel" &
+    DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus "$work/root/usr/games/quintel" &
 pid=$!
 for _ in $(seq 200); do
     [ -d "$work/config/Orvell" ] && break
@@ -68,6 +68,11 @@ done
 [ -d "$work/config/Orvell" ] || fail "the unpacked program showed no frame in 20 s"
 kill -0 "$pid" 2>/dev/null || fail "the unpacked program ended after its first frame"
 kill "$pid"
+for _ in $(seq 200); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+! kill -0 "$pid" 2>/dev/null || fail "the unpacked program did not end in 20 s after SIGTERM"
 wait "$pid" 2>/dev/null || true
 echo "package_test: $(basename "$deb"), $(du -k "$deb" | cut -f1) KiB, started from its files"
 echo "package_test: Depends: $depends"

@@ -6,6 +6,7 @@
 # package that an installed one provides (npm, bundled with another repository's Node.js) is not
 # asked for, and the page's npm packages are installed by npm ci when node_modules lacks them or
 # is older than the lockfile.
+# Several needs take the packages of each, and a word that is no need is refused with the usage.
 # dpkg-query, dpkg, apt-get and sudo are stand-ins on the PATH; nothing is installed or removed.
 # Usage: setup_test.sh
 set -euo pipefail
@@ -29,15 +30,27 @@ stub dpkg-query 'for last; do :; done; [ "$last" = xvfb ] && exit 1; printf inst
 stub apt-get 'echo "apt-get must not run" >&2; exit 3'
 
 hint="setup: as root, run:  su -c 'apt-get update && apt-get install -y -q --no-install-recommends xvfb'"
-run() { # NEED: setup's output as nobody, and its status
+run() { # NEED...: setup's output as nobody, and its status
     status=0
-    out=$(cd / && runuser -u nobody -- env -i PATH="$work/bin" bash "$work/scripts/setup" "$1" 2>&1) ||
+    out=$(cd / && runuser -u nobody -- env -i PATH="$work/bin" bash "$work/scripts/setup" "$@" 2>&1) ||
         status=$?
 }
 expect() { grep -qxF -- "$1" <<<"$out" || fail "${2}: no line '$1' in: $out"; }
 
 run play
 if [ "$status" -ne 0 ] || [ -n "$out" ]; then fail "play, nothing missing: status $status, '$out'"; fi
+
+# Several needs take the packages of each; a word that is no need is refused with the usage.
+run play test
+[ "$status" -eq 1 ] || fail "play test: status $status, '$out'"
+expect "setup: missing packages: xvfb" "play test"
+for words in "" "play tset" "tset play"; do
+    read -ra needs <<<"$words"
+    run "${needs[@]}"
+    [ "$status" -eq 2 ] || fail "'$words': status $status, '$out'"
+    grep -q '^setup: usage: scripts/setup NEED\.\.\. (NEED: play|package|.*test' <<<"$out" ||
+        fail "'$words': no usage in: $out"
+done
 
 run test
 [ "$status" -eq 1 ] || fail "no sudo: status $status"
@@ -81,5 +94,6 @@ fi
 touch -d '1 hour ago' "$work/node_modules/.package-lock.json"
 run web
 expect "npm ci --prefer-offline --no-audit --no-fund in $work" "node_modules older than the lockfile"
-echo "setup_test: the missing package and the command for root are named, with and without sudo;"
+echo "setup_test: the missing package and the command for root are named, with and without sudo,"
+echo "setup_test: for one need and several;"
 echo "setup_test: a provided package is not asked for, and npm ci runs when node_modules is old"

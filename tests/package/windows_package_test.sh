@@ -91,7 +91,7 @@ expect_branding() { # TITLE
 }
 wine "$setup" </dev/null &
 expect_branding "Installation von Quintel"
-wait $! || true
+ended $! "the installer cancelled with Esc" 30 || true
 
 wine "$setup" /S </dev/null || fail "the silent install failed"
 [ -f "$programs/quintel.exe" ] || fail "quintel.exe is not in $programs"
@@ -119,7 +119,7 @@ until record=$(reg_value "$record_key" Quintel) && [ -n "$record" ]; do
     sleep 0.1
 done
 kill "$pid"
-wait "$pid" 2>/dev/null || true
+ended "$pid" "the installed program" 30 || true
 
 # The uninstaller copies itself away, starts the copy and ends: its window is the copy's, and
 # what it removes goes a moment after.

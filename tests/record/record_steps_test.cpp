@@ -87,7 +87,7 @@ TEST(FirstTick, RetryOfAFailingReadLocksAndWritesNothing) {
 // stores, the credit of that moment.
 TEST_F(FirstTickAfterAFailedWrite, RetriedAfterRoundsShowsTheCreditItStores) {
     state.Credit = 2200;
-    SettleRound(state, window, record.worker);
+    SettleRound(state, window, record.service);
     record.Deliver();
     EXPECT_EQ(window.label10, "1000");
     EXPECT_EQ(record.reports, std::vector<std::string>{kFailedToSetData});
@@ -116,7 +116,7 @@ TEST_F(FirstTickAfterAFailedWrite, RetriedAtALowerCreditStoresTheStartInView) {
 TEST_F(FirstTickAfterAFailedWrite, AStoreWithoutARecordLeavesTheStartInView) {
     for (const std::int32_t credit : {0, -50}) {
         state.Credit = credit;  // category 0 adds nothing
-        SettleRound(state, window, record.worker);
+        SettleRound(state, window, record.service);
         record.Deliver();
         EXPECT_EQ(window.label10, "1000") << credit;
         EXPECT_EQ(record.FirstTick(state), kFailedToSetData);
@@ -137,7 +137,7 @@ TEST(SettleRecord, RaisedOnlyWhenTheCreditBeatsIt) {
         LoggingWindow window;
         WorkedRecord record(window);
         record.store.stored = row.stored;
-        SettleRound(state, window, record.worker);
+        SettleRound(state, window, record.service);
         record.Deliver();
         EXPECT_EQ(record.store.stored, row.raised ? row.credit : row.stored)
             << row.stored << " " << row.credit;
@@ -171,7 +171,7 @@ TEST(SettleRecord, ShowsWhatTheStoreHoldsAfterAnOutsideLowering) {
         record.store.stored = row.lowered;
         record.store.failWrites = row.failWrites;
         state.Credit = row.credit;  // category 0 adds nothing
-        SettleRound(state, window, record.worker);
+        SettleRound(state, window, record.service);
         record.Deliver();
         EXPECT_EQ(window.label10, row.shown) << row.lowered << " " << row.credit;
         EXPECT_EQ(record.store.stored, row.stored);

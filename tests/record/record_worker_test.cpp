@@ -22,6 +22,7 @@ namespace {
 using namespace std::chrono_literals;
 using testkit::LoggingWindow;
 using testkit::MemoryRecord;
+using testkit::PostedAnswers;
 using testkit::PostedCalls;
 
 // The record in memory behind a gate: each operation waits until the test lets it pass, and
@@ -90,8 +91,12 @@ constexpr RecordTiming kQuick{1ms, 4ms, 30ms};
 
 class RecordWorkerTest : public ::testing::Test {
 protected:
+    RecordWorkerTest() { worker.Connect(answers); }
     // Opens the gate so that nothing waits when the worker ends.
-    ~RecordWorkerTest() override { store.Open(); }
+    ~RecordWorkerTest() override {
+        store.Open();
+        worker.Disconnect(answers);
+    }
 
     std::vector<std::string> Shown() const {
         std::vector<std::string> shown;
@@ -107,10 +112,10 @@ protected:
 
     LoggingWindow window;
     GatedRecord store;
-    PostedCalls posted;
-    std::vector<std::string> reports;
-    RecordWorker worker{store, window, posted.Post(),
-                        [this](const std::string& message) { reports.push_back(message); }, kQuick};
+    PostedAnswers answers{window};
+    PostedCalls& posted = answers.posted;
+    std::vector<std::string>& reports = answers.reports;
+    RecordWorker worker{store, kQuick};
 };
 
 // The handler paints result, win and credit at once; the record follows once it is stored.
@@ -151,20 +156,17 @@ TEST_F(RecordWorkerTest, RaisesWaitingBehindASlowOneMergeIntoTheHighest) {
 // The first tick keeps its order: the start is in view before its write, the record shown
 // once it is done.
 TEST_F(RecordWorkerTest, TheFirstTickShowsTheStartBeforeItsWrite) {
-    GameState state;
     std::vector<std::string> outcomes;
-    worker.ShowRecordOnce(state, [&](const std::string& error) { outcomes.push_back(error); });
+    worker.ShowRecordOnce(1000, [&](const std::string& error) { outcomes.push_back(error); });
     store.Let(3);  // read, lock, read
     EXPECT_EQ(store.Waiting(), "write 1000");
     posted.Run();
     EXPECT_EQ(window.label10, "1000");
     EXPECT_TRUE(outcomes.empty());
-    EXPECT_FALSE(state.RecordShown);
 
     store.Open();
     Deliver();
     EXPECT_EQ(outcomes, std::vector<std::string>{""});
-    EXPECT_TRUE(state.RecordShown);
     EXPECT_EQ(Shown(), std::vector<std::string>{"1000"});
 }
 
@@ -231,19 +233,17 @@ TEST_F(RecordWorkerTest, TheEndGivesUpOnAStoreThatNeverReturns) {
 
 // Steps still waiting when the worker ends are run; a wait for another copy's lock ends.
 TEST(RecordWorkerEnd, RunsTheStepsAskedForAndStopsWaitingForALock) {
-    LoggingWindow window;
-    PostedCalls posted;
     MemoryRecord store;
     store.heldTries = std::numeric_limits<int>::max();
     {
-        RecordWorker worker(store, window, posted.Post(), [](const std::string&) {});
+        RecordWorker worker(store);
         worker.RaiseRecord(1100);
     }
     EXPECT_EQ(store.stored, 0);
 
     store.heldTries = 0;
     {
-        RecordWorker worker(store, window, posted.Post(), [](const std::string&) {});
+        RecordWorker worker(store);
         worker.RaiseRecord(1100);
         worker.RaiseRecord(1200);
     }

@@ -24,7 +24,7 @@ class AnalysisTest : public ::testing::Test {
 protected:
     void Open(std::vector<std::uint32_t> draws) {
         random_ = std::make_unique<testkit::ScriptedRandom>(std::move(draws));
-        controller_ = std::make_unique<Controller>(front_, *random_, store_);
+        controller_ = std::make_unique<Controller>(front_, *random_, record_);
         front_.controller = controller_.get();
         controller_->FirstFrame();
         controller_->Timer1Timer();
@@ -45,6 +45,7 @@ protected:
 
     FakeFrontEnd front_;
     testkit::MemoryRecord store_;
+    InlineRecordService record_{store_};
     std::unique_ptr<testkit::ScriptedRandom> random_;
     std::unique_ptr<Controller> controller_;
 };

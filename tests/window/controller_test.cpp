@@ -16,6 +16,7 @@
 #include "draws.h"
 #include "fake_front_end.h"
 #include "fakes.h"
+#include "record_inline.h"
 #include "record_store.h"
 
 namespace quintel {
@@ -69,7 +70,7 @@ protected:
     // Made, and on until the first tick's step has run.
     void Open(std::vector<std::uint32_t> draws) {
         random_ = std::make_unique<testkit::ScriptedRandom>(std::move(draws));
-        controller_ = std::make_unique<Controller>(front_, *random_, store_, kQuick);
+        controller_ = std::make_unique<Controller>(front_, *random_, record_);
         front_.controller = controller_.get();
         ASSERT_TRUE(controller_->FirstFrame());
         Tick();
@@ -116,17 +117,16 @@ protected:
         return std::vector<bool>(front_.window.ticked.begin() + 1, front_.window.ticked.end());
     }
 
-    static constexpr RecordTiming kQuick{std::chrono::milliseconds(1), std::chrono::milliseconds(5),
-                                         std::chrono::milliseconds(50)};
     FakeFrontEnd front_;
     testkit::MemoryRecord store_;
+    InlineRecordService record_{store_};
     std::unique_ptr<testkit::ScriptedRandom> random_;
     std::unique_ptr<Controller> controller_;
 };
 
 TEST_F(ControllerTest, StartsTimer1AtTheFirstFrameAndShowsTheRecordOnce) {
     random_ = std::make_unique<testkit::ScriptedRandom>(kZeros);
-    controller_ = std::make_unique<Controller>(front_, *random_, store_);
+    controller_ = std::make_unique<Controller>(front_, *random_, record_);
     front_.controller = controller_.get();
     EXPECT_FALSE(front_.timerActive);
     ASSERT_TRUE(controller_->FirstFrame());
@@ -612,7 +612,7 @@ TEST_F(ControllerTest, ReportsAnErrorThatEscapesAHandler) {
         void Seed() override { throw std::runtime_error("kaputt"); }
         std::uint32_t Draw(std::uint32_t) override { return 0; }
     } failing;
-    controller_ = std::make_unique<Controller>(front_, failing, store_);
+    controller_ = std::make_unique<Controller>(front_, failing, record_);
     front_.controller = controller_.get();
     Click(ControlId::Button1);
     EXPECT_EQ(front_.reports, std::vector<std::string>{"kaputt"});

@@ -92,11 +92,8 @@ void FakeFrontEnd::GiveKeysBack() {
 }
 
 void FakeFrontEnd::Deliver() {
-    do {
-        if (!controller->RecordDone(std::chrono::seconds(30))) {
-            throw std::runtime_error("the record's worker hangs");
-        }
-    } while (posted.Run() > 0);
+    while (posted.Run() > 0) {
+    }
 }
 
 }  // namespace quintel::testkit

@@ -90,7 +90,7 @@ public:
     }
     void ShowText(ControlId text, bool shown) override;
     void DescribeCard(int n, std::string_view description) override;
-    void Post(RecordWorker::Call call) override { posted.Post()(std::move(call)); }
+    void Post(RecordService::Call call) override { posted.Post()(std::move(call)); }
     void EndProgram(int code) override { ended = code; }
 
     // The player closes the open report.
@@ -100,7 +100,8 @@ public:
     void TakeKeys();
     void GiveKeysBack();
     bool Enabled(ControlId control) const;
-    // Runs what the record's worker posted once it has done every step asked for.
+    // Runs what was posted, the record's steps among it, and what that posted, until nothing is
+    // left.
     void Deliver();
 };
 

@@ -57,10 +57,20 @@ void SetUpApplication() {
 }
 
 bool HasLayoutFont() {
-    // Asked at start-up and by the window: looked up once. FreeSans first, since every look-up
-    // asks fontconfig anew and a Linux machine is far more likely to have it.
-    static const bool installed = QFontDatabase::hasFamily(QStringLiteral("FreeSans")) ||
-                                  QFontDatabase::hasFamily(FromUtf8(kFontFace));
+    // Asked at start-up and by the window: looked up once, in the families that Qt lists for
+    // its own match of the window's font anyway. hasFamily would also resolve each name as an
+    // alias through fontconfig's substitution, which costs more than the rest of the start-up's
+    // font work together. A family found at several foundries is listed as "Family [Foundry]".
+    static const bool installed = [] {
+        const QString faces[] = {QStringLiteral("FreeSans"), FromUtf8(kFontFace)};
+        for (const QString& family : QFontDatabase::families()) {
+            const QString name = family.section(QStringLiteral(" ["), 0, 0);
+            for (const QString& face : faces) {
+                if (name.compare(face, Qt::CaseInsensitive) == 0) return true;
+            }
+        }
+        return false;
+    }();
     return installed;
 }
 

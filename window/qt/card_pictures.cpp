@@ -37,13 +37,6 @@ QImage DecodeCardFace(int n, int scale, QByteArrayView jpeg) {
 
 CardPictures::CardPictures(Source source) : source_(std::move(source)) {}
 
-void CardPictures::Check(qreal devicePixelRatio) {
-    const int scale = PictureScale(devicePixelRatio);
-    if (checked_.contains(scale)) return;
-    for (int n = 1; n <= 52; ++n) DecodeCardFace(n, scale, source_(n, scale));
-    checked_.insert(scale);
-}
-
 QPixmap CardPictures::Picture(int n, qreal devicePixelRatio) const {
     const int scale = PictureScale(devicePixelRatio);
     QPixmap picture = QPixmap::fromImage(DecodeCardFace(n, scale, source_(n, scale)));

@@ -8,7 +8,6 @@
 #include <QPixmap>
 #include <QString>
 #include <functional>
-#include <set>
 
 #include "layout.h"
 
@@ -27,7 +26,8 @@ QByteArrayView EmbeddedFace(int n, int scale);
 QImage DecodeCardFace(int n, int scale, QByteArrayView jpeg);
 
 // The faces for the window. Nothing is decoded before it is asked for, and only at the
-// scale asked for: the first frame, which shows no card, waits for no decoding.
+// scale asked for: the start-up, whose frames show no card, waits for no decoding, and each
+// face is checked as it is dealt.
 class CardPictures {
 public:
     // Where the streams come from: face n at a scale.
@@ -35,17 +35,13 @@ public:
 
     explicit CardPictures(Source source = EmbeddedFace);
 
-    // Decodes every face at the scale for this ratio once, so that a damaged one is found
-    // before a deal can need it. Throws JpegError like DecodeCardFace.
-    void Check(qreal devicePixelRatio);
-
     // Face n (1..52) for a screen of this ratio, at its logical size of 71 x 96. Decoded anew
-    // on each call, so the window holds only the faces it shows.
+    // on each call, so the window holds only the faces it shows. Throws JpegError like
+    // DecodeCardFace.
     QPixmap Picture(int n, qreal devicePixelRatio) const;
 
 private:
     Source source_;
-    std::set<int> checked_;  // the scales whose faces all decoded
 };
 
 }  // namespace quintel

@@ -13,6 +13,7 @@
 #include "main_window.h"
 #include "random_source.h"
 #include "record.h"
+#include "record_worker.h"
 
 namespace {
 
@@ -38,8 +39,9 @@ int main(int argc, char* argv[]) {
     quintel::ClockRandom random;  // seeded here, before the application object exists
     QApplication app(argc, argv);
     quintel::SetUpApplication();
-    quintel::SettingsRecordStore record;
-    quintel::CardPictures pictures;  // decoded by the window once its first frame is up
+    quintel::SettingsRecordStore store;
+    quintel::RecordWorker record(store);  // the record's steps, beside the window; outlives it
+    quintel::CardPictures pictures;       // decoded by the window as the cards are dealt
     quintel::TForm1 Form1(random, record, pictures);
     quintel::CloseOnSignals(Form1);
     running = &Form1;

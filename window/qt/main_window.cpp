@@ -67,7 +67,7 @@ QWidget* Create(QWidget* parent, const ControlDescription& entry) {
 
 }  // namespace
 
-TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures)
+TForm1::TForm1(RandomSource& random, RecordService& record, CardPictures& pictures)
     : pictures_(pictures), controller_(*this, random, record) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(FromUtf8(kWindowTitle));
@@ -101,8 +101,9 @@ TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 }
 
-// The card faces are checked just after the first frame, which shows none. A paint of a window
-// that is not shown, or not yet exposed, puts nothing on the screen.
+// The window's icon is set just after the first frame; the card faces are decoded only as they
+// are dealt. A paint of a window that is not shown, or not yet exposed, puts nothing on the
+// screen.
 void TForm1::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     if (windowHandle() != nullptr && windowHandle()->isExposed() && controller_.FirstFrame()) {
@@ -111,12 +112,11 @@ void TForm1::paintEvent(QPaintEvent* event) {
         // A timer, unlike a posted call, fires in a later pass of the event loop, after the
         // frame has been sent to the window system.
         QTimer::singleShot(1, this, [this] {
-            // The icon is not part of the first frame either. Read as the PNG it is: left to
-            // guess the format, Qt loads every image plugin to ask it.
+            // Read as the PNG it is: left to guess the format, Qt loads every image plugin to
+            // ask it.
             QImageReader icon(QStringLiteral(":/icon/quintel.png"), "png");
             icon.setAutoDetectImageFormat(false);
             setWindowIcon(QPixmap::fromImage(icon.read()));
-            LoadPictures();
         });
         connect(windowHandle(), &QWindow::screenChanged, this, &TForm1::LoadPictures);
     }
@@ -131,18 +131,21 @@ void TForm1::PlaceOnScreen() {
     if (placed.left != frame.left() || placed.top != frame.top()) move(placed.left, placed.top);
 }
 
-// Checks the faces at the scale of the window's screen and draws the cards in view anew at
-// it. A damaged face ends the program with its report: the game never deals with it.
+// Draws the cards in view anew at the scale of the window's screen.
 void TForm1::LoadPictures() {
-    const qreal ratio = devicePixelRatioF();
-    try {
-        pictures_.Check(ratio);
-    } catch (const std::exception& error) {
-        controller_.ReportAndEnd(error.what());
-        return;
-    }
     for (int n = 1; n <= 52; ++n) {
-        if (Image(n)->isVisibleTo(this)) Image(n)->setPixmap(pictures_.Picture(n, ratio));
+        if (Image(n)->isVisibleTo(this)) ShowFace(n);
+    }
+}
+
+// Card n's face at the scale of the window's screen. A damaged face leaves its card blank and
+// ends the program with its report: the game is not played on with it.
+void TForm1::ShowFace(int n) {
+    try {
+        Image(n)->setPixmap(pictures_.Picture(n, devicePixelRatioF()));
+    } catch (const std::exception& error) {
+        Image(n)->clear();
+        controller_.ReportAndEnd(error.what());
     }
 }
 
@@ -291,7 +294,7 @@ void TForm1::DescribeCard(int n, std::string_view description) {
 }
 
 // A queued call runs in the window's event loop; Qt drops it when the window is gone.
-void TForm1::Post(RecordWorker::Call call) {
+void TForm1::Post(RecordService::Call call) {
     QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
 }
 
@@ -326,7 +329,7 @@ void TForm1::ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t
     TImage* image = Image(n);
     image->move(left, top);
     // A picture is decoded only while it is in view.
-    if (visible) image->setPixmap(pictures_.Picture(n, devicePixelRatioF()));
+    if (visible) ShowFace(n);
     image->setVisible(visible);
     if (!visible) image->clear();
 }

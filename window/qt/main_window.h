@@ -22,7 +22,7 @@ using QtCheckBox = TCheckBox;
 
 class TForm1 final : public QWidget, public FrontEnd {
 public:
-    TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures);
+    TForm1(RandomSource& random, RecordService& record, CardPictures& pictures);
 
     // At the end of the program, once the event loop has ended with code: gives the record's
     // steps their time, then ends the program with code when they are still not done.
@@ -53,7 +53,7 @@ public:
     void ScrollPage(SideWindow window, PageScroll request) override;
     void ShowText(ControlId text, bool shown) override;
     void DescribeCard(int n, std::string_view description) override;
-    void Post(RecordWorker::Call call) override;
+    void Post(RecordService::Call call) override;
     void EndProgram(int code) override;
 
     // Card picture n (1..52).
@@ -87,6 +87,7 @@ private:
     void FitFont();
     void PlaceOnScreen();
     void LoadPictures();
+    void ShowFace(int n);
     // A window beside the game, `name` for its tests, that hands its keys to `keys`.
     PageWindow* OpenPage(const QString& name, const std::function<bool(char32_t)>& keys);
     // Places `page` beside the game and `other` when that is open.

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "card_texts.h"
+#include "layout.h"
 #include "resources.h"
 
 namespace quintel {

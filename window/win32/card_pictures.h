@@ -9,7 +9,7 @@
 #include <set>
 #include <span>
 
-#include "controls.h"
+#include "gdi.h"
 
 namespace quintel {
 

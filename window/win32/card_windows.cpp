@@ -3,6 +3,9 @@
 #include "card_windows.h"
 
 #include "card_texts.h"
+#include "dpi.h"
+#include "painting.h"
+#include "wide_text.h"
 
 namespace quintel {
 

@@ -10,7 +10,7 @@
 
 #include "card_pictures.h"
 #include "card_places.h"
-#include "controls.h"
+#include "gdi.h"
 
 namespace quintel {
 

@@ -4,7 +4,8 @@
 
 #include <numeric>
 
-#include "controls.h"
+#include "gdi.h"
+#include "painting.h"
 
 namespace quintel {
 

@@ -7,12 +7,14 @@
 #include "main_window.h"
 #include "random_source.h"
 #include "record.h"
+#include "record_worker.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     quintel::ClockRandom random;  // seeded here, before the window exists
     if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return 1;
-    quintel::SettingsRecordStore record;
-    quintel::CardPictures pictures;  // decoded by the window once its first frame is up
+    quintel::SettingsRecordStore store;
+    quintel::RecordWorker record(store);  // the record's steps, beside the window; outlives it
+    quintel::CardPictures pictures;       // decoded by the window once its first frame is up
     int code = 0;
     {
         quintel::TForm1 Form1(random, record, pictures);

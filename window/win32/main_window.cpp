@@ -10,10 +10,16 @@
 
 #include "accessible_name.h"
 #include "card_places.h"
+#include "controls.h"
+#include "dpi.h"
+#include "fonts.h"
+#include "key_codes.h"
+#include "painting.h"
 #include "placement.h"
 #include "record.h"
 #include "reports.h"
 #include "rules_text.h"
+#include "wide_text.h"
 #include "window_placement.h"
 
 namespace quintel {
@@ -53,7 +59,7 @@ void ShowErrorReport(HWND owner, const std::wstring& message) {
                 Wide(kWindowTitle).c_str(), MB_ICONERROR | MB_OK);
 }
 
-TForm1::TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures,
+TForm1::TForm1(RandomSource& random, RecordService& record, CardPictures& pictures,
                ShowReport showReport)
     : Timer1(kTimer1Id, kTimer1Interval),
       showReport_(std::move(showReport)),
@@ -160,8 +166,8 @@ LRESULT TForm1::Answer(UINT message, WPARAM w, LPARAM l) {
             if (w == Timer1.Id()) Timer1Timer();
             return 0;
         case kRunCall: {
-            const std::unique_ptr<RecordWorker::Call> call(
-                reinterpret_cast<RecordWorker::Call*>(l));
+            const std::unique_ptr<RecordService::Call> call(
+                reinterpret_cast<RecordService::Call*>(l));
             (*call)();
             return 0;
         }
@@ -212,7 +218,7 @@ LRESULT TForm1::Answer(UINT message, WPARAM w, LPARAM l) {
             // The calls still waiting would find no window: they go with it.
             MSG waiting;
             while (PeekMessageW(&waiting, form_, kRunCall, kRunCall, PM_REMOVE)) {
-                delete reinterpret_cast<RecordWorker::Call*>(waiting.lParam);
+                delete reinterpret_cast<RecordService::Call*>(waiting.lParam);
             }
             PostQuitMessage(exitCode_);
             return 0;
@@ -260,8 +266,8 @@ void TForm1::OpenReport(const std::string& message) {
 }
 
 // From the worker's thread. A call that finds the window gone goes with it.
-void TForm1::Post(RecordWorker::Call call) {
-    auto* posted = new RecordWorker::Call(std::move(call));
+void TForm1::Post(RecordService::Call call) {
+    auto* posted = new RecordService::Call(std::move(call));
     if (!PostMessageW(form_, kRunCall, 0, reinterpret_cast<LPARAM>(posted))) delete posted;
 }
 

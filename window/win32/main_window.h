@@ -14,8 +14,9 @@
 #include "card_places.h"
 #include "card_windows.h"
 #include "controller.h"
-#include "controls.h"
+#include "gdi.h"
 #include "page_window.h"
+#include "timer.h"
 
 namespace quintel {
 
@@ -33,7 +34,7 @@ class TForm1 final : public FrontEnd {
 public:
     using ShowReport = std::function<void(HWND owner, const std::wstring& message)>;
 
-    TForm1(RandomSource& random, RecordStore& record, CardPictures& pictures,
+    TForm1(RandomSource& random, RecordService& record, CardPictures& pictures,
            ShowReport showReport = ShowErrorReport);
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
@@ -83,7 +84,7 @@ public:
         ShowWindow(Window(text), shown ? SW_SHOWNA : SW_HIDE);
     }
     void DescribeCard(int n, std::string_view description) override;
-    void Post(RecordWorker::Call call) override;
+    void Post(RecordService::Call call) override;
     void EndProgram(int code) override;
 
     // Card picture n (1..52); null until the card is first shown.

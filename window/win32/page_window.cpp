@@ -7,6 +7,9 @@
 #include <algorithm>
 
 #include "accessible_name.h"
+#include "dpi.h"
+#include "fonts.h"
+#include "wide_text.h"
 
 namespace quintel {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "cell_line.h"
-#include "controls.h"
+#include "gdi.h"
 #include "page.h"
 #include "placement.h"
 

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <tuple>
 
-#include "controls.h"
+#include "dpi.h"
+#include "fonts.h"
+#include "layout.h"
 #include "page.h"
 #include "window_placement.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "controls.h"
+#include "gdi.h"
 #include "keys.h"
 
 namespace quintel {

@@ -38,7 +38,7 @@ CardPictures& Pictures() {
 class AnalysisWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        form_ = std::make_unique<TForm1>(random_, store_, Pictures());
+        form_ = std::make_unique<TForm1>(random_, record_, Pictures());
         form_->show();
         form_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
@@ -61,6 +61,7 @@ protected:
 
     testkit::ScriptedRandom random_{kZeros};
     testkit::MemoryRecord store_;
+    InlineRecordService record_{store_};
     std::unique_ptr<TForm1> form_;
 };
 

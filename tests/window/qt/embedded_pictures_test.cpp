@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The card faces as the window gets them: embedded at two sizes, decoded only at the scale
-// of the screen and only once the first frame is up, a damaged or misfit stream a clear error
-// that ends the program.
+// of the screen and only as they are dealt, a damaged or misfit stream a clear error that ends
+// the program.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -41,7 +41,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, EveryRatio,
 
 TEST_P(EveryRatio, EveryFaceIsEmbeddedAndKeepsItsLogicalSize) {
     CardPictures pictures;
-    pictures.Check(GetParam().ratio);
     for (int n = 1; n <= 52; ++n) {
         const QPixmap picture = pictures.Picture(n, GetParam().ratio);
         EXPECT_EQ(picture.size(), QSize(71, 96) * GetParam().scale) << n;
@@ -67,32 +66,35 @@ protected:
     }
 
     testkit::ScriptedRandom random_{{0}};  // deals 49, 48, 47, 46, 45
-    testkit::MemoryRecord record_;
+    testkit::MemoryRecord store_;
+    InlineRecordService record_{store_};
     std::unique_ptr<TForm1> form_;
 };
 
-TEST_F(PictureWindow, DecodesAtItsOwnScaleOnlyAfterTheFirstFrame) {
+TEST_F(PictureWindow, DecodesOnlyTheDealtFacesAtItsOwnScale) {
     CountedFaces faces;
-    form_ = std::make_unique<TForm1>(random_, record_, faces.pictures);
-    EXPECT_TRUE(faces.scales.empty()) << "decoded before the window is shown";
     Open(faces.pictures);
     ASSERT_EQ(form_->devicePixelRatioF(), 1.0) << "these tests run at a device pixel ratio of 1";
-    // All checked before a deal can need them.
-    ASSERT_TRUE(testkit::Becomes([&] { return faces.scales.size(); }, 52u));
+    // The start-up's frames and what follows them wait for no face.
+    QTest::qWait(200);
+    EXPECT_TRUE(faces.scales.empty()) << faces.scales.size() << " faces decoded before a deal";
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     QTest::mouseClick(form_->Button2, Qt::LeftButton);
-    EXPECT_EQ(faces.scales.size(), 52u + 5u);  // and then only what is shown
+    EXPECT_EQ(faces.scales.size(), 5u);  // the five in view, nothing exchanged
     EXPECT_EQ(std::count(faces.scales.begin(), faces.scales.end(), 2), 0);
 }
 
-TEST_F(PictureWindow, ADamagedFaceIsReportedAndEndsTheProgram) {
+TEST_F(PictureWindow, ADamagedFaceIsReportedWhenDealtAndEndsTheProgram) {
     CardPictures pictures([](int n, int scale) {
-        return n == 30 ? QByteArrayView("garbage") : EmbeddedFace(n, scale);
+        return n == 48 ? QByteArrayView("garbage") : EmbeddedFace(n, scale);
     });
     Open(pictures);
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);  // deals 49, 48, 47, 46, 45
     ASSERT_TRUE(testkit::Eventually([&] { return form_->findChild<QMessageBox*>() != nullptr; }));
+    EXPECT_TRUE(form_->Image(48)->pixmap().isNull()) << "the damaged face is drawn";
+    EXPECT_FALSE(form_->Image(49)->pixmap().isNull()) << "the faces beside it are not drawn";
     QMessageBox* report = form_->findChild<QMessageBox*>();
-    EXPECT_TRUE(report->text().contains(QStringLiteral("Kartenbild 30 (Karo Neun)")))
+    EXPECT_TRUE(report->text().contains(QStringLiteral("Kartenbild 48 (Kreuz König)")))
         << report->text().toStdString();
     EXPECT_TRUE(report->isModal());
     QTimer::singleShot(0, report, &QMessageBox::accept);

@@ -47,7 +47,8 @@ protected:
     }
 
     testkit::ScriptedRandom random_{{0}};
-    testkit::MemoryRecord record_;
+    testkit::MemoryRecord store_;
+    InlineRecordService record_{store_};
     CardPictures pictures_;
     std::unique_ptr<TForm1> form_;
 };

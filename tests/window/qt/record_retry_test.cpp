@@ -14,6 +14,7 @@
 #include "fakes.h"
 #include "main_window.h"
 #include "record.h"
+#include "record_worker.h"
 #include "wait.h"
 
 namespace quintel {
@@ -31,8 +32,9 @@ TEST(RecordRetry, BacksOffToAMinuteAndTouchesNothingWhileItOnlyReads) {
 
     testkit::ScriptedRandom random({0});
     SettingsRecordStore store;
+    RecordWorker record(store);
     CardPictures pictures;
-    TForm1 form(random, store, pictures);
+    TForm1 form(random, record, pictures);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     ASSERT_TRUE(testkit::Eventually([&] { return form.findChild<QMessageBox*>() != nullptr; }));

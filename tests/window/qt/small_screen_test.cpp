@@ -17,7 +17,8 @@ namespace {
 
 TEST(SmallScreen, TheWindowIsMovedJustEnoughToFitAndTheOthersStandBesideIt) {
     testkit::ScriptedRandom random({0});
-    testkit::MemoryRecord record;
+    testkit::MemoryRecord store;
+    InlineRecordService record(store);
     CardPictures pictures;
     TForm1 form(random, record, pictures);
     form.show();

@@ -28,6 +28,7 @@
 #include "pages.h"
 #include "pay_table.h"
 #include "record.h"
+#include "record_worker.h"
 #include "rules_text.h"
 #include "wait.h"
 
@@ -54,6 +55,7 @@ public:
     TempStore() { qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8()); }
     QString Path(const QString& name) const { return dir_.filePath(name); }
     SettingsRecordStore store;
+    RecordWorker record{store};
 
 private:
     QTemporaryDir dir_;
@@ -69,7 +71,7 @@ class WindowTest : public ::testing::Test {
 protected:
     void Create(std::vector<std::uint32_t> draws) {
         random_ = std::make_unique<ScriptedRandom>(std::move(draws));
-        form_ = std::make_unique<TForm1>(*random_, temp_.store, Pictures());
+        form_ = std::make_unique<TForm1>(*random_, temp_.record, Pictures());
     }
 
     void Show() {

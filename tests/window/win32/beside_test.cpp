@@ -40,7 +40,8 @@ protected:
     }
 
     testkit::ScriptedRandom random_{{0}};
-    testkit::MemoryRecord record_;
+    testkit::MemoryRecord store_;
+    InlineRecordService record_{store_};
     CardPictures pictures_;
     TForm1 form_{random_, record_, pictures_};
     RECT work_{};

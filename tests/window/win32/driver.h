@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "card_pictures.h"
-#include "controls.h"
+#include "dpi.h"
 #include "fakes.h"
+#include "gdi.h"
 #include "main_window.h"
+#include "wide_text.h"
 
 namespace quintel::testkit {
 
@@ -27,7 +29,8 @@ struct ShownWindow {
         UpdateWindow(form.Handle());
     }
     ScriptedRandom random{{0}};
-    MemoryRecord record;
+    MemoryRecord store;
+    InlineRecordService record{store};
     CardPictures pictures;
     TForm1 form;
 };

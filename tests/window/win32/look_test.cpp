@@ -7,9 +7,12 @@
 #include <cmath>
 #include <vector>
 
+#include "dpi.h"
 #include "driver.h"
 #include "fakes.h"
+#include "fonts.h"
 #include "text_fit.h"
+#include "wide_text.h"
 
 namespace quintel {
 namespace {
@@ -52,7 +55,8 @@ protected:
         return room;
     }
 
-    testkit::MemoryRecord record_;
+    testkit::MemoryRecord store_;
+    InlineRecordService record_{store_};
     CardPictures pictures_;
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<TForm1> form_;

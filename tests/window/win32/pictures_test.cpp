@@ -88,7 +88,8 @@ TEST(Win32Pictures, ADamagedFaceIsReportedAfterTheFirstFrameAndEndsTheProgram) {
         return n == 30 ? std::span<const BYTE>(garbage) : EmbeddedFace(n, scale);
     });
     testkit::ScriptedRandom random({0});
-    testkit::MemoryRecord record;
+    testkit::MemoryRecord store;
+    InlineRecordService record(store);
     std::vector<std::string> reports;
     TForm1 form(random, record, pictures, [&reports](HWND, const std::wstring& message) {
         reports.push_back(ToUtf8(message));

@@ -15,6 +15,7 @@
 #include "driver.h"
 #include "fakes.h"
 #include "pay_table.h"
+#include "record_worker.h"
 
 namespace quintel {
 namespace {
@@ -56,7 +57,7 @@ protected:
     // What the store holds once the window, and with it the record's worker, is gone.
     std::int32_t Stored() {
         form_.reset();
-        return record_.stored;
+        return store_.stored;
     }
 
     std::vector<HWND> Boxes() const {
@@ -108,7 +109,8 @@ protected:
     // A click in the middle of the card frame of hand slot k.
     void ClickCard(int k) { testkit::ClickAt(*form_, SlotLeft(k) + 35, kSlotTop + 48); }
 
-    testkit::MemoryRecord record_;
+    testkit::MemoryRecord store_;
+    RecordWorker record_{store_};  // the record's calls cross from its thread as in the program
     std::unique_ptr<testkit::ScriptedRandom> random_;
     std::unique_ptr<TForm1> form_;
     std::vector<std::string> reports_;
@@ -577,7 +579,7 @@ TEST_F(Win32Window, ScreenReadersReadTheCaptionsTheBoxesAndTheCards) {
 }
 
 TEST_F(Win32Window, AFailingStoreIsReportedOnceAndRetriedQuietly) {
-    record_.failWrites = true;
+    store_.failWrites = true;
     Create(kZeros);
     ShowWindow(form_->Handle(), SW_SHOWNORMAL);
     UpdateWindow(form_->Handle());
@@ -758,14 +760,15 @@ protected:
     void TearDown() override { KillTimer(nullptr, watch_); }
 
     testkit::ScriptedRandom random_{kZeros};
-    testkit::MemoryRecord record_;
+    testkit::MemoryRecord store_;
+    InlineRecordService record_{store_};
     std::unique_ptr<TForm1> form_;
     UINT_PTR watch_ = 0;
 };
 
 // The report stays one while its loop delivers the ticks.
 TEST_F(Win32Report, StaysOneWhileItsLoopDeliversTicks) {
-    record_.failReads = true;
+    store_.failReads = true;
     Open(WatchBoxes);
     ASSERT_TRUE(testkit::PumpUntil(
         *form_, [] { return watchTicks >= 40; }, 10s));
@@ -786,7 +789,7 @@ void CALLBACK CloseBoxes(HWND, UINT, UINT_PTR, DWORD) {
 // A round by keys alone, each report closed by its OK: then the focus is back where it was, and
 // Return goes on.
 TEST_F(Win32Report, GivesTheFocusBackOnceClosed) {
-    record_.failWrites = true;
+    store_.failWrites = true;
     Open(CloseBoxes);
     TForm1& form = *form_;
     ASSERT_TRUE(testkit::PumpUntil(form, [] { return closedBoxes == 1; }));  // the first tick's
