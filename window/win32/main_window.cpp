@@ -31,7 +31,7 @@ constexpr DWORD kFormStyle =
 constexpr UINT_PTR kTimer1Id = 1;
 // Posted after the first frame: the faces are checked once it is on the screen.
 constexpr UINT kCheckPictures = WM_APP;
-// Posted by the record's worker: a call for the window's thread, in the message's lParam.
+// Posted by the record's service: a call for the window's thread, in the message's lParam.
 constexpr UINT kRunCall = WM_APP + 1;
 // A child's id: its index in the description, or 100 + n for picture n.
 constexpr int kPictureIdBase = 100;
@@ -264,7 +264,7 @@ void TForm1::OpenReport(const std::string& message) {
     controller_.ReportClosed();
 }
 
-// From the worker's thread. A call that finds the window gone goes with it.
+// Also from the record worker's thread. A call that finds the window gone goes with it.
 void TForm1::Post(RecordService::Call call) {
     auto* posted = new RecordService::Call(std::move(call));
     if (!PostMessageW(form_, kRunCall, 0, reinterpret_cast<LPARAM>(posted))) delete posted;
