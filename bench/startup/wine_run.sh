@@ -6,11 +6,10 @@
 # manifest, one waiting thread) and the smallest Win32 window with one text
 # (win32_reference.exe). Over alternating runs: the time from process start to the first drawn
 # frame and the time the program's threads ran on a CPU until then (steadier on a busy
-# machine), the peak memory up to that frame and up to a second after it (the card faces
-# checked by then); what the idle program costs over ten seconds after its start; the sizes of
-# the program, the zip and the installer; and screenshots of the installed game, dealt, at 96
-# and at 192 pixels per inch into SHOTS_DIR. Figures are for reading; nothing here passes or
-# fails.
+# machine), the peak memory up to that frame and up to a second after it; what the idle program
+# costs over ten seconds after its start; the sizes of the program, the zip and the installer;
+# and screenshots of the installed game, dealt, at 96 and at 192 pixels per inch into SHOTS_DIR.
+# Figures are for reading; nothing here passes or fails.
 # Usage: bench/startup/wine_run.sh [WINDOWS_BUILD] [LINUX_BUILD] [RUNS] [SHOTS_DIR]
 #        (defaults: build/windows, build/default, 20, no screenshots)
 set -euo pipefail

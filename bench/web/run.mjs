@@ -233,8 +233,9 @@ try {
     const list = requests.map((request) => `${request.path} ${request.status} ${request.bytes}`);
     console.log(`first visit at ${scale}x: ${list.join(", ")}`);
     if (scale === 1) {
-      Report("loaded at 1x", `${(bytes / 1000).toFixed(1)} KB in ${requests.length} requests`,
-        "<= 300 KB in a handful", bytes <= 300_000 && requests.length <= 10);
+      Report("loaded at 1x", `${bytes} bytes (${(bytes / 1024).toFixed(1)} KiB) in ` +
+        `${requests.length} requests`, "<= 300 KB (300,000 bytes) in a handful",
+      bytes <= 300_000 && requests.length <= 10);
     } else {
       console.log(`      loaded at 2x: ${(bytes / 1000).toFixed(1)} KB in ${requests.length} ` +
         "requests");

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The real program on a disk whose every sync takes ten seconds (strace's fault injection delays
-# fsync and fdatasync), on a virtual X display: the window answers clicks while the first
+# The real program on a disk whose every sync takes fifteen seconds (strace's fault injection
+# delays fsync and fdatasync), on a virtual X display: the window answers clicks while the first
 # tick's write and a settlement's raise wait on the disk, and each write still lands. SIGTERM in
 # the middle of a raise ends the program as a close does: a write that lands within five
 # seconds is stored, one that does not leaves the old record, and neither leaves a temporary
@@ -28,13 +28,13 @@ strace -f --seccomp-bpf -qq -o /dev/null -e trace=fsync true 2>/dev/null ||
 
 store=$XDG_CONFIG_HOME/Orvell/Quintel.conf
 
-# Starts the program under strace, each sync of its threads delayed by ten seconds, long enough
+# Starts the program under strace, each sync of its threads delayed by fifteen seconds, long enough
 # for a sanitized build on a machine busy with other builds to start, be clicked and show its deal
 # before a write lands, or by the given microseconds, and finds its window; $pid is the program's
 # own process.
 start() { # [DELAY]
     strace -f --seccomp-bpf -qq -o /dev/null -e trace=fsync,fdatasync \
-        -e inject=fsync,fdatasync:delay_enter="${1:-10000000}" "$program" 2>"$work/stderr" &
+        -e inject=fsync,fdatasync:delay_enter="${1:-15000000}" "$program" 2>"$work/stderr" &
     tracer=$!
     local deadline=$((SECONDS + 10))
     # By its name: strace forks short-lived children of its own to probe the system first.
@@ -48,7 +48,8 @@ start() { # [DELAY]
 }
 stop() {
     kill "$pid"
-    ended "$tracer" "the program and strace" || true
+    # A close waits five seconds for the write, and the sync under way up to fifteen.
+    ended "$tracer" "the program and strace" 40 || true
 }
 
 stored() { sed -n 's/^Quintel=//p' "$store" 2>/dev/null; }
@@ -70,12 +71,12 @@ landed_after() { # NAME
 }
 
 # The first tick starts the record at 1000: a write that syncs the file, then renames it into
-# place, ten seconds on this disk. Start deals at once all the same.
+# place, fifteen seconds on this disk. Start deals at once all the same.
 start
 click 197 196 # Start
 await dealt "Start deals while the first write waits on the disk" seen dealt cards
-# A write may have all of its sync's ten seconds still to go.
-poll_seconds=30 poll "the first write lands" stores 1000
+# A write may have all of its sync's fifteen seconds still to go.
+poll_seconds=40 poll "the first write lands" stores 1000
 landed_after dealt || fail "the deal waited for the first tick's write"
 stop
 echo "slow_disk_test: the deal answered while the first write waited"
@@ -90,7 +91,7 @@ click 293 196 # Tauschen
 await settled "the round is settled" changed dealt "$result"
 click 197 196 # Start, while the raise waits
 await again "Start deals while the raise waits on the disk" seen again prompted
-poll_seconds=30 poll "the raise lands" raised -5000
+poll_seconds=40 poll "the raise lands" raised -5000
 landed_after again || fail "the deal waited for the raise's write"
 stop
 echo "slow_disk_test: the next deal answered while the raise waited; record $(stored)"
@@ -108,7 +109,7 @@ terminate_raise() { # DELAY
     local sent=$SECONDS status=0
     kill -TERM "$pid"
     # A close waits five seconds for the write, and the sync under way up to eight.
-    ended "$tracer" "the program and strace after SIGTERM" 30 || status=$?
+    ended "$tracer" "the program and strace after SIGTERM" 40 || status=$?
     ((status == 143)) || fail "SIGTERM ended the program with $status, not by the signal"
     ending=$((SECONDS - sent))
     ! writing || fail "a temporary file is left: $(ls -a "$(dirname "$store")")"

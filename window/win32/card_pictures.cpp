@@ -92,12 +92,6 @@ Gdi<HBITMAP> DecodeCardFace(int n, int scale, std::span<const BYTE> jpeg) {
 
 CardPictures::CardPictures(Source source) : source_(std::move(source)) {}
 
-void CardPictures::Check(int scale) {
-    if (checked_.contains(scale)) return;
-    for (int n = 1; n <= 52; ++n) DecodeCardFace(n, scale, source_(n, scale));
-    checked_.insert(scale);
-}
-
 Gdi<HBITMAP> CardPictures::Picture(int n, int scale) const {
     return DecodeCardFace(n, scale, source_(n, scale));
 }

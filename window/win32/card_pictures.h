@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <functional>
-#include <set>
 #include <span>
 
 #include "gdi.h"
@@ -27,7 +26,8 @@ std::span<const BYTE> EmbeddedFace(int n, int scale);
 Gdi<HBITMAP> DecodeCardFace(int n, int scale, std::span<const BYTE> jpeg);
 
 // The faces for the window. Nothing is decoded before it is asked for, and only at the scale
-// asked for: the first frame, which shows no card, waits for no decoding.
+// asked for: the start-up, whose frames show no card, waits for no decoding, and each face is
+// checked as it is dealt.
 class CardPictures {
 public:
     // Where the streams come from: face n at a scale.
@@ -35,17 +35,12 @@ public:
 
     explicit CardPictures(Source source = EmbeddedFace);
 
-    // Decodes every face at this scale once, so that a damaged one is found before a deal can
-    // need it. Throws like DecodeCardFace.
-    void Check(int scale);
-
     // Face n (1..52) at a scale, decoded anew on each call, so the window holds only the faces
-    // it shows.
+    // it shows. Throws like DecodeCardFace.
     Gdi<HBITMAP> Picture(int n, int scale) const;
 
 private:
     Source source_;
-    std::set<int> checked_;  // the scales whose faces all decoded
 };
 
 }  // namespace quintel

@@ -2,6 +2,8 @@
 // The card pictures' windows: made on first show, placed, drawn under the frames' outlines.
 #include "card_windows.h"
 
+#include <utility>
+
 #include "card_texts.h"
 #include "dpi.h"
 #include "painting.h"
@@ -12,6 +14,9 @@ namespace quintel {
 void CardWindows::Show(HWND form, int n, int left, int top, bool visible, UINT dpi) {
     if (n < 1 || n > 52) return;
     Picture& picture = images_[n - 1];
+    // A picture is decoded only while it is in view, and first: a damaged face leaves its card
+    // as it was.
+    Gdi<HBITMAP> face = visible ? pictures_.Picture(n, PictureScale(dpi)) : Gdi<HBITMAP>();
     picture.left = left;
     picture.top = top;
     if (picture.window == nullptr) {
@@ -26,13 +31,9 @@ void CardWindows::Show(HWND form, int n, int left, int top, bool visible, UINT d
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
     Place(picture, dpi);
-    // A picture is decoded only while it is in view.
-    if (visible) {
-        picture.bitmap = pictures_.Picture(n, PictureScale(dpi));
-        InvalidateRect(picture.window, nullptr, FALSE);
-    }
+    picture.bitmap = std::move(face);
+    if (visible) InvalidateRect(picture.window, nullptr, FALSE);
     ShowWindow(picture.window, visible ? SW_SHOWNA : SW_HIDE);
-    if (!visible) picture.bitmap.reset();
 }
 
 void CardWindows::Place(UINT dpi) {
@@ -47,7 +48,6 @@ void CardWindows::Place(const Picture& picture, UINT dpi) const {
 
 void CardWindows::Load(UINT dpi) {
     const int scale = PictureScale(dpi);
-    pictures_.Check(scale);
     for (int n = 1; n <= 52; ++n) {
         Picture& picture = images_[n - 1];
         if (IsWindowVisible(picture.window)) {

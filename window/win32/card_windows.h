@@ -22,12 +22,12 @@ public:
     // Card n's window (1..52); null until the card is first shown.
     HWND Window(int n) const { return images_[n - 1].window; }
     // Places card n at (left, top) of the layout in the window `form` and shows or hides it;
-    // other n do nothing.
+    // other n do nothing. A damaged face's error passes through, its card left as it was.
     void Show(HWND form, int n, int left, int top, bool visible, UINT dpi);
     // Every card at its place at a new density.
     void Place(UINT dpi);
-    // Checks the faces at the density's scale and decodes the cards in view anew at it; a
-    // damaged face's error passes through.
+    // Decodes the cards in view anew at the density's scale; a damaged face's error passes
+    // through.
     void Load(UINT dpi);
     // Draws a card's window; false when the item is no card's.
     bool Draw(const DRAWITEMSTRUCT& item, UINT dpi) const;

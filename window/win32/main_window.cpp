@@ -29,10 +29,8 @@ constexpr wchar_t kFormClass[] = L"QuintelForm";
 constexpr DWORD kFormStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr UINT_PTR kTimer1Id = 1;
-// Posted after the first frame: the faces are checked once it is on the screen.
-constexpr UINT kCheckPictures = WM_APP;
 // Posted by the record's service: a call for the window's thread, in the message's lParam.
-constexpr UINT kRunCall = WM_APP + 1;
+constexpr UINT kRunCall = WM_APP;
 // A child's id: its index in the description, or 100 + n for picture n.
 constexpr int kPictureIdBase = 100;
 
@@ -173,9 +171,6 @@ LRESULT TForm1::Answer(UINT message, WPARAM w, LPARAM l) {
         case WM_PAINT:
             Paint();
             return 0;
-        case kCheckPictures:
-            LoadPictures();
-            return 0;
         case WM_DRAWITEM:
             return images_.Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(l), dpi_) ? TRUE : FALSE;
         case WM_CTLCOLORSTATIC:
@@ -227,8 +222,8 @@ LRESULT TForm1::Answer(UINT message, WPARAM w, LPARAM l) {
     }
 }
 
-// The frames, drawn under the children; over a card, the card's picture draws its frame. The card
-// faces are checked just after the first frame.
+// The frames, drawn under the children; over a card, the card's picture draws its frame. The
+// first frame starts Timer1.
 void TForm1::Paint() {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(form_, &paint);
@@ -237,12 +232,11 @@ void TForm1::Paint() {
             DrawFrame(dc, Scaled(kControls[i].bounds, dpi_), dpi_);
     }
     EndPaint(form_, &paint);
-    if (IsWindowVisible(form_) && controller_.FirstFrame())
-        PostMessageW(form_, kCheckPictures, 0, 0);
+    if (IsWindowVisible(form_)) controller_.FirstFrame();
 }
 
-// Checks the faces at the scale of the window's screen and draws the cards in view anew at it.
-// A damaged face ends the program with its report: the game never deals with it.
+// Draws the cards in view anew at the scale of the window's screen. A damaged face ends the
+// program with its report, here and as it is dealt: the game is not played on with it.
 void TForm1::LoadPictures() {
     try {
         images_.Load(dpi_);
@@ -366,7 +360,11 @@ int TForm1::SlotUnder(LPARAM point) const {
 }
 
 void TForm1::ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t n, bool visible) {
-    images_.Show(form_, n, left, top, visible, dpi_);
+    try {
+        images_.Show(form_, n, left, top, visible, dpi_);
+    } catch (const std::exception& error) {
+        controller_.ReportAndEnd(error.what());
+    }
 }
 
 void TForm1::SetCaption(Caption label, std::string_view text) {

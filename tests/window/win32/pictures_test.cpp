@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The card faces as the Win32 window gets them: embedded at two sizes, decoded by WIC only at the
-// screen's scale and only once the first frame is up; a damaged stream a clear report that ends
-// the program.
+// screen's scale and only as they are dealt; a damaged stream a clear report that ends the
+// program.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -22,7 +22,6 @@ INSTANTIATE_TEST_SUITE_P(Scales, EveryScale, ::testing::Values(1, 2));
 TEST_P(EveryScale, EveryFaceIsEmbeddedAndDecodesAtItsSize) {
     const int scale = GetParam();
     CardPictures pictures;
-    pictures.Check(scale);
     for (int n = 1; n <= 52; ++n) {
         const Gdi<HBITMAP> picture = pictures.Picture(n, scale);
         BITMAP size{};
@@ -78,34 +77,43 @@ INSTANTIATE_TEST_SUITE_P(
                                 "71 × 96 Pixel groß statt 142 × 192"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The window with one face damaged: nothing is decoded before its first frame; then the face is
-// reported, and the program ends.
-TEST(Win32Pictures, ADamagedFaceIsReportedAfterTheFirstFrameAndEndsTheProgram) {
-    std::vector<int> scales;
-    CardPictures pictures([&scales](int n, int scale) {
-        scales.push_back(scale);
+// The window with one face damaged: nothing is decoded before a deal, then only the faces
+// dealt; the damaged one is reported, its card stays hidden, and the program ends.
+TEST(Win32Pictures, ADamagedFaceIsReportedWhenDealtAndEndsTheProgram) {
+    std::vector<int> faces;
+    CardPictures pictures([&faces](int n, int scale) {
+        faces.push_back(n);
         static const std::vector<BYTE> garbage(600, 'x');
-        return n == 30 ? std::span<const BYTE>(garbage) : EmbeddedFace(n, scale);
+        return n == 48 ? std::span<const BYTE>(garbage) : EmbeddedFace(n, scale);
     });
-    testkit::ScriptedRandom random({0});
+    testkit::ScriptedRandom random({0});  // deals 49, 48, 47, 46, 45
     testkit::MemoryRecord store;
     InlineRecordService record(store);
     std::vector<std::string> reports;
-    TForm1 form(random, record, pictures, [&reports](HWND, const std::wstring& message) {
+    const TForm1* shown = nullptr;
+    bool beside = false;  // the faces beside the damaged one in view when it is reported
+    bool damaged = true;  // the damaged one in view then
+    TForm1 form(random, record, pictures, [&](HWND, const std::wstring& message) {
         reports.push_back(ToUtf8(message));
+        beside = IsWindowVisible(shown->Image(49)) != FALSE;
+        damaged = IsWindowVisible(shown->Image(48)) != FALSE;
     });
-    testkit::PumpFor(form, 50ms);
-    EXPECT_TRUE(scales.empty());
+    shown = &form;
     ShowWindow(form.Handle(), SW_SHOWNORMAL);
     UpdateWindow(form.Handle());
-    EXPECT_TRUE(scales.empty());  // the first frame waited for no decoding
+    testkit::PumpFor(form, 200ms);
+    EXPECT_TRUE(faces.empty()) << faces.size() << " faces decoded before a deal";
+    EXPECT_TRUE(reports.empty());
+    testkit::Click(form, form.Button1);
+    EXPECT_EQ(faces, (std::vector<int>{49, 48, 47, 46, 45}));
     ASSERT_TRUE(testkit::PumpUntil(form, [&reports] { return !reports.empty(); }));
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_NE(reports[0].find("Das Kartenbild 30 (Karo Neun) ist beschädigt"), std::string::npos)
+    EXPECT_NE(reports[0].find("Das Kartenbild 48 (Kreuz König) ist beschädigt"), std::string::npos)
         << reports[0];
+    EXPECT_FALSE(damaged);
+    EXPECT_TRUE(beside);
     EXPECT_FALSE(IsWindow(form.Handle()));
     EXPECT_EQ(form.ExitCode(), EXIT_FAILURE);
-    EXPECT_EQ(std::vector<int>(scales.begin(), scales.begin() + 1), std::vector<int>{1});
 }
 
 }  // namespace
