@@ -57,17 +57,20 @@ void Controller::ShowRecord(std::int32_t record) {
 // A deal takes the stake; one refused at a credit used up leaves it, and the game is lost.
 void Controller::Button1Click() {
     Dispatch([this] {
+        Remember();
         const std::int32_t credit = state_.Credit;
         DealRound(state_, front_, random_);
         phase_ = state_.Credit == credit ? Phase::Lost : Phase::WaitingForExchange;
         if (phase_ == Phase::Lost) front_.ShowText(ControlId::Label11, true);
         DescribeCards();
         ShowAnalysis();
+        Refocus();
     });
 }
 
 void Controller::Button2Click() {
     Dispatch([this] {
+        Remember();
         // The hand as dealt and the cards kept, before the exchange replaces the others.
         const DealtHand dealt = DealtHandOf(state_);
         int kept = 0;
@@ -81,6 +84,7 @@ void Controller::Button2Click() {
         review_ = ReviewRound(dealt, kept);
         tally_.Add(*review_, kPayTable[state_.HandCategory].win);
         ShowAnalysis();
+        Refocus();
     });
 }
 
@@ -140,8 +144,10 @@ void Controller::Dispatch(const std::function<void()>& handler) {
 }
 
 bool Controller::KeyDown(char32_t key, bool modified, bool repeated) {
-    // A held key clicks once, as a held space bar does.
-    const KeyCommand command = modified || repeated ? KeyCommand{} : CommandForKey(key);
+    const KeyCommand command = modified ? KeyCommand{} : CommandForKey(key);
+    // A held key acts once, at its press, as a held space bar clicks once; its repeats are
+    // answered with nothing, so that the toolkit does not act on them in its stead.
+    if (repeated) return command.command != Command::None;
     switch (command.command) {
         case Command::Tick:
             Toggle(command.box);
@@ -158,6 +164,7 @@ bool Controller::KeyDown(char32_t key, bool modified, bool repeated) {
             } else {
                 front_.OpenRules(settled_);
             }
+            Refocus();  // the game keeps its keys
             break;
         case Command::CloseWindows:
             front_.CloseRules();
@@ -172,6 +179,7 @@ bool Controller::KeyDown(char32_t key, bool modified, bool repeated) {
             } else {
                 front_.OpenAnalysis(AnalysisNow());
             }
+            Refocus();
             break;
         case Command::None:
             return false;
@@ -198,9 +206,14 @@ bool Controller::AnalysisKeyDown(char32_t key) {
 
 void Controller::Deactivated() { Remember(); }
 
+// Given only where it is not: the window has the keys already.
 void Controller::Activated() {
-    if (!front_.Focused()) Refocus();
+    if (report_) return;
+    const std::optional<ControlId> control = FocusTarget();
+    if (control != front_.Focused()) front_.Focus(control);
 }
+
+void Controller::SideWindowClosed() { Refocus(); }
 
 // Kept only while a control has the focus: a toolkit may take it from the window's controls
 // before the window itself loses the keys, as a modal report does.
@@ -208,11 +221,18 @@ void Controller::Remember() {
     if (const std::optional<ControlId> focused = front_.Focused()) focus_ = focused;
 }
 
-void Controller::Refocus() {
+std::optional<ControlId> Controller::FocusTarget() const {
     std::optional<ControlId> control = front_.Focused();
-    if (!control) control = focus_;
+    if (!control || !Focusable(*control, phase_)) control = focus_;
     if (!control || !Focusable(*control, phase_)) control = FirstFocus(phase_);
-    if (control) front_.Focus(*control);
+    return control;
+}
+
+// Given also where it is already, since the main window may have lost the keys meanwhile, or be
+// about to lose them to a window just opened.
+void Controller::Refocus() {
+    if (report_) return;  // it has the keys until it is closed
+    front_.Focus(FocusTarget());
 }
 
 void Controller::CardPressed(int slot) { pressedSlot_ = slot; }

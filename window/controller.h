@@ -36,8 +36,10 @@ public:
     // The control of the main window that has the keyboard's focus, or had it last where the
     // toolkit keeps that while another window has the keys; none for no control.
     virtual std::optional<ControlId> Focused() const = 0;
-    // Gives control the focus, and with it the main window the keys.
-    virtual void Focus(ControlId control) = 0;
+    // Gives control the focus, and with it the main window the keys; none: the main window
+    // itself has the keys, no control. Disabling the control that has the focus moves it nowhere:
+    // where it goes then is the controller's to say, as it is after every handler.
+    virtual void Focus(std::optional<ControlId> control) = 0;
     // A click on a button or a box as the toolkit makes it: a button runs its handler, a box
     // changes its tick; the focus stays where it is. A disabled control does nothing.
     virtual void Click(ControlId control) = 0;
@@ -88,9 +90,10 @@ public:
     bool FirstFrame();
     // The main window lost the keys to another window (a report, the rules or the analysis
     // window, another program), and got them back: the control that had the focus gets it
-    // again, where the toolkit gave it to none.
+    // again. A window beside the game closed: where it had the keys, they come back to the game.
     void Deactivated();
     void Activated();
+    void SideWindowClosed();
     // A key pressed in the main window, by the codes of CommandForKey. A key held down, or
     // pressed with Ctrl, Alt or Shift, is the toolkit's. True when the window answered it.
     bool KeyDown(char32_t key, bool modified, bool repeated);
@@ -135,9 +138,11 @@ private:
     void Toggle(int box);
     void Hint();
     void PressFocused();
-    // The focus back on the main window's control that had it, or, where that cannot take it
-    // now, on the first control the game goes on with.
+    // The focus, given by the controller alone: on the main window's control that has it or had
+    // it last, or, where that cannot take it now, on the first control the game goes on with;
+    // on none while a report is open, or once the game is lost.
     void Remember();
+    std::optional<ControlId> FocusTarget() const;
     void Refocus();
     void NewGame();
     void Settle(int category);

@@ -73,6 +73,7 @@ protected:
         controller_ = std::make_unique<Controller>(front_, *random_, record_);
         front_.controller = controller_.get();
         ASSERT_TRUE(controller_->FirstFrame());
+        controller_->Activated();  // the window shown has the keys
         Tick();
     }
 
@@ -334,9 +335,8 @@ TEST_F(ControllerTest, DigitsTickTheirSlotsWhileTheExchangeIsAwaited) {
         char32_t key;
         bool modified, repeated;
     };
-    for (const Ignored& k :
-         {Ignored{"6", U'6', false, false}, Ignored{"0", U'0', false, false},
-          Ignored{"Ctrl+1", U'1', true, false}, Ignored{"1 held down", U'1', false, true}}) {
+    for (const Ignored& k : {Ignored{"6", U'6', false, false}, Ignored{"0", U'0', false, false},
+                             Ignored{"Ctrl+1", U'1', true, false}}) {
         EXPECT_FALSE(Key(k.key, k.modified, k.repeated)) << k.name;
         EXPECT_EQ(Ticks(), want) << k.name;
     }
@@ -443,6 +443,119 @@ TEST_F(ControllerTest, F1OpensAndClosesTheRulesWhichMarkTheHandSettledLast) {
     EXPECT_TRUE(front_.rulesOpen);
     EXPECT_EQ(Ticks(), std::vector<bool>(5, false));
 }
+
+// A key held down acts once, at its press: its repeats do nothing, and are answered, so that
+// no toolkit acts on them either (a dialog's Return would press the focused button).
+TEST_F(ControllerTest, AHeldKeyActsOnceAtItsPress) {
+    Open(kZeros);
+    const std::size_t calls = front_.window.log.size();
+    for (const char32_t key : {kReturn, U'1', U'H', kKeyF1, kKeyF2, kKeyF3, kKeyEscape}) {
+        EXPECT_TRUE(Key(key, false, true)) << static_cast<std::uint32_t>(key);
+    }
+    EXPECT_EQ(front_.window.log.size(), calls);
+    EXPECT_FALSE(front_.rulesOpen);
+    EXPECT_FALSE(front_.analysisOpen);
+    EXPECT_FALSE(Key(U'7', false, true));  // a key the window does not answer stays the toolkit's
+
+    Key(kReturn);
+    Check(kDealtZeros);
+    Key(U'2');
+    for (const char32_t key : {U'2', kReturn, U'H'}) EXPECT_TRUE(Key(key, false, true));
+    EXPECT_EQ(controller_->GamePhase(), Phase::WaitingForExchange);
+    EXPECT_EQ(Ticks(), std::vector<bool>({false, true, false, false, false}));
+    Key(kReturn);
+    Check(kThreeKings);
+}
+
+// Where the focus goes after each thing that moves it: straight there, in one move, since every
+// move is an event a screen reader speaks.
+struct MoveCase {
+    const char* name;
+    void (*before)(ControllerTest&);  // from the start-up, up to the step
+    void (*step)(ControllerTest&);
+    std::optional<ControlId> to;
+};
+
+void PrintTo(const MoveCase& c, std::ostream* out) { *out << c.name; }
+
+class FocusMoves : public ControllerTest, public ::testing::WithParamInterface<MoveCase> {
+public:
+    void Deal() { Key(kReturn); }
+    void FocusOn(ControlId control) { front_.focus = control; }  // the player's Tab or click
+    FakeFrontEnd& Front() { return front_; }
+    Controller& Control() { return *controller_; }
+};
+
+TEST_P(FocusMoves, StraightToWhereTheGameGoesOn) {
+    Open(NothingHands());
+    GetParam().before(*this);
+    front_.focusMoves.clear();
+    GetParam().step(*this);
+    front_.Deliver();
+    EXPECT_EQ(front_.focus, GetParam().to);
+    const std::vector<std::optional<ControlId>> once{GetParam().to};
+    EXPECT_EQ(front_.focusMoves, once);
+}
+
+void Nothing(ControllerTest&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Focus, FocusMoves,
+    ::testing::Values(
+        MoveCase{"ReturnOnStartToTheFirstBox", Nothing,
+                 [](ControllerTest& t) { static_cast<FocusMoves&>(t).Deal(); },
+                 ControlId::CheckBox1},
+        MoveCase{"ClickOnStartToTheFirstBox",
+                 [](ControllerTest& t) { static_cast<FocusMoves&>(t).FocusOn(ControlId::Button1); },
+                 [](ControllerTest& t) { t.Click(ControlId::Button1); }, ControlId::CheckBox1},
+        MoveCase{"ReturnOnTheThirdBoxToStart",
+                 [](ControllerTest& t) {
+                     auto& f = static_cast<FocusMoves&>(t);
+                     f.Deal();
+                     f.FocusOn(ControlId::CheckBox3);
+                 },
+                 [](ControllerTest& t) { t.Key(kReturn); }, ControlId::Button1},
+        MoveCase{"ReturnOnTheFirstBoxToStart",
+                 [](ControllerTest& t) { static_cast<FocusMoves&>(t).Deal(); },
+                 [](ControllerTest& t) { t.Key(kReturn); }, ControlId::Button1},
+        MoveCase{"ClickOnTauschenToStart",
+                 [](ControllerTest& t) {
+                     auto& f = static_cast<FocusMoves&>(t);
+                     f.Deal();
+                     f.FocusOn(ControlId::Button2);
+                 },
+                 [](ControllerTest& t) { t.Click(ControlId::Button2); }, ControlId::Button1},
+        MoveCase{"ARefusedDealToNone",
+                 [](ControllerTest& t) {
+                     for (int round = 1; round <= 10; ++round) {
+                         t.Key(kReturn);
+                         t.Key(kReturn);
+                     }
+                 },
+                 [](ControllerTest& t) { t.Key(kReturn); }, std::nullopt},
+        MoveCase{"F2ToStart",
+                 [](ControllerTest& t) {
+                     for (int round = 1; round <= 11; ++round) {
+                         t.Key(kReturn);
+                         t.Key(kReturn);
+                     }
+                 },
+                 [](ControllerTest& t) { t.Key(kKeyF2); }, ControlId::Button1},
+        // The window beside the game closed by its button, after a click into it had taken the
+        // keys: where no window manager gives them on, the game takes them back.
+        MoveCase{
+            "ASideWindowClosedToTheBoxThatHadIt",
+            [](ControllerTest& t) {
+                auto& f = static_cast<FocusMoves&>(t);
+                f.Deal();
+                f.FocusOn(ControlId::CheckBox4);
+                t.Key(kKeyF3);
+                f.Front().TakeKeys();
+                f.Front().analysisOpen = false;
+            },
+            [](ControllerTest& t) { static_cast<FocusMoves&>(t).Control().SideWindowClosed(); },
+            ControlId::CheckBox4}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // What takes the keys from the main window, and gives them back.
 enum class Away {

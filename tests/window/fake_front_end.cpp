@@ -9,11 +9,6 @@ namespace quintel::testkit {
 
 namespace {
 
-// The controls Tab reaches, in the tab order.
-constexpr ControlId kTabOrder[] = {ControlId::Button1,   ControlId::CheckBox1, ControlId::CheckBox2,
-                                   ControlId::CheckBox3, ControlId::CheckBox4, ControlId::CheckBox5,
-                                   ControlId::Button2};
-
 int BoxOf(ControlId control) {
     for (int k = 1; k <= kHandSize; ++k) {
         if (kExchangeBoxes[k - 1] == control) return k;
@@ -28,22 +23,6 @@ bool FakeFrontEnd::Enabled(ControlId control) const {
         if (kEnabledControls[i] == control) return window.Enabled(static_cast<Control>(i));
     }
     return false;
-}
-
-// A control that loses the focus by being disabled hands it on to the next one Tab reaches.
-void FakeFrontEnd::SetEnabled(Control control, bool enabled) {
-    window.SetEnabled(control, enabled);
-    if (enabled || focus != kEnabledControls[static_cast<std::size_t>(control)]) return;
-    const auto at = std::find(std::begin(kTabOrder), std::end(kTabOrder), *focus);
-    for (std::size_t step = 1; step < std::size(kTabOrder); ++step) {
-        const ControlId next =
-            kTabOrder[(at - std::begin(kTabOrder) + step) % std::size(kTabOrder)];
-        if (Enabled(next)) {
-            focus = next;
-            return;
-        }
-    }
-    focus = std::nullopt;
 }
 
 void FakeFrontEnd::Click(ControlId control) {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A front end without a toolkit for the controller's tests: the window's state as the logging
-// window keeps it, the focus moving on from a control that is disabled, as both toolkits move it,
-// the keys going to other windows and coming back, and a note of every report, timer and rules
-// window the controller asks for.
+// window keeps it, the focus where the controller or the player puts it (a control that is
+// disabled keeps it, as on Win32, until the controller moves it), the keys going to other windows
+// and coming back, and a note of every focus move, report, timer and rules window the controller
+// asks for.
 #pragma once
 
 #include <map>
@@ -20,8 +21,9 @@ class FakeFrontEnd final : public FrontEnd {
 public:
     Controller* controller = nullptr;  // the controller the clicks and closed reports go to
     LoggingWindow window;
-    std::optional<ControlId> focus = ControlId::Button1;
-    bool active = true;  // the main window has the keys
+    std::optional<ControlId> focus;                    // as the toolkit starts it, on no control
+    std::vector<std::optional<ControlId>> focusMoves;  // every move of the focus, in order
+    bool active = true;                                // the main window has the keys
     bool timerActive = false;
     int timerInterval = 0;
     std::vector<std::string> reports;  // every report opened, in order
@@ -46,13 +48,14 @@ public:
     void SetCaption(Caption label, std::string_view text) override {
         window.SetCaption(label, text);
     }
-    void SetEnabled(Control control, bool enabled) override;
+    void SetEnabled(Control control, bool enabled) override { window.SetEnabled(control, enabled); }
     void SetVisible(Notice label, bool visible) override { window.SetVisible(label, visible); }
     bool IsChecked(int box) const override { return window.IsChecked(box); }
     void Uncheck(int box) override { window.Uncheck(box); }
 
     std::optional<ControlId> Focused() const override { return focus; }
-    void Focus(ControlId control) override {
+    void Focus(std::optional<ControlId> control) override {
+        if (control != focus) focusMoves.push_back(control);
         focus = control;
         active = true;
     }

@@ -3,6 +3,7 @@
 // toolkit's operations.
 #include "main_window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -85,7 +86,6 @@ TForm1::TForm1(RandomSource& random, RecordService& record, CardPictures& pictur
     QUINTEL_CONTROLS(QUINTEL_BIND)
 #undef QUINTEL_BIND
     if (!HasLayoutFont()) FitFont();
-    Button1->setFocus();
 
     Timer1 = new TTimer(this, "Timer1", kTimer1Interval);
 
@@ -148,20 +148,18 @@ void TForm1::Button2Click() { controller_.Button2Click(); }
 
 void TForm1::Timer1Timer() { controller_.Timer1Timer(); }
 
-std::array<TLabel*, 10> TForm1::Labels() const {
-    return {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10};
-}
-
 void TForm1::keyPressEvent(QKeyEvent* event) {
     const bool modified = (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier;
-    if (!controller_.KeyDown(KeyCode(*event), modified, event->isAutoRepeat())) {
+    if (!controller_.KeyDown(KeyCode(*event), modified, repeats_.Repeated(*event))) {
         QWidget::keyPressEvent(event);
     }
 }
 
 void TForm1::changeEvent(QEvent* event) {
+    // The game has the keys while it is the active window itself: Qt counts it active also
+    // while a window beside it is.
     if (event->type() == QEvent::ActivationChange) {
-        if (isActiveWindow()) {
+        if (QApplication::activeWindow() == this) {
             controller_.Activated();
         } else {
             controller_.Deactivated();
@@ -171,12 +169,9 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    // Where no window manager gives the keys on when the window that has them closes, the game
-    // takes them back. Asked of the closing and the key presses only: the other events come also
-    // while the window is destroyed.
-    if (event->type() == QEvent::Close && static_cast<QWidget*>(watched)->isActiveWindow()) {
-        activateWindow();
-    }
+    // Asked of the closing and the key presses only: the other events come also while the window
+    // is destroyed.
+    if (event->type() == QEvent::Close) controller_.SideWindowClosed();
     if (event->type() != QEvent::KeyPress) return false;
     const char32_t key = KeyCode(*static_cast<QKeyEvent*>(event));
     return (watched == rules_ && controller_.RulesKeyDown(key)) ||
@@ -203,10 +198,16 @@ std::optional<ControlId> TForm1::Focused() const {
 }
 
 // Where no window manager gives the keys on when a report or another window of the game
-// closes, none has them: the game takes them back.
-void TForm1::Focus(ControlId control) {
-    if (!isActiveWindow()) activateWindow();
-    Widget(control)->setFocus();
+// closes, none has them, and where one makes every new window active, the window beside the game
+// has them: the game takes them back. Asked for also while it is active, after any activation
+// the window system has still to deliver.
+void TForm1::Focus(std::optional<ControlId> control) {
+    activateWindow();
+    if (control) {
+        Widget(*control)->setFocus();
+    } else if (focusWidget() != nullptr) {
+        focusWidget()->clearFocus();
+    }
 }
 
 void TForm1::Click(ControlId control) { Widget<QAbstractButton>(control)->click(); }
@@ -231,9 +232,8 @@ void TForm1::OpenRules(int category) {
     rules_->installEventFilter(this);
     rules_->MarkSettled(category);
     rules_->PlaceBeside(Beside(analysis_), screen()->availableGeometry());
+    rules_->setAttribute(Qt::WA_ShowWithoutActivating);
     rules_->show();
-    // Where the window system makes every new window active, the game takes its keys back.
-    activateWindow();
 }
 
 void TForm1::CloseRules() {
@@ -253,8 +253,8 @@ void TForm1::OpenAnalysis(const AnalysisText& text) {
     analysis_->installEventFilter(this);
     analysis_->Show(text);
     analysis_->PlaceBeside(Beside(rules_), screen()->availableGeometry());
+    analysis_->setAttribute(Qt::WA_ShowWithoutActivating);
     analysis_->show();
-    activateWindow();
 }
 
 void TForm1::ShowAnalysis(const AnalysisText& text) {
@@ -298,7 +298,12 @@ void TForm1::FitFont() {
         [](int pixels) { return pixels; }, style()->pixelMetric(QStyle::PM_ButtonMargin));
     fitted.setPixelSize(fit.pixels);
     setFont(fitted);
-    for (TLabel* label : Labels()) label->SetCaption(label->text());
+    // Every text measured anew in the fitted font, each from its left edge.
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        if (kControls[i].kind != Kind::Text) continue;
+        auto* label = static_cast<TLabel*>(controls_[i]);
+        label->SetCaption(label->text());
+    }
     qWarning(
         "Quintel: Weder MS Sans Serif noch FreeSans ist installiert. Die Texte werden in %s "
         "mit %d Pixeln gesetzt.",
@@ -320,8 +325,12 @@ void TForm1::SetCaption(Caption label, std::string_view text) {
         ->SetCaption(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
+// Qt would hand the focus of a control it disables on to the next one Tab reaches, and that to
+// the next as the game disables it too: it is left with none until the controller gives it.
 void TForm1::SetEnabled(Control control, bool enabled) {
-    Widget(kEnabledControls[static_cast<std::size_t>(control)])->setEnabled(enabled);
+    QWidget* widget = Widget(kEnabledControls[static_cast<std::size_t>(control)]);
+    if (!enabled && widget == focusWidget()) widget->clearFocus();
+    widget->setEnabled(enabled);
 }
 
 void TForm1::SetVisible(Notice label, bool visible) {

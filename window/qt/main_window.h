@@ -11,6 +11,7 @@
 #include "card_pictures.h"
 #include "controller.h"
 #include "controls.h"
+#include "key_repeats.h"
 #include "rules_window.h"
 
 namespace quintel {
@@ -38,7 +39,7 @@ public:
     void Uncheck(int box) override;
 
     std::optional<ControlId> Focused() const override;
-    void Focus(ControlId control) override;
+    void Focus(std::optional<ControlId> control) override;
     void Click(ControlId control) override;
     void StartTimer1(int intervalMs) override;
     void StopTimer1() override;
@@ -83,7 +84,6 @@ private:
     T* Widget(ControlId id) const {
         return static_cast<T*>(controls_[static_cast<std::size_t>(id)]);
     }
-    std::array<TLabel*, 10> Labels() const;
     void FitFont();
     void PlaceOnScreen();
     void LoadPictures();
@@ -97,6 +97,7 @@ private:
     std::array<QWidget*, kControlCount> controls_;
     QPointer<RulesWindow> rules_;        // the rules window while it is open
     QPointer<AnalysisWindow> analysis_;  // the analysis window while it is open
+    KeyRepeats repeats_;
     // Last: the record's thread ends, and stops posting to the window, before anything else goes.
     Controller controller_;
 };

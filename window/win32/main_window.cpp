@@ -373,15 +373,10 @@ void TForm1::SetCaption(Caption label, std::string_view text) {
     PlaceControl(Window(id), Described(id), font_.get(), dpi_);
 }
 
-// A control that loses the focus by being disabled hands it on to the next one Tab would reach.
+// A control that is disabled keeps the focus until the controller moves it, at the end of the
+// handler.
 void TForm1::SetEnabled(Control control, bool enabled) {
-    HWND window = Window(kEnabledControls[static_cast<std::size_t>(control)]);
-    const bool focused = GetFocus() == window;
-    EnableWindow(window, enabled);
-    if (focused && !enabled) {
-        HWND next = GetNextDlgTabItem(form_, window, FALSE);
-        SetFocus(next != nullptr && next != window ? next : form_);
-    }
+    EnableWindow(Window(kEnabledControls[static_cast<std::size_t>(control)]), enabled);
 }
 
 }  // namespace quintel

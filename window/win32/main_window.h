@@ -67,7 +67,10 @@ public:
     }
 
     std::optional<ControlId> Focused() const override;
-    void Focus(ControlId control) override { SetFocus(Window(control)); }
+    // None: the window itself, which then has the keys.
+    void Focus(std::optional<ControlId> control) override {
+        SetFocus(control ? Window(*control) : form_);
+    }
     void Click(ControlId control) override;
     void StartTimer1(int intervalMs) override;
     void StopTimer1() override { Timer1.Stop(); }

@@ -342,6 +342,34 @@ INSTANTIATE_TEST_SUITE_P(MainRowAndKeypad, DigitKeyTest,
                              return std::string(info.param.name);
                          });
 
+// The controls that got the focus, in order: each is a focus event a screen reader speaks.
+class FocusLog : public QObject {
+public:
+    explicit FocusLog(const TForm1& form) {
+        for (QWidget* control :
+             {static_cast<QWidget*>(form.Button1), static_cast<QWidget*>(form.Button2),
+              static_cast<QWidget*>(form.CheckBox1), static_cast<QWidget*>(form.CheckBox2),
+              static_cast<QWidget*>(form.CheckBox3), static_cast<QWidget*>(form.CheckBox4),
+              static_cast<QWidget*>(form.CheckBox5)}) {
+            control->installEventFilter(this);
+        }
+    }
+    std::vector<std::string> Taken() {
+        std::vector<std::string> taken;
+        taken.swap(taken_);
+        return taken;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) taken_.push_back(watched->objectName().toStdString());
+        return false;
+    }
+
+private:
+    std::vector<std::string> taken_;
+};
+
 class ReturnKeyTest : public WindowTest, public ::testing::WithParamInterface<Qt::Key> {};
 
 TEST_P(ReturnKeyTest, PressesTheFocusedButtonAndTauschenFromABox) {
@@ -349,17 +377,21 @@ TEST_P(ReturnKeyTest, PressesTheFocusedButtonAndTauschenFromABox) {
     Open(kZeros);
     ASSERT_TRUE(Eventually([&] { return !form_->Timer1->isActive(); }));
     ASSERT_EQ(QApplication::focusWidget(), form_->Button1);
+    FocusLog focus(*form_);
     QTest::keyClick(form_->Button1, key);  // Start
     Check(kDealtZeros);
 
-    // The focus went on to the first box: a digit ticks, Return presses Tauschen.
+    // The focus went straight on to the first box: a digit ticks, Return presses Tauschen.
     ASSERT_EQ(QApplication::focusWidget(), form_->CheckBox1);
+    EXPECT_EQ(focus.Taken(), std::vector<std::string>{"CheckBox1"});
     QTest::keyClick(form_->CheckBox1, Qt::Key_2);
     QTest::keyClick(form_->CheckBox1, key);
     Check(kThreeKings);
 
-    // Back on Start, the next round starts the same way; Tauschen with the focus on it too.
+    // Back on Start, straight, past no other box, the next round starts the same way; Tauschen
+    // with the focus on it too.
     ASSERT_EQ(QApplication::focusWidget(), form_->Button1);
+    EXPECT_EQ(focus.Taken(), std::vector<std::string>{"Button1"});
     QTest::keyClick(form_->Button1, key);
     form_->Button2->setFocus();
     QTest::keyClick(form_->Button2, key);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <oleacc.h>
 #include <windows.h>
+// After windows.h.
+#include <commctrl.h>
 #include <wrl/client.h>
 
 #include <chrono>
@@ -112,6 +114,47 @@ inline void Key(TForm1& form, WPARAM key) {
     }
     Pump(form);
 }
+
+// A key held down: its press, `repeats` repeats of it, as the system marks them (bit 30: the key
+// was down already), and its release.
+inline void HeldKey(TForm1& form, WPARAM key, int repeats) {
+    HWND target = GetFocus() != nullptr ? GetFocus() : form.Handle();
+    PostMessageW(target, WM_KEYDOWN, key, 1);
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        PostMessageW(target, WM_KEYDOWN, key, 1 | (1 << 30));
+    }
+    PostMessageW(target, WM_KEYUP, key, 1 | (3 << 30));
+    Pump(form);
+}
+
+// The controls that got the focus, in order: each is a focus event a screen reader speaks.
+class FocusLog {
+public:
+    explicit FocusLog(const std::vector<HWND>& controls) : controls_(controls) {
+        for (HWND control : controls_)
+            SetWindowSubclass(control, Note, kId, reinterpret_cast<DWORD_PTR>(this));
+    }
+    ~FocusLog() {
+        for (HWND control : controls_) RemoveWindowSubclass(control, Note, kId);
+    }
+    FocusLog(const FocusLog&) = delete;
+    FocusLog& operator=(const FocusLog&) = delete;
+    std::vector<HWND> Taken() {
+        std::vector<HWND> taken;
+        taken.swap(taken_);
+        return taken;
+    }
+
+private:
+    static constexpr UINT_PTR kId = 7;
+    static LRESULT CALLBACK Note(HWND control, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                                 DWORD_PTR self) {
+        if (message == WM_SETFOCUS) reinterpret_cast<FocusLog*>(self)->taken_.push_back(control);
+        return DefSubclassProc(control, message, w, l);
+    }
+    std::vector<HWND> controls_;
+    std::vector<HWND> taken_;
+};
 
 // Alt with a letter, as the system sends it.
 inline void AltKey(TForm1& form, wchar_t letter) {

@@ -380,19 +380,40 @@ INSTANTIATE_TEST_SUITE_P(MainRowAndKeypad, DigitKeys, ::testing::Values('1', VK_
 TEST_F(Win32Window, ReturnPressesTheFocusedButtonAndTauschenFromABox) {
     Open(kZeros);
     ASSERT_EQ(GetFocus(), form_->Button1);
+    std::vector<HWND> controls = Boxes();
+    controls.insert(controls.end(), {form_->Button1, form_->Button2});
+    testkit::FocusLog focus(controls);
     Key(VK_RETURN);  // Start
     Check(kDealtZeros);
-    // The focus went on to the first box: a digit ticks, Return presses Tauschen.
+    // The focus went straight on to the first box: a digit ticks, Return presses Tauschen.
     ASSERT_EQ(GetFocus(), form_->CheckBox1);
+    EXPECT_EQ(focus.Taken(), std::vector<HWND>{form_->CheckBox1});
     Key('2');
     Key(VK_RETURN);
     Check(kThreeKings);
-    // Back on Start, the next round starts the same way; Tauschen with the focus on it too.
+    // Back on Start, straight, past no other box, the next round starts the same way; Tauschen
+    // with the focus on it too.
     ASSERT_EQ(GetFocus(), form_->Button1);
+    EXPECT_EQ(focus.Taken(), std::vector<HWND>{form_->Button1});
     Key(VK_RETURN);
     SetFocus(form_->Button2);
     Key(VK_RETURN);
     EXPECT_EQ(Text(form_->Label2), "2300");  // four kings pay 1300
+    EXPECT_EQ(Text(form_->Label4), "4 Gleiche");
+}
+
+// A held key acts once, at its press: Return deals once and exchanges once, a digit ticks once.
+TEST_F(Win32Window, AHeldKeyActsOnceAtItsPress) {
+    Open(kZeros);
+    testkit::HeldKey(*form_, VK_RETURN, 8);
+    Check(kDealtZeros);
+    testkit::HeldKey(*form_, '2', 3);
+    EXPECT_EQ(Ticks(), std::vector<bool>({false, true, false, false, false}));
+    testkit::HeldKey(*form_, VK_RETURN, 8);
+    Check(kThreeKings);
+    // Two presses, however quick, are two.
+    Key(VK_RETURN);
+    Key(VK_RETURN);
     EXPECT_EQ(Text(form_->Label4), "4 Gleiche");
 }
 
