@@ -40,7 +40,7 @@ RoundReview ReviewRound(const DealtHand& dealt, int kept) {
 void RunTally::Add(const RoundReview& review, std::int32_t win) {
     ++rounds;
     if (review.KeptBest()) ++bestRounds;
-    cost += review.Cost();
+    shownCost += (review.Cost() * 100 * 2 + kWorthUnit) / (2 * kWorthUnit);
     wins += win;
     keptWorth += review.Kept().worth;
 }

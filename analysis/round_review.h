@@ -56,9 +56,12 @@ RoundReview ReviewRound(const DealtHand& dealt, int kept);
 struct RunTally {
     std::int64_t rounds = 0;
     std::int64_t bestRounds = 0;  // rounds in which the player kept one of the best holds
-    Worth cost = 0;               // what the holds of the other rounds gave away, summed
-    std::int64_t wins = 0;        // credits paid out by the settlements
-    Worth keptWorth = 0;          // the expected wins of the player's holds, summed
+    // What the holds of the other rounds gave away, each rounded half up to the hundredth of a
+    // credit as a round's verdict shows it, summed in hundredths: the costs a player saw add up
+    // to it.
+    std::int64_t shownCost = 0;
+    std::int64_t wins = 0;  // credits paid out by the settlements
+    Worth keptWorth = 0;    // the expected wins of the player's holds, summed
 
     // A settled round: its review and the win its settlement paid.
     void Add(const RoundReview& review, std::int32_t win);

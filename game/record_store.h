@@ -32,6 +32,9 @@ inline constexpr char kLockFileUnopenable[] =
 inline constexpr char kCannotLockRecord[] = "Der Rekord kann nicht gesperrt werden: ";
 // The message when a write would not outlive the session: the key was made volatile.
 inline constexpr char kFailedToSetDataVolatile[] = "Failed to set data for 'Quintel': volatile key";
+// The start of the message when the browser refuses its local storage; what it refused follows:
+// the call and the name of its exception.
+inline constexpr char kStorageRefused[] = "Failed to set data for 'Quintel': the browser refused ";
 
 // The lock is held by something other than a running copy: a lock file that this copy cannot
 // lock. It counts as held, as another copy's lock does: the step did not run, and is tried

@@ -84,7 +84,7 @@ AnalysisText Analysis(const std::optional<RoundReview>& last, const RunTally& ro
                       bool exchangeAwaited) {
     AnalysisText text;
     text.title = "Analyse";
-    text.verdict = last ? "Runde " + std::to_string(rounds.rounds) + ": " + Verdict(*last)
+    text.verdict = last ? "Runde " + std::to_string(rounds.rounds) + " – " + Verdict(*last)
                         : "Noch keine Runde bewertet";
     if (exchangeAwaited) {
         text.notice =
@@ -110,7 +110,7 @@ AnalysisText Analysis(const std::optional<RoundReview>& last, const RunTally& ro
     const std::pair<std::string, std::string> tally[] = {
         {"Runden", std::to_string(rounds.rounds)},
         {"Mit bester Wahl", std::to_string(rounds.bestRounds)},
-        {"Kosten der übrigen", WorthText(rounds.cost)},
+        {"Kosten der übrigen", FractionText(rounds.shownCost, 100, 2)},
         {"Ausgezahlt", ShareOfStakes(rounds.wins, rounds.rounds, 1)},
         {"Wert Ihrer Wahl", ShareOfStakes(rounds.keptWorth, rounds.rounds, kWorthUnit)},
         {"Bei bester Wahl", std::string(kBestPlayReturn.percent) + " der Einsätze"},

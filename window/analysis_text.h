@@ -18,10 +18,6 @@ struct AnalysisText {
     // How many holds are shown at least, best first; the player's is shown wherever it ranks.
     static constexpr int kShownHolds = 5;
     static constexpr int kMostRows = kShownHolds + 1;
-    // Around the page, between its lines and between its parts.
-    static constexpr int kMargin = 11;
-    static constexpr int kLineGap = 2;
-    static constexpr int kPartGap = 8;
 
     struct Row {
         std::string rank;

@@ -181,25 +181,36 @@ bool Controller::KeyDown(char32_t key, bool modified, bool repeated) {
             }
             Refocus();
             break;
+        // The page keys scroll only a window beside the game; in the game they are the toolkit's.
+        case Command::Scroll:
         case Command::None:
             return false;
     }
     return true;
 }
 
-// A key in the rules or the analysis window: that window had the keys, and gives them back.
 bool Controller::RulesKeyDown(char32_t key) {
-    const Command command = CommandForKey(key).command;
-    if (command != Command::Rules && command != Command::CloseWindows) return false;
-    front_.CloseRules();
-    Refocus();
-    return true;
+    return SideKeyDown(SideWindow::Rules, Command::Rules, key);
 }
 
 bool Controller::AnalysisKeyDown(char32_t key) {
-    const Command command = CommandForKey(key).command;
-    if (command != Command::Analysis && command != Command::CloseWindows) return false;
-    front_.CloseAnalysis();
+    return SideKeyDown(SideWindow::Analysis, Command::Analysis, key);
+}
+
+// A window beside the game that had the keys scrolls by the page keys; closed, it gives them
+// back.
+bool Controller::SideKeyDown(SideWindow window, Command opens, char32_t key) {
+    const KeyCommand command = CommandForKey(key);
+    if (command.command == Command::Scroll) {
+        front_.ScrollPage(window, command.scroll);
+        return true;
+    }
+    if (command.command != opens && command.command != Command::CloseWindows) return false;
+    if (window == SideWindow::Rules) {
+        front_.CloseRules();
+    } else {
+        front_.CloseAnalysis();
+    }
     Refocus();
     return true;
 }

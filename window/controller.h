@@ -29,6 +29,9 @@ enum class Phase {
     Lost,
 };
 
+// The windows beside the game.
+enum class SideWindow { Rules, Analysis };
+
 // What a front end does with its toolkit for the controller, beside the window operations the
 // game uses. Each call comes on the window's thread, but Post's.
 class FrontEnd : public GameWindow {
@@ -60,6 +63,8 @@ public:
     virtual void OpenAnalysis(const AnalysisText& text) = 0;
     virtual void ShowAnalysis(const AnalysisText& text) = 0;
     virtual void CloseAnalysis() = 0;
+    // Scrolls the page of the rules or the analysis window, by page.h's Scrolled.
+    virtual void ScrollPage(SideWindow window, PageScroll request) = 0;
     // Shows or hides a text of the main window that the game's operations do not reach.
     virtual void ShowText(ControlId text, bool shown) = 0;
     // What a screen reader says of card picture n (1..52) beside its name; "" for nothing.
@@ -97,9 +102,10 @@ public:
     // A key pressed in the main window, by the codes of CommandForKey. A key held down, or
     // pressed with Ctrl, Alt or Shift, is the toolkit's. True when the window answered it.
     bool KeyDown(char32_t key, bool modified, bool repeated);
-    // A key pressed in the rules window: F1 and Esc close it; the others are its own.
+    // A key pressed in the rules window: F1 and Esc close it, the page keys scroll it; the
+    // others are its own.
     bool RulesKeyDown(char32_t key);
-    // A key pressed in the analysis window: F3 and Esc close it; the others are its own.
+    // A key pressed in the analysis window: F3 and Esc close it, the page keys scroll it.
     bool AnalysisKeyDown(char32_t key);
     // The left mouse button pressed and released over hand slot `slot` (SlotAt; 0: elsewhere, or
     // another button): a press and a release on the same card click it, as they would a box.
@@ -134,6 +140,8 @@ private:
     void Retry();
 
     void Dispatch(const std::function<void()>& handler);
+    // A key in `window`, which `opens` also closes.
+    bool SideKeyDown(SideWindow window, Command opens, char32_t key);
     void Open(Pending report);
     void Toggle(int box);
     void Hint();

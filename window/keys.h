@@ -8,9 +8,9 @@ namespace quintel {
 // What the window does with a key pressed without Ctrl, Alt or Shift, whichever control has the
 // focus, beside the system's own keys (Tab, the space bar, the Alt mnemonics). The front end
 // names its keys by these codes: the digits '1' to '5' of the main row and of the keypad, the
-// Return and Enter keys '\r', 'H', kKeyF1, kKeyF2, kKeyF3 and kKeyEscape; it hands the keys of
-// the rules window and of the analysis window to the controller by the same codes
-// (Controller::RulesKeyDown, Controller::AnalysisKeyDown).
+// Return and Enter keys '\r', 'H', kKeyF1, kKeyF2, kKeyF3, kKeyEscape and the page keys; it
+// hands the keys of the rules window and of the analysis window to the controller by the same
+// codes (Controller::RulesKeyDown, Controller::AnalysisKeyDown).
 enum class Command {
     None,
     Tick,          // a click on the box of hand slot `box`, while it can be clicked
@@ -20,15 +20,37 @@ enum class Command {
     CloseWindows,  // closes the rules window and the analysis window
     NewGame,       // "Neues Spiel": a new run, only while the game is lost
     Analysis,      // shows the analysis window beside the main window, or closes it when shown
+    Scroll,        // scrolls the page of the window beside the game that has the keys
+};
+// What a page key asks of the page in view.
+enum class PageScroll {
+    LineUp,  // the arrows: a line
+    LineDown,
+    LineLeft,
+    LineRight,
+    PageUp,  // Page Up and Page Down: by what is in view
+    PageDown,
+    Top,  // Home and End: to its top, or its end
+    End,
 };
 struct KeyCommand {
     Command command;
-    int box;  // 1..5 for Tick
+    int box = 0;                               // 1..5 for Tick
+    PageScroll scroll = PageScroll::LineDown;  // for Scroll
 };
 inline constexpr char32_t kKeyF1 = 0xF001;
 inline constexpr char32_t kKeyF2 = 0xF002;
 inline constexpr char32_t kKeyF3 = 0xF003;
 inline constexpr char32_t kKeyEscape = 0x1B;
+// The page keys: the arrows up, down, left and right, Page Up, Page Down, Home and End.
+inline constexpr char32_t kKeyUp = 0xF010;
+inline constexpr char32_t kKeyDown = 0xF011;
+inline constexpr char32_t kKeyLeft = 0xF012;
+inline constexpr char32_t kKeyRight = 0xF013;
+inline constexpr char32_t kKeyPageUp = 0xF014;
+inline constexpr char32_t kKeyPageDown = 0xF015;
+inline constexpr char32_t kKeyHome = 0xF016;
+inline constexpr char32_t kKeyEnd = 0xF017;
 KeyCommand CommandForKey(char32_t key);
 
 }  // namespace quintel

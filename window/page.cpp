@@ -74,12 +74,18 @@ PageTable RulesTable(std::vector<PageRow> rows, std::vector<Align> align, bool h
     return table;
 }
 
-// The columns share what the page's width leaves beyond their own, as a grid spreads them.
+// The columns share what the page's width leaves beyond their own equally, as Qt's grid spreads
+// it: each share in 64ths of a pixel, rounded to whole pixels with what rounding took or gave
+// carried to the next column.
 void Spread(PageTable& table, int width) {
     const int spare = std::max(0, width - WidthOf(table));
-    const int count = static_cast<int>(table.columns.size());
-    for (int c = 0; c < count; ++c) {
-        table.columns[c].width += spare * (c + 1) / count - spare * c / count;
+    const int share = spare * 64 / static_cast<int>(table.columns.size());
+    int carried = 0;
+    for (PageColumn& column : table.columns) {
+        carried += share;
+        const int pixels = (carried + 32) / 64;
+        carried -= pixels * 64;
+        column.width += pixels;
     }
 }
 
@@ -208,6 +214,17 @@ Page AnalysisPage(const AnalysisText& text, const PageMeasure& measure) {
     page.width = std::max(page.width, WidthOf(tallyTable.table));
     page.blocks.push_back(std::move(tallyTable));
     return page;
+}
+
+bool SameShape(const Page& shown, const Page& next) {
+    if (shown.blocks.size() != next.blocks.size() || shown.width != next.width) return false;
+    for (std::size_t i = 0; i < shown.blocks.size(); ++i) {
+        if (shown.blocks[i].kind != next.blocks[i].kind ||
+            shown.blocks[i].table.room != next.blocks[i].table.room) {
+            return false;
+        }
+    }
+    return true;
 }
 
 int Scrolled(PageScroll request, int at, int seen, int length, int step) {

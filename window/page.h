@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis_text.h"
+#include "keys.h"
 #include "rules_text.h"
 
 namespace quintel {
@@ -78,17 +79,10 @@ Page RulesPage(const RulesText& text, int category, const PageMeasure& measure);
 // The analysis' page. It keeps its size from one text to the next.
 Page AnalysisPage(const AnalysisText& text, const PageMeasure& measure);
 
-// What a page key asks of the page in view.
-enum class PageScroll {
-    LineUp,
-    LineDown,
-    LineLeft,
-    LineRight,
-    PageUp,  // by what is in view
-    PageDown,
-    Top,  // to its top, or its end
-    End,
-};
+// Whether `next` has the blocks and the size of `shown`, so that a window can show it in the
+// controls it made for `shown`.
+bool SameShape(const Page& shown, const Page& next);
+
 // Whether a request moves the page across, rather than up or down.
 constexpr bool Across(PageScroll request) {
     return request == PageScroll::LineLeft || request == PageScroll::LineRight;

@@ -33,6 +33,12 @@ std::string ReportExplanation(std::string_view message, std::string_view recordP
                "nächsten Anmeldung ist der Schlüssel fort, und Quintel legt ihn beim nächsten "
                "Rekord dauerhaft an; löschen Sie ihn, geschieht das schon jetzt.";
     }
+    if (message.starts_with(kStorageRefused)) {
+        return "Der Browser lässt Quintel den Rekord nicht in seinem lokalen Speicher ablegen: im "
+               "privaten Modus, wenn der Speicher voll ist oder diese Seite keine Daten speichern "
+               "darf. Das Spiel geht weiter; ein bereits gespeicherter Rekord bleibt erhalten. "
+               "Erlauben Sie der Seite in den Einstellungen des Browsers, Daten zu speichern.";
+    }
     if (message == kRecordLockedByOther) {
         return "Dieses Quintel wartet, bis das andere den Rekord freigibt, und vergleicht und "
                "speichert ihn dann. Das Spiel geht weiter. Hängt das andere Quintel, beenden Sie "

@@ -11,16 +11,6 @@
 namespace quintel {
 
 struct RulesText {
-    // The width the paragraphs are wrapped to, in the layout's pixels.
-    static constexpr int kTextWidth = 380;
-    // Spacings in the layout's pixels: around the page, between sections, under a heading,
-    // between a table's columns and between its rows.
-    static constexpr int kMargin = 11;
-    static constexpr int kSectionGap = 12;
-    static constexpr int kHeadingGap = 2;
-    static constexpr int kCellGap = 16;
-    static constexpr int kRowGap = 2;
-
     struct Section {
         std::string heading;
         std::string body;  // paragraphs end in '\n'; the window wraps each to its width

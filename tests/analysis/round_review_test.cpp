@@ -65,7 +65,7 @@ TEST_P(Verdicts, NameTheCostAgainstTheBestHold) {
     RunTally tally;
     tally.Add(review, 0);
     const AnalysisText text = Analysis(review, tally, false);
-    EXPECT_EQ(text.verdict, std::string("Runde 1: ") + c.verdict);
+    EXPECT_EQ(text.verdict, std::string("Runde 1 – ") + c.verdict);
     EXPECT_EQ(text.rows.size(), c.rank > AnalysisText::kShownHolds ? 6u : 5u);
     int marked = 0;
     for (const AnalysisText::Row& row : text.rows) {
@@ -109,7 +109,7 @@ TEST(Analysis, NeverShowsTheHandWhileTheExchangeIsAwaited) {
     RunTally tally;
     tally.Add(settled, 50);
     const AnalysisText next = Analysis(settled, tally, true);
-    EXPECT_EQ(next.verdict, "Runde 1: Beste Wahl");
+    EXPECT_EQ(next.verdict, "Runde 1 – Beste Wahl");
     EXPECT_EQ(next.notice, "Die Analyse von Runde 2 folgt nach Tauschen.");
     EXPECT_EQ(next.cards[0], "Herz Neun");
     EXPECT_EQ(Analysis(settled, tally, false).notice, "");
@@ -148,16 +148,39 @@ TEST(Analysis, TalliesTheRun) {
     }
     EXPECT_EQ(tally.rounds, 3);
     EXPECT_EQ(tally.bestRounds, 1);
-    EXPECT_EQ(tally.cost, 79460 * (kWorthUnit / 1081));
+    EXPECT_EQ(tally.shownCost, 6474 + 877);
     EXPECT_EQ(tally.wins, 150);
     const AnalysisText text = Analysis(last, tally, false);
-    EXPECT_EQ(text.verdict, "Runde 3: Kosten: 8,77");
+    EXPECT_EQ(text.verdict, "Runde 3 – Kosten: 8,77");
     // 203530/3243 = 62,76 per round of 100; 79460/1081 = 73,51.
     EXPECT_EQ(TallyLines(text),
               (std::vector<std::string>{
                   "Runden: 3", "Mit bester Wahl: 1", "Kosten der übrigen: 73,51",
                   "Ausgezahlt: 50,00 % der Einsätze", "Wert Ihrer Wahl: 62,76 % der Einsätze",
                   "Bei bester Wahl: 80,3094 % der Einsätze"}));
+}
+
+// The cost of the other rounds is the sum of the costs their verdicts showed, each to the
+// hundredth, not the exact sum rounded once, which can stand a hundredth off it.
+TEST(Analysis, TalliesTheCostsAsTheVerdictsShowedThem) {
+    RunTally tally;
+    std::int64_t shown = 0;  // in hundredths
+    for (const VerdictCase& c : kVerdicts) {
+        const RoundReview review = ReviewRound(Hand(c.cards), c.kept);
+        tally.Add(review, 0);
+        const std::string verdict = Analysis(review, tally, false).verdict;
+        const std::size_t figure = verdict.find_first_of("0123456789", verdict.find("Kosten: "));
+        if (verdict.find("Kosten: ") == std::string::npos ||
+            verdict.find("unter") != std::string::npos) {
+            continue;
+        }
+        const std::string digits = verdict.substr(figure);
+        const std::size_t comma = digits.find(',');
+        shown += std::stoll(digits.substr(0, comma)) * 100 + std::stoll(digits.substr(comma + 1));
+    }
+    const std::string sum = std::to_string(shown / 100) + "," + (shown % 100 < 10 ? "0" : "") +
+                            std::to_string(shown % 100);
+    EXPECT_EQ(TallyLines(Analysis(std::nullopt, tally, false))[2], "Kosten der übrigen: " + sum);
 }
 
 }  // namespace

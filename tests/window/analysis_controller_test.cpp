@@ -79,17 +79,17 @@ TEST_F(AnalysisTest, FollowsEachSettlementAndTalliesTheRun) {
     Open(kZeros);
     Key(kKeyF3);
     Round({});
-    EXPECT_EQ(Shown().verdict, "Runde 1: Beste Wahl");
+    EXPECT_EQ(Shown().verdict, "Runde 1 – Beste Wahl");
     EXPECT_EQ(Shown().cardsLine,
               "Gegeben: Herz Ass, Kreuz König, Pik König, Karo König, Herz König");
     Round({2});
-    EXPECT_EQ(Shown().verdict, "Runde 2: Kosten: 1055,32");
+    EXPECT_EQ(Shown().verdict, "Runde 2 – Kosten: 1055,32");
     ASSERT_EQ(Shown().rows.size(), 6u);
     EXPECT_EQ(Shown().rows.back().line,
               "Halten Herz Ass, Pik König, Karo König, Herz König; Erwartung 244,68; Rang 3; "
               "Ihre Wahl");
     Round({1});
-    EXPECT_EQ(Shown().verdict, "Runde 3: Beste Wahl");
+    EXPECT_EQ(Shown().verdict, "Runde 3 – Beste Wahl");
     EXPECT_EQ(Tally(),
               (std::vector<std::string>{
                   "Runden: 3", "Mit bester Wahl: 2", "Kosten der übrigen: 1055,32",
@@ -99,7 +99,7 @@ TEST_F(AnalysisTest, FollowsEachSettlementAndTalliesTheRun) {
     Key(kKeyF3);
     Round({});
     Key(kKeyF3);
-    EXPECT_EQ(Shown().verdict, "Runde 4: Beste Wahl");
+    EXPECT_EQ(Shown().verdict, "Runde 4 – Beste Wahl");
 }
 
 TEST_F(AnalysisTest, ShowsNothingOfAHandBeforeItsExchange) {
@@ -116,13 +116,13 @@ TEST_F(AnalysisTest, ShowsNothingOfAHandBeforeItsExchange) {
     // The next deal shows the round before, whatever is ticked, until Tauschen.
     front_.Click(ControlId::Button1);
     const std::string before = Shown().rows.front().line;
-    EXPECT_EQ(Shown().verdict, "Runde 1: Beste Wahl");
+    EXPECT_EQ(Shown().verdict, "Runde 1 – Beste Wahl");
     EXPECT_EQ(Shown().notice, "Die Analyse von Runde 2 folgt nach Tauschen.");
     Key(U'2');
     Key(U'H');
     Key(kKeyF3);
     Key(kKeyF3);
-    EXPECT_EQ(Shown().verdict, "Runde 1: Beste Wahl");
+    EXPECT_EQ(Shown().verdict, "Runde 1 – Beste Wahl");
     EXPECT_EQ(Shown().rows.front().line, before);
 }
 

@@ -444,6 +444,31 @@ TEST_F(ControllerTest, F1OpensAndClosesTheRulesWhichMarkTheHandSettledLast) {
     EXPECT_EQ(Ticks(), std::vector<bool>(5, false));
 }
 
+// The page keys scroll the window beside the game that has the keys, and stay the toolkit's in
+// the game.
+TEST_F(ControllerTest, PageKeysScrollTheWindowBesideTheGameThatHasTheKeys) {
+    Open(kZeros);
+    const std::pair<char32_t, PageScroll> keys[] = {
+        {kKeyUp, PageScroll::LineUp},     {kKeyDown, PageScroll::LineDown},
+        {kKeyLeft, PageScroll::LineLeft}, {kKeyRight, PageScroll::LineRight},
+        {kKeyPageUp, PageScroll::PageUp}, {kKeyPageDown, PageScroll::PageDown},
+        {kKeyHome, PageScroll::Top},      {kKeyEnd, PageScroll::End},
+    };
+    Key(kKeyF1);
+    Key(kKeyF3);
+    for (const auto& [key, request] : keys) {
+        EXPECT_FALSE(Key(key));
+        EXPECT_TRUE(controller_->RulesKeyDown(key));
+        EXPECT_TRUE(controller_->AnalysisKeyDown(key));
+        const std::vector<std::pair<SideWindow, PageScroll>> both{{SideWindow::Rules, request},
+                                                                  {SideWindow::Analysis, request}};
+        EXPECT_EQ(front_.scrolled, both) << static_cast<int>(request);
+        front_.scrolled.clear();
+    }
+    EXPECT_TRUE(front_.rulesOpen);
+    EXPECT_TRUE(front_.analysisOpen);
+}
+
 // A key held down acts once, at its press: its repeats do nothing, and are answered, so that
 // no toolkit acts on them either (a dialog's Return would press the focused button).
 TEST_F(ControllerTest, AHeldKeyActsOnceAtItsPress) {

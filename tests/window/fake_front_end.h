@@ -30,6 +30,7 @@ public:
     bool reportOpen = false;
     bool rulesOpen = false;
     int rulesMarked = -2;  // the row the rules window marks; -2 before it was ever opened
+    std::vector<std::pair<SideWindow, PageScroll>> scrolled;  // the pages scrolled, in order
     bool analysisOpen = false;
     std::optional<AnalysisText> analysis;     // what the analysis window shows, or showed last
     std::set<ControlId> texts;                // the texts ShowText shows
@@ -87,6 +88,9 @@ public:
     }
     void ShowAnalysis(const AnalysisText& text) override { analysis = text; }
     void CloseAnalysis() override { analysisOpen = false; }
+    void ScrollPage(SideWindow window, PageScroll request) override {
+        scrolled.emplace_back(window, request);
+    }
     void ShowText(ControlId text, bool shown) override;
     void DescribeCard(int n, std::string_view description) override;
     void Post(RecordService::Call call) override { posted.Post()(std::move(call)); }

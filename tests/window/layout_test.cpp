@@ -118,7 +118,8 @@ TEST(RulesPlace, BesideTheMainWindowNeverOverIt) {
         {"room on the right", {0, 0, 1920, 1080}, 0, {763, 148, 446, 700}},
         {"room only below", {0, 0, 1000, 1400}, 0, {254, 407, 446, 700}},
         {"below, pushed left", {0, 0, 600, 1400}, 0, {154, 407, 446, 700}},
-        {"room nowhere: the most on the left", {0, 0, 800, 600}, 0, {0, 0, 246, 600}},
+        // Cut in its height alone below rather than in both on the left, where more would show.
+        {"room nowhere: below, cut in one direction", {0, 0, 800, 600}, 0, {254, 407, 446, 193}},
         {"no room at all: seen over the main window",
          {254, 148, 501, 251},
          0,
@@ -128,7 +129,7 @@ TEST(RulesPlace, BesideTheMainWindowNeverOverIt) {
         {"scrolled, height cut", {0, 0, 1920, 600}, 17, {763, 0, 463, 600}},
         {"scrolled, height cut, no room for the bar", {0, 0, 1209, 600}, 17, {763, 0, 446, 600}},
         {"scrolled, width cut", {0, 0, 1100, 720}, 17, {763, 3, 337, 717}},
-        {"scrolled, both cut", {0, 0, 800, 600}, 17, {0, 0, 246, 600}},
+        {"scrolled, cut in one direction", {0, 0, 800, 600}, 17, {254, 407, 463, 193}},
     };
     for (const auto& row : rows) {
         const Bounds got = row.bars == 0 ? BesideMainWindow(main, 446, 700, row.screen, kRulesGap)

@@ -23,7 +23,7 @@
 #include "card_places.h"
 #include "card_texts.h"
 #include "record.h"
-#include "rules_window.h"
+#include "rules_text.h"
 #include "text_fit.h"
 #include "window_placement.h"
 
@@ -42,6 +42,13 @@ char32_t KeyCode(const QKeyEvent& event) {
     if (event.key() == Qt::Key_F2) return kKeyF2;
     if (event.key() == Qt::Key_F3) return kKeyF3;
     if (event.key() == Qt::Key_Escape) return kKeyEscape;
+    static constexpr std::pair<int, char32_t> kPageKeys[] = {
+        {Qt::Key_Up, kKeyUp},       {Qt::Key_Down, kKeyDown},     {Qt::Key_Left, kKeyLeft},
+        {Qt::Key_Right, kKeyRight}, {Qt::Key_PageUp, kKeyPageUp}, {Qt::Key_PageDown, kKeyPageDown},
+        {Qt::Key_Home, kKeyHome},   {Qt::Key_End, kKeyEnd}};
+    for (const auto& [qt, code] : kPageKeys) {
+        if (event.key() == qt) return code;
+    }
     return 0;
 }
 
@@ -227,12 +234,10 @@ bool TForm1::RulesOpen() const { return rules_ && rules_->isVisible(); }
 // Beside the game, never over it, and without blocking it: the game plays on while the pay table
 // is in view.
 void TForm1::OpenRules(int category) {
-    rules_ = new RulesWindow(this, QString::fromStdString(RecordPlace()));
-    rules_->setAttribute(Qt::WA_DeleteOnClose);
-    rules_->installEventFilter(this);
-    rules_->MarkSettled(category);
-    rules_->PlaceBeside(Beside(analysis_), screen()->availableGeometry());
-    rules_->setAttribute(Qt::WA_ShowWithoutActivating);
+    rules_ = OpenPage(QStringLiteral("RulesWindow"),
+                      [this](char32_t key) { return controller_.RulesKeyDown(key); });
+    MarkRules(category);
+    PlaceBeside(*rules_, analysis_);
     rules_->show();
 }
 
@@ -241,33 +246,45 @@ void TForm1::CloseRules() {
 }
 
 void TForm1::MarkRules(int category) {
-    if (rules_) rules_->MarkSettled(category);
+    if (rules_) rules_->Show(RulesPage(Rules(RecordPlace()), category, rules_->Measure()));
 }
 
 bool TForm1::AnalysisOpen() const { return analysis_ && analysis_->isVisible(); }
 
 // Made with its fonts at the first F3, so that it adds nothing to the start.
 void TForm1::OpenAnalysis(const AnalysisText& text) {
-    analysis_ = new AnalysisWindow(this);
-    analysis_->setAttribute(Qt::WA_DeleteOnClose);
-    analysis_->installEventFilter(this);
-    analysis_->Show(text);
-    analysis_->PlaceBeside(Beside(rules_), screen()->availableGeometry());
-    analysis_->setAttribute(Qt::WA_ShowWithoutActivating);
+    analysis_ = OpenPage(QStringLiteral("AnalysisWindow"),
+                         [this](char32_t key) { return controller_.AnalysisKeyDown(key); });
+    ShowAnalysis(text);
+    PlaceBeside(*analysis_, rules_);
     analysis_->show();
 }
 
 void TForm1::ShowAnalysis(const AnalysisText& text) {
-    if (analysis_) analysis_->Show(text);
+    if (analysis_) analysis_->Show(AnalysisPage(text, analysis_->Measure()));
 }
 
 void TForm1::CloseAnalysis() {
     if (analysis_) analysis_->close();
 }
 
-QRect TForm1::Beside(const QWidget* other) const {
-    if (other == nullptr || !other->isVisible()) return frameGeometry();
-    return frameGeometry().united(other->frameGeometry());
+void TForm1::ScrollPage(SideWindow window, PageScroll request) {
+    PageWindow* page = window == SideWindow::Rules ? rules_ : analysis_;
+    if (page != nullptr) page->Scroll(request);
+}
+
+PageWindow* TForm1::OpenPage(const QString& name, const std::function<bool(char32_t)>& keys) {
+    auto* page =
+        new PageWindow(this, name, [keys](const QKeyEvent& event) { return keys(KeyCode(event)); });
+    page->setAttribute(Qt::WA_DeleteOnClose);
+    page->installEventFilter(this);
+    return page;
+}
+
+void TForm1::PlaceBeside(PageWindow& page, const QWidget* other) const {
+    const QRect beside = other != nullptr && other->isVisible() ? other->frameGeometry() : QRect();
+    page.PlaceBeside(frameGeometry(), beside.isNull() ? nullptr : &beside,
+                     screen()->availableGeometry());
 }
 
 void TForm1::DescribeCard(int n, std::string_view description) {

@@ -7,12 +7,11 @@
 #include <QWidget>
 #include <array>
 
-#include "analysis_window.h"
 #include "card_pictures.h"
 #include "controller.h"
 #include "controls.h"
 #include "key_repeats.h"
-#include "rules_window.h"
+#include "page_window.h"
 
 namespace quintel {
 
@@ -52,6 +51,7 @@ public:
     void OpenAnalysis(const AnalysisText& text) override;
     void ShowAnalysis(const AnalysisText& text) override;
     void CloseAnalysis() override;
+    void ScrollPage(SideWindow window, PageScroll request) override;
     void ShowText(ControlId text, bool shown) override;
     void DescribeCard(int n, std::string_view description) override;
     void Post(RecordService::Call call) override;
@@ -88,15 +88,16 @@ private:
     void PlaceOnScreen();
     void LoadPictures();
     void ShowFace(int n);
-    // The main window's frame, with that of `other` when it is open: a window opened beside the
-    // game goes beside both.
-    QRect Beside(const QWidget* other) const;
+    // A window beside the game, `name` for its tests, that hands its keys to `keys`.
+    PageWindow* OpenPage(const QString& name, const std::function<bool(char32_t)>& keys);
+    // Places `page` beside the game and `other` when that is open.
+    void PlaceBeside(PageWindow& page, const QWidget* other) const;
 
     CardPictures& pictures_;
     std::array<TImage*, 52> images_;
     std::array<QWidget*, kControlCount> controls_;
-    QPointer<RulesWindow> rules_;        // the rules window while it is open
-    QPointer<AnalysisWindow> analysis_;  // the analysis window while it is open
+    QPointer<PageWindow> rules_;     // the rules window while it is open
+    QPointer<PageWindow> analysis_;  // the analysis window while it is open
     KeyRepeats repeats_;
     // Last: the record's thread ends, and stops posting to the window, before anything else goes.
     Controller controller_;

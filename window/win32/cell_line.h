@@ -18,7 +18,8 @@ struct CellLine {
     int gap = 0;               // between two columns
     int inset = 0;             // of the text on each side of its cell
     std::vector<std::wstring> cells;
-    bool marked = false;  // drawn in the colours of a selection, the whole line one band
+    bool marked = false;       // drawn in the colours of a selection, the whole line one band
+    std::wstring description;  // what a screen reader hears of it beside its text
 };
 
 // The line's static at (x, y), one text line of `font` high, as wide as its columns; `id`

@@ -2,6 +2,8 @@
 // The Win32 keys' codes.
 #include "key_codes.h"
 
+#include <utility>
+
 #include "keys.h"
 
 namespace quintel {
@@ -16,6 +18,12 @@ char32_t KeyCode(WPARAM key) {
     if (key == VK_F2) return kKeyF2;
     if (key == VK_F3) return kKeyF3;
     if (key == VK_ESCAPE) return kKeyEscape;
+    static constexpr std::pair<WPARAM, char32_t> kPageKeys[] = {
+        {VK_UP, kKeyUp},        {VK_DOWN, kKeyDown},     {VK_LEFT, kKeyLeft}, {VK_RIGHT, kKeyRight},
+        {VK_PRIOR, kKeyPageUp}, {VK_NEXT, kKeyPageDown}, {VK_HOME, kKeyHome}, {VK_END, kKeyEnd}};
+    for (const auto& [virtualKey, code] : kPageKeys) {
+        if (key == virtualKey) return code;
+    }
     return 0;
 }
 

@@ -18,6 +18,7 @@
 #include "placement.h"
 #include "record.h"
 #include "reports.h"
+#include "rules_text.h"
 #include "wide_text.h"
 #include "window_placement.h"
 
@@ -296,33 +297,47 @@ void TForm1::StartTimer1(int intervalMs) {
 // Beside the game, never over it, and without blocking it: the game plays on, and keeps its keys,
 // while the pay table is in view.
 void TForm1::OpenRules(int category) {
-    rules_ = std::make_unique<RulesWindow>(
-        form_, FramesOf(form_, Analysis() != nullptr ? analysis_->Handle() : nullptr),
-        quintel::Rules(RecordPlace()));
-    rules_->MarkSettled(category);
+    rules_ = std::make_unique<PageWindow>(form_);
+    MarkRules(category);
+    PlaceBeside(*rules_, Analysis());
 }
 
 void TForm1::MarkRules(int category) {
-    if (Rules() != nullptr) rules_->MarkSettled(category);
+    if (rules_) rules_->Show(RulesPage(quintel::Rules(RecordPlace()), category, rules_->Measure()));
 }
 
-const RulesWindow* TForm1::Rules() const {
+PageWindow* TForm1::Rules() const {
     return rules_ && IsWindow(rules_->Handle()) ? rules_.get() : nullptr;
 }
 
 // Made with its fonts at the first F3, so that it adds nothing to the start; beside the game
 // and the rules window, never over either.
 void TForm1::OpenAnalysis(const AnalysisText& text) {
-    analysis_ = std::make_unique<AnalysisWindow>(
-        form_, FramesOf(form_, Rules() != nullptr ? rules_->Handle() : nullptr), text);
+    analysis_ = std::make_unique<PageWindow>(form_);
+    analysis_->Show(AnalysisPage(text, analysis_->Measure()));
+    PlaceBeside(*analysis_, Rules());
 }
 
 void TForm1::ShowAnalysis(const AnalysisText& text) {
-    if (Analysis() != nullptr) analysis_->Show(text);
+    if (Analysis() != nullptr) analysis_->Show(AnalysisPage(text, analysis_->Measure()));
 }
 
-AnalysisWindow* TForm1::Analysis() const {
+PageWindow* TForm1::Analysis() const {
     return analysis_ && IsWindow(analysis_->Handle()) ? analysis_.get() : nullptr;
+}
+
+// Beside the game, and beside `other` when that is open.
+void TForm1::PlaceBeside(PageWindow& page, const PageWindow* other) const {
+    RECT main{};
+    GetWindowRect(form_, &main);
+    RECT beside{};
+    if (other != nullptr) GetWindowRect(other->Handle(), &beside);
+    page.PlaceBeside(main, other != nullptr ? &beside : nullptr);
+}
+
+void TForm1::ScrollPage(SideWindow window, PageScroll request) {
+    PageWindow* page = window == SideWindow::Rules ? rules_.get() : Analysis();
+    if (page != nullptr && IsWindow(page->Handle())) page->Scroll(request);
 }
 
 void TForm1::DescribeCard(int n, std::string_view description) {

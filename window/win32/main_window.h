@@ -10,13 +10,12 @@
 #include <memory>
 #include <string>
 
-#include "analysis_window.h"
 #include "card_pictures.h"
 #include "card_places.h"
 #include "card_windows.h"
 #include "controller.h"
 #include "gdi.h"
-#include "rules_window.h"
+#include "page_window.h"
 #include "timer.h"
 
 namespace quintel {
@@ -83,6 +82,7 @@ public:
     void OpenAnalysis(const AnalysisText& text) override;
     void ShowAnalysis(const AnalysisText& text) override;
     void CloseAnalysis() override { analysis_.reset(); }
+    void ScrollPage(SideWindow window, PageScroll request) override;
     void ShowText(ControlId text, bool shown) override {
         ShowWindow(Window(text), shown ? SW_SHOWNA : SW_HIDE);
     }
@@ -96,9 +96,9 @@ public:
     // The frames, drawn by the window, in its client pixels.
     RECT Frame(ControlId frame) const;
     // The rules window while it is open; null otherwise.
-    const RulesWindow* Rules() const;
+    PageWindow* Rules() const;
     // The analysis window while it is open; null otherwise.
-    AnalysisWindow* Analysis() const;
+    PageWindow* Analysis() const;
 
     // The controls that are windows, under their designer names; the window owns them. The
     // frames are none: the window draws them.
@@ -121,6 +121,7 @@ private:
     SIZE FormSize() const;
     void Layout();
     void LoadPictures();
+    void PlaceBeside(PageWindow& page, const PageWindow* other) const;
 
     ShowReport showReport_;
     HWND form_ = nullptr;
@@ -128,8 +129,8 @@ private:
     Gdi<HFONT> font_;
     std::array<HWND, kControlCount> controls_{};  // null for the frames
     CardWindows images_;
-    std::unique_ptr<RulesWindow> rules_;
-    std::unique_ptr<AnalysisWindow> analysis_;
+    std::unique_ptr<PageWindow> rules_;
+    std::unique_ptr<PageWindow> analysis_;
     int exitCode_ = 0;
     // Last: the record's thread ends, and stops posting to the window, before anything else goes.
     Controller controller_;

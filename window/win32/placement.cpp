@@ -9,6 +9,7 @@
 #include "dpi.h"
 #include "fonts.h"
 #include "layout.h"
+#include "page.h"
 #include "window_placement.h"
 
 namespace quintel {
@@ -18,51 +19,17 @@ namespace {
 constexpr wchar_t kPageClass[] = L"QuintelPage";
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
-// A line of the page, in the layout's pixels: as far as Qt's scroll area steps.
-constexpr int kLineStep = 20;
+// Where the page keeps its line step, in the window's pixels.
+constexpr wchar_t kStepProperty[] = L"QuintelLineStep";
 
-// Scrolls the page by its bar's request `request` (SB_LINEUP .. SB_BOTTOM) or, for
-// WM_MOUSEWHEEL, by the wheel's turn.
-void Scroll(HWND page, UINT message, WPARAM w) {
-    const int bar = message == WM_HSCROLL ? SB_HORZ : SB_VERT;
+// Moves the page along `bar` to `at`, kept in view.
+void ScrollTo(HWND page, int bar, int at) {
     SCROLLINFO info{};
     info.cbSize = sizeof info;
     info.fMask = SIF_ALL;
     if (!GetScrollInfo(page, bar, &info)) return;
-    const int line = Scaled(kLineStep, WindowDpi(page));
-    const int seen = static_cast<int>(info.nPage);
-    int at = info.nPos;
-    if (message == WM_MOUSEWHEEL) {
-        at -= GET_WHEEL_DELTA_WPARAM(w) * 3 * line / WHEEL_DELTA;
-    } else {
-        switch (LOWORD(w)) {
-            case SB_LINEUP:
-                at -= line;
-                break;
-            case SB_LINEDOWN:
-                at += line;
-                break;
-            case SB_PAGEUP:
-                at -= seen;
-                break;
-            case SB_PAGEDOWN:
-                at += seen;
-                break;
-            case SB_THUMBTRACK:
-            case SB_THUMBPOSITION:
-                at = info.nTrackPos;
-                break;
-            case SB_TOP:
-                at = info.nMin;
-                break;
-            case SB_BOTTOM:
-                at = info.nMax;
-                break;
-            default:
-                return;
-        }
-    }
-    at = std::clamp(at, info.nMin, std::max(info.nMin, info.nMax - seen + 1));
+    at = std::clamp(at, info.nMin,
+                    std::max(info.nMin, info.nMax - static_cast<int>(info.nPage) + 1));
     if (at == info.nPos) return;
     const int by = info.nPos - at;
     info.fMask = SIF_POS;
@@ -72,39 +39,40 @@ void Scroll(HWND page, UINT message, WPARAM w) {
                    nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
 }
 
-// The bar's request that a key of a scrolled page makes, as Qt's scroll area takes the arrows and
-// Page Up and Down, and with Home and End as its scroll bars take them; false for any other key.
-bool KeyScroll(WPARAM key, UINT& message, WORD& request) {
-    message = WM_VSCROLL;
-    switch (key) {
-        case VK_UP:
-            request = SB_LINEUP;
-            return true;
-        case VK_DOWN:
-            request = SB_LINEDOWN;
-            return true;
-        case VK_PRIOR:
-            request = SB_PAGEUP;
-            return true;
-        case VK_NEXT:
-            request = SB_PAGEDOWN;
-            return true;
-        case VK_HOME:
-            request = SB_TOP;
-            return true;
-        case VK_END:
-            request = SB_BOTTOM;
-            return true;
-        case VK_LEFT:
-            message = WM_HSCROLL;
-            request = SB_LINEUP;
-            return true;
-        case VK_RIGHT:
-            message = WM_HSCROLL;
-            request = SB_LINEDOWN;
-            return true;
+int Step(HWND page) {
+    return static_cast<int>(reinterpret_cast<INT_PTR>(GetPropW(page, kStepProperty)));
+}
+
+// Scrolls the page by its bar's request `request` (SB_LINEUP .. SB_BOTTOM) or, for
+// WM_MOUSEWHEEL, by the wheel's turn: three lines a notch.
+void Scroll(HWND page, UINT message, WPARAM w) {
+    const int bar = message == WM_HSCROLL ? SB_HORZ : SB_VERT;
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    if (!GetScrollInfo(page, bar, &info)) return;
+    if (message == WM_MOUSEWHEEL) {
+        return ScrollTo(page, bar,
+                        info.nPos - GET_WHEEL_DELTA_WPARAM(w) * 3 * Step(page) / WHEEL_DELTA);
+    }
+    switch (LOWORD(w)) {
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            return ScrollTo(page, bar, info.nTrackPos);
+        case SB_LINEUP:
+            return ScrollPage(page, bar == SB_HORZ ? PageScroll::LineLeft : PageScroll::LineUp);
+        case SB_LINEDOWN:
+            return ScrollPage(page, bar == SB_HORZ ? PageScroll::LineRight : PageScroll::LineDown);
+        case SB_PAGEUP:
+            return ScrollPage(page, PageScroll::PageUp, bar);
+        case SB_PAGEDOWN:
+            return ScrollPage(page, PageScroll::PageDown, bar);
+        case SB_TOP:
+            return ScrollPage(page, PageScroll::Top, bar);
+        case SB_BOTTOM:
+            return ScrollPage(page, PageScroll::End, bar);
         default:
-            return false;
+            return;
     }
 }
 
@@ -115,14 +83,7 @@ LRESULT CALLBACK PageProcedure(HWND page, UINT message, WPARAM w, LPARAM l) {
         case WM_MOUSEWHEEL:
             Scroll(page, message, w);
             return 0;
-        case WM_KEYDOWN: {
-            UINT bar = 0;
-            WORD request = 0;
-            if (!KeyScroll(w, bar, request)) break;
-            Scroll(page, bar, request);
-            return 0;
-        }
-        // The arrows scroll the page rather than move the dialog's focus.
+        // The arrows scroll the page, by the controller, rather than move the dialog's focus.
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS;
         case WM_LBUTTONDOWN:
@@ -138,6 +99,20 @@ LRESULT CALLBACK PageProcedure(HWND page, UINT message, WPARAM w, LPARAM l) {
 }
 
 }  // namespace
+
+void ScrollPage(HWND page, PageScroll request, int bar) {
+    if (bar < 0) bar = Across(request) ? SB_HORZ : SB_VERT;
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    if (!GetScrollInfo(page, bar, &info)) return;
+    ScrollTo(page, bar,
+             Scrolled(request, info.nPos, static_cast<int>(info.nPage), info.nMax + 1, Step(page)));
+}
+
+void SetLineStep(HWND page, int step) {
+    SetPropW(page, kStepProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(step)));
+}
 
 void RegisterBesideClass(const wchar_t* name, WNDPROC procedure) {
     WNDCLASSEXW kind{};
@@ -155,7 +130,7 @@ ScrolledPage CreateScrolledPage(HWND window, const std::wstring& close, HFONT fo
     RegisterBesideClass(kPageClass, PageProcedure);
     HINSTANCE program = GetModuleHandleW(nullptr);
     ScrolledPage parts;
-    parts.margin = Scaled(margin, dpi);
+    parts.margin = margin;
     parts.page = CreateWindowExW(0, kPageClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 0, 0,
                                  window, nullptr, program, nullptr);
     const int width =
@@ -169,7 +144,7 @@ ScrolledPage CreateScrolledPage(HWND window, const std::wstring& close, HFONT fo
 }
 
 void PlaceWindowBeside(HWND window, const ScrolledPage& parts, HWND owner, DWORD style,
-                       DWORD exStyle, int width, int height, const RECT& beside) {
+                       DWORD exStyle, int width, int height, const RECT& main, const RECT* other) {
     RECT button{};
     GetWindowRect(parts.close, &button);
     const SIZE buttonSize{button.right - button.left, button.bottom - button.top};
@@ -183,9 +158,11 @@ void PlaceWindowBeside(HWND window, const ScrolledPage& parts, HWND owner, DWORD
         return Bounds{r.left, r.top, r.right - r.left, r.bottom - r.top};
     };
     const SIZE bars{GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)};
-    const Bounds placed = ScrolledBesideMainWindow(
-        bounds(beside), frame.right - frame.left, frame.bottom - frame.top, bounds(monitor.rcWork),
-        Scaled(kRulesGap, WindowDpi(owner)), bars.cx, bars.cy);
+    const Bounds beside = other != nullptr ? bounds(*other) : Bounds{};
+    const Bounds placed =
+        BesideTheGame(bounds(main), other != nullptr ? &beside : nullptr, frame.right - frame.left,
+                      frame.bottom - frame.top, bounds(monitor.rcWork),
+                      Scaled(kRulesGap, WindowDpi(owner)), bars.cx, bars.cy);
     SetWindowPos(window, nullptr, placed.left, placed.top, placed.width, placed.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     RECT client{};
@@ -227,53 +204,6 @@ bool HandedToPage(const ScrolledPage& parts, UINT message, WPARAM w, LPARAM l) {
             return true;
         default:
             return false;
-    }
-}
-
-RECT FramesOf(HWND window, HWND other) {
-    RECT frame{};
-    GetWindowRect(window, &frame);
-    if (other == nullptr || !IsWindow(other) || !IsWindowVisible(other)) return frame;
-    RECT second{};
-    GetWindowRect(other, &second);
-    RECT both;
-    UnionRect(&both, &frame, &second);
-    return both;
-}
-
-BesideWindow::~BesideWindow() { Close(); }
-
-void BesideWindow::Close() {
-    if (IsWindow(window_)) DestroyWindow(window_);
-}
-
-bool BesideWindow::PreTranslate(MSG& message) {
-    return IsDialogMessageW(window_, &message) != FALSE;
-}
-
-LRESULT CALLBACK BesideWindow::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_NCCREATE) {
-        SetWindowLongPtrW(
-            window, GWLP_USERDATA,
-            reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams));
-    }
-    auto* beside = reinterpret_cast<BesideWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (beside != nullptr && HandedToPage(beside->parts_, message, w, l)) return 0;
-    switch (message) {
-        case WM_COMMAND:
-            if (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL) beside->Close();
-            return 0;
-        case WM_CLOSE:
-            beside->Close();
-            return 0;
-        case WM_DRAWITEM: {
-            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(l);
-            const std::size_t index = item.CtlID - kFirstLineId;
-            if (index < beside->lines_.size()) DrawCellLine(beside->lines_[index], item);
-            return TRUE;
-        }
-        default:
-            return DefWindowProcW(window, message, w, l);
     }
 }
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The analysis window on Qt: beside the game and the rules window, never over either; following
 // each settlement; its rows and its verdict as a screen reader reads and hears them.
-#include "analysis_window.h"
-
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -19,7 +17,8 @@
 #include "draws.h"
 #include "fakes.h"
 #include "main_window.h"
-#include "rules_window.h"
+#include "page_window.h"
+#include "pages.h"
 #include "wait.h"
 #include "window_placement.h"
 
@@ -52,11 +51,13 @@ protected:
         for (const Qt::Key digit : digits) Key(digit);
         Key(Qt::Key_Return);
     }
-    AnalysisWindow* Analysis() const {
-        return static_cast<AnalysisWindow*>(
+    PageWindow* Analysis() const {
+        return static_cast<PageWindow*>(
             form_->findChild<QWidget*>(QStringLiteral("AnalysisWindow")));
     }
     QWidget* Rules() const { return form_->findChild<QWidget*>(QStringLiteral("RulesWindow")); }
+
+    static QString Verdict(const PageWindow& analysis) { return analysis.Lines().front()->text(); }
 
     testkit::ScriptedRandom random_{kZeros};
     testkit::MemoryRecord store_;
@@ -67,30 +68,29 @@ protected:
 TEST_F(AnalysisWindowTest, OpensBesideTheGameAndTheRulesAndFollowsEachSettlement) {
     EXPECT_EQ(Analysis(), nullptr) << "made before it was asked for";
     Key(Qt::Key_F3);
-    AnalysisWindow* analysis = Analysis();
+    PageWindow* analysis = Analysis();
     ASSERT_NE(analysis, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(analysis));
     EXPECT_EQ(analysis->windowTitle(), QString("Analyse"));
     EXPECT_EQ(analysis->windowModality(), Qt::NonModal);
     EXPECT_FALSE(analysis->frameGeometry().intersects(form_->frameGeometry()));
     ASSERT_TRUE(Becomes([] { return QApplication::focusWidget(); }, form_->Button1));
-    EXPECT_EQ(analysis->Verdict()->text(), QString("Noch keine Runde bewertet"));
+    EXPECT_EQ(Verdict(*analysis), QString("Noch keine Runde bewertet"));
 
     // The game plays on by its keys; each settlement shows up at once.
     Round({});
-    EXPECT_EQ(analysis->Verdict()->text(), QString("Runde 1: Beste Wahl"));
+    EXPECT_EQ(Verdict(*analysis), QString("Runde 1 – Beste Wahl"));
     Round({Qt::Key_2});
-    EXPECT_EQ(analysis->Verdict()->text(), QString("Runde 2: Kosten: 1055,32"));
-    const AnalysisLine* mine = analysis->Holds()[AnalysisText::kShownHolds];
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<AnalysisLine*>(mine))->role(),
-              QAccessible::StaticText);
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<AnalysisLine*>(mine))
-                  ->text(QAccessible::Name),
+    EXPECT_EQ(Verdict(*analysis), QString("Runde 2 – Kosten: 1055,32"));
+    PageLine* mine = analysis->Rows()[1 + AnalysisText::kShownHolds];
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(mine)->role(), QAccessible::StaticText);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(mine)->text(QAccessible::Name),
               QString::fromUtf8("Halten Herz Ass, Pik König, Karo König, Herz König; Erwartung "
                                 "244,68; Rang 3; Ihre Wahl"));
-    EXPECT_EQ(mine->Cells().value(2), QString("Tauschen"));
+    EXPECT_EQ(mine->Row().cells.at(2), "Tauschen");
+    EXPECT_TRUE(mine->Row().marked);
     Key(Qt::Key_Return);  // the next deal: the analysis stays on the round before
-    EXPECT_EQ(analysis->Verdict()->text(), QString("Runde 2: Kosten: 1055,32"));
+    EXPECT_EQ(Verdict(*analysis), QString("Runde 2 – Kosten: 1055,32"));
     Key(Qt::Key_Return);
 
     // The rules open beside both, and the analysis opened again beside the game and the rules.
@@ -106,7 +106,7 @@ TEST_F(AnalysisWindowTest, OpensBesideTheGameAndTheRulesAndFollowsEachSettlement
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Analysis()));
     EXPECT_FALSE(Analysis()->frameGeometry().intersects(form_->frameGeometry()));
     EXPECT_FALSE(Analysis()->frameGeometry().intersects(Rules()->frameGeometry()));
-    EXPECT_EQ(Analysis()->Verdict()->text(), QString("Runde 3: Beste Wahl"));
+    EXPECT_EQ(Verdict(*Analysis()), QString("Runde 3 – Beste Wahl"));
 
     // F3 and Esc close it from its own window; Esc in the game closes both.
     QTest::keyClick(Analysis(), Qt::Key_Escape);
@@ -123,16 +123,16 @@ TEST_F(AnalysisWindowTest, OpensBesideTheGameAndTheRulesAndFollowsEachSettlement
 TEST_F(AnalysisWindowTest, StandsBesideTheRulesBesideTheGame) {
     const QRect screen(0, 0, 1920, 1080);
     const QRect main(254, 148, 495, 225);
-    AnalysisWindow analysis(form_.get());
-    analysis.PlaceBeside(main, screen);
-    EXPECT_EQ(analysis.frameGeometry().left(), main.right() + 1 + kRulesGap);
-    EXPECT_EQ(analysis.frameGeometry().top(), main.top());
+    const std::unique_ptr<PageWindow> analysis = testkit::AnalysisWindow(form_.get());
+    analysis->PlaceBeside(main, nullptr, screen);
+    EXPECT_EQ(analysis->frameGeometry().left(), main.right() + 1 + kRulesGap);
+    EXPECT_EQ(analysis->frameGeometry().top(), main.top());
     const QRect rules(main.right() + 1 + kRulesGap, main.top(), 460, 900);
-    analysis.PlaceBeside(main.united(rules), screen);
-    EXPECT_FALSE(analysis.frameGeometry().intersects(main));
-    EXPECT_FALSE(analysis.frameGeometry().intersects(rules));
-    EXPECT_TRUE(screen.contains(analysis.frameGeometry()));
-    EXPECT_EQ(analysis.frameGeometry().top(), main.top());
+    analysis->PlaceBeside(main, &rules, screen);
+    EXPECT_FALSE(analysis->frameGeometry().intersects(main));
+    EXPECT_FALSE(analysis->frameGeometry().intersects(rules));
+    EXPECT_TRUE(screen.contains(analysis->frameGeometry()));
+    EXPECT_EQ(analysis->frameGeometry().top(), main.top());
 }
 
 // A screen reader is told of a new accessible name as it is set: the verdict's changes with
@@ -140,17 +140,17 @@ TEST_F(AnalysisWindowTest, StandsBesideTheRulesBesideTheGame) {
 TEST_F(AnalysisWindowTest, NamesEachVerdictForAScreenReader) {
     Key(Qt::Key_F3);
     ASSERT_NE(Analysis(), nullptr);
-    QLabel* verdict = Analysis()->Verdict();
+    QLabel* verdict = Analysis()->Lines().front();
     const auto name = [verdict] {
         return QAccessible::queryAccessibleInterface(verdict)->text(QAccessible::Name);
     };
     EXPECT_EQ(name(), QString("Noch keine Runde bewertet"));
     Round({});
-    EXPECT_EQ(name(), QString("Runde 1: Beste Wahl"));
+    EXPECT_EQ(name(), QString("Runde 1 – Beste Wahl"));
     Round({Qt::Key_1});
-    EXPECT_EQ(name(), QString("Runde 2: Beste Wahl"));
+    EXPECT_EQ(name(), QString("Runde 2 – Beste Wahl"));
     Round({Qt::Key_2});
-    EXPECT_EQ(name(), QString("Runde 3: Kosten: 1055,32"));
+    EXPECT_EQ(name(), QString("Runde 3 – Kosten: 1055,32"));
     EXPECT_EQ(verdict->text(), name());
 }
 
@@ -164,14 +164,20 @@ TEST_F(AnalysisWindowTest, EveryCellFitsItsColumn) {
     wider.setPixelSize(kFontPixels);
     for (const QFont& font : {face, wider}) {
         QApplication::setFont(font);
-        AnalysisWindow analysis(form_.get());
+        const std::unique_ptr<PageWindow> analysis = testkit::AnalysisWindow(form_.get());
         QApplication::setFont(face);
         const std::string name = font.family().toStdString();
-        const QFont plain = analysis.Holds().front()->font();
+        const QFont plain = analysis->Rows().back()->font();
         QFont bold = plain;
         bold.setBold(true);
-        const std::vector<int>& grid = analysis.Holds().front()->Columns();
-        const std::vector<int>& tally = analysis.Tally().front()->Columns();
+        std::vector<int> grid;
+        for (const PageColumn& column : analysis->Rows().front()->Columns()) {
+            grid.push_back(column.width);
+        }
+        std::vector<int> tally;
+        for (const PageColumn& column : analysis->Rows().back()->Columns()) {
+            tally.push_back(column.width);
+        }
         ASSERT_EQ(grid.size(), std::size_t{kHandSize + 3});
         const auto fits = [](const QFont& in, const std::string& text, int column) {
             return QFontMetrics(in).horizontalAdvance(QString::fromStdString(text)) <= column - 4;
@@ -210,19 +216,15 @@ TEST_F(AnalysisWindowTest, ScrollOnlyWhereTheScreenCutsThem) {
         {"nothing cut", false, false}, {"height cut", true, false}, {"width cut", false, true}};
     for (const bool rules : {true, false}) {
         for (const Cut& cut : cuts) {
-            const auto placed = [&](const QRect& screen) -> std::unique_ptr<QWidget> {
-                if (rules) {
-                    auto window = std::make_unique<RulesWindow>(form_.get(), QString("Ort"));
-                    window->PlaceBeside(point, screen);
-                    return window;
-                }
-                auto window = std::make_unique<AnalysisWindow>(form_.get());
-                window->PlaceBeside(point, screen);
+            const auto placed = [&](const QRect& screen) {
+                std::unique_ptr<PageWindow> window = rules ? testkit::RulesWindow(form_.get())
+                                                           : testkit::AnalysisWindow(form_.get());
+                window->PlaceBeside(point, nullptr, screen);
                 return window;
             };
             const QSize whole = placed(QRect(0, 0, 4000, 4000))->frameGeometry().size();
             // 100 pixels short in the direction cut, 100 to spare in the other.
-            const std::unique_ptr<QWidget> window =
+            const std::unique_ptr<PageWindow> window =
                 placed(QRect(0, 0, beyond + whole.width() + (cut.width ? -100 : 100),
                              beyond + whole.height() + (cut.height ? -100 : 100)));
             window->show();
@@ -241,25 +243,17 @@ TEST_F(AnalysisWindowTest, ScrollOnlyWhereTheScreenCutsThem) {
 TEST_F(AnalysisWindowTest, ScrollByTheKeysOfAScrolledPage) {
     const QRect point(0, 0, 1, 1);
     for (const bool rules : {true, false}) {
-        std::unique_ptr<QWidget> window;
-        const auto place = [&](const QRect& screen) {
-            if (rules) {
-                auto made = std::make_unique<RulesWindow>(form_.get(), QString("Ort"));
-                made->PlaceBeside(point, screen);
-                window = std::move(made);
-            } else {
-                auto made = std::make_unique<AnalysisWindow>(form_.get());
-                made->PlaceBeside(point, screen);
-                window = std::move(made);
-            }
-        };
-        place(QRect(0, 0, 4000, 4000));
+        // Opened by the game, whose keys reach the page through the controller.
+        Key(rules ? Qt::Key_F1 : Qt::Key_F3);
+        PageWindow* window = rules ? static_cast<PageWindow*>(Rules()) : Analysis();
+        ASSERT_NE(window, nullptr);
+        window->PlaceBeside(point, nullptr, QRect(0, 0, 4000, 4000));
         const QSize whole = window->frameGeometry().size();
-        place(QRect(0, 0, whole.width() + (rules ? 100 : -100), whole.height() / 3));
-        window->show();
+        window->PlaceBeside(point, nullptr,
+                            QRect(0, 0, whole.width() + (rules ? 100 : -100), whole.height() / 3));
         // As a click into it makes it: Qt counts a window beside the active one as active too.
         window->activateWindow();
-        ASSERT_TRUE(Eventually([&] { return QApplication::activeWindow() == window.get(); }));
+        ASSERT_TRUE(Eventually([&] { return QApplication::activeWindow() == window; }));
         auto* scroll = window->findChild<QScrollArea*>();
         ASSERT_EQ(QApplication::focusWidget(), scroll);
         const QScrollBar* bar = scroll->verticalScrollBar();
@@ -285,6 +279,8 @@ TEST_F(AnalysisWindowTest, ScrollByTheKeysOfAScrolledPage) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
             EXPECT_EQ(scroll->horizontalScrollBar()->value(), 0);
         }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        ASSERT_TRUE(Eventually([&] { return Rules() == nullptr && Analysis() == nullptr; }));
     }
     for (const Qt::Key key : {Qt::Key_F1, Qt::Key_F3, Qt::Key_Escape}) {
         const bool isRules = key != Qt::Key_F3;

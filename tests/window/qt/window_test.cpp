@@ -25,11 +25,11 @@
 #include "draws.h"
 #include "fakes.h"
 #include "main_window.h"
+#include "pages.h"
 #include "pay_table.h"
 #include "record.h"
 #include "record_worker.h"
 #include "rules_text.h"
-#include "rules_window.h"
 #include "wait.h"
 
 namespace quintel {
@@ -118,8 +118,8 @@ protected:
     void Press(Qt::Key key) { QTest::keyClick(form_.get(), key, Qt::AltModifier); }
 
     QMessageBox* Report() const { return form_->findChild<QMessageBox*>(); }
-    RulesWindow* Rules() const {
-        return static_cast<RulesWindow*>(form_->findChild<QWidget*>(QStringLiteral("RulesWindow")));
+    PageWindow* Rules() const {
+        return static_cast<PageWindow*>(form_->findChild<QWidget*>(QStringLiteral("RulesWindow")));
     }
 
     // A click in the middle of the card frame of hand slot k.
@@ -412,7 +412,7 @@ TEST_F(WindowTest, F1ShowsTheRulesBesideTheGameAndEscClosesThem) {
     QTest::keyClick(form_.get(), Qt::Key_3);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-    RulesWindow* rules = Rules();
+    PageWindow* rules = Rules();
     ASSERT_NE(rules, nullptr);
     EXPECT_EQ(rules->windowTitle(), QString("Spielregeln"));
     EXPECT_EQ(rules->windowModality(), Qt::NonModal);
@@ -423,18 +423,18 @@ TEST_F(WindowTest, F1ShowsTheRulesBesideTheGameAndEscClosesThem) {
     ASSERT_TRUE(Becomes([] { return QApplication::focusWidget(); }, form_->CheckBox1));
 
     // The pay table is the settlement's, row for row.
-    const QGridLayout* table = rules->PayTable();
-    const auto cell = [table](int row, int column) {
-        return static_cast<QLabel*>(table->itemAtPosition(row, column)->widget())->text();
+    const std::vector<PageLine*> table = testkit::PayRows(*rules);
+    const auto cell = [&table](int row, int column) {
+        return QString::fromStdString(table[row]->Row().cells.at(column));
     };
-    ASSERT_EQ(table->rowCount(), static_cast<int>(kPayTable.size()) + 1);
     for (std::size_t c = 0; c < kPayTable.size(); ++c) {
         const int row = static_cast<int>(c) + 1;
-        EXPECT_EQ(cell(row, RulesWindow::kHandColumn), QString::fromUtf8(kPayTable[c].text));
-        EXPECT_EQ(cell(row, RulesWindow::kWinColumn), QString::number(kPayTable[c].win));
-        EXPECT_EQ(cell(row, RulesWindow::kBestPlayColumn),
+        EXPECT_EQ(cell(row, RulesText::kHandColumn), QString::fromUtf8(kPayTable[c].text));
+        EXPECT_EQ(cell(row, RulesText::kWinColumn), QString::number(kPayTable[c].win));
+        EXPECT_EQ(cell(row, RulesText::kBestPlayColumn),
                   QString::fromUtf8(kBestPlayFinals[c].percent));
     }
+    EXPECT_EQ(cell(0, RulesText::kWinColumn), QString("Gewinn"));
 
     // Every text can be read by a screen reader and is shown whole.
     QString all;
@@ -447,6 +447,8 @@ TEST_F(WindowTest, F1ShowsTheRulesBesideTheGameAndEscClosesThem) {
         EXPECT_GE(label->height(), label->heightForWidth(width)) << label->text().toStdString();
         all += label->text() + u'\n';
     }
+    for (const PageLine* line : rules->Rows())
+        all += QString::fromStdString(line->Row().line) + u'\n';
     for (const char* fact : {"Guthaben von 1000", "setzt 100 vom Guthaben ein", "0 oder darunter",
                              "nur hoch", "weniger als eine Straße", "F1", "F2", "Esc", "1 bis 5",
                              "Eingabetaste", "H", "80,3094 %", "ungesehenen Karten als gleich"}) {
@@ -470,22 +472,13 @@ TEST_F(WindowTest, F1ShowsTheRulesBesideTheGameAndEscClosesThem) {
     Check(kDealtZeros);
 }
 
-// The hand category whose row of the pay table the rules mark; -1 for none.
-int MarkedCategory(const RulesWindow& rules) {
-    if (!rules.Mark()->isVisible()) return -1;
-    for (int row = 1; row < rules.PayTable()->rowCount(); ++row) {
-        const QWidget* hand =
-            rules.PayTable()->itemAtPosition(row, RulesWindow::kHandColumn)->widget();
-        if (rules.Mark()->geometry().contains(hand->geometry().center())) return row - 1;
-    }
-    return -2;  // shown, but over no row
-}
+using testkit::MarkedCategory;
 
 TEST_F(WindowTest, TheRulesStayOpenWhileRoundsArePlayedAndMarkEachSettledHand) {
     Open(kZeros);
     ASSERT_TRUE(Eventually([&] { return !form_->Timer1->isActive(); }));
     QTest::keyClick(form_.get(), Qt::Key_F1);
-    RulesWindow* rules = Rules();
+    PageWindow* rules = Rules();
     ASSERT_NE(rules, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(rules));
     ASSERT_TRUE(Becomes([] { return QApplication::focusWidget(); }, form_->Button1));
@@ -497,7 +490,7 @@ TEST_F(WindowTest, TheRulesStayOpenWhileRoundsArePlayedAndMarkEachSettledHand) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     Check(kThreeKings);
     ASSERT_TRUE(Becomes([&] { return MarkedCategory(*rules); }, static_cast<int>(kThreeOfAKind)));
-    EXPECT_EQ(rules->PayTable()->itemAtPosition(kThreeOfAKind + 1, 0)->widget()->foregroundRole(),
+    EXPECT_EQ(testkit::PayRows(*rules)[kThreeOfAKind + 1]->foregroundRole(),
               QPalette::HighlightedText);
 
     // The mark stays through the next deal and follows the next settlement.
@@ -550,7 +543,7 @@ TEST_F(WindowTest, EachRowOfTheRulesTablesReadsAsOneLine) {
     for (const QString& cell : {"Gewinn", "50", "48,1234 %", "Esc", "Start"}) {
         EXPECT_FALSE(all.contains(cell)) << cell.toStdString();
     }
-    for (const QWidget* line : Rules()->PayLines()) {
+    for (const QWidget* line : Rules()->Rows()) {
         EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QWidget*>(line))->role(),
                   QAccessible::StaticText);
     }
@@ -579,12 +572,13 @@ TEST_F(WindowTest, TheRulesOpenBesideTheMainWindowNeverOverIt) {
     const Row rows[] = {
         {"wide screen", {0, 0, 1920, 1080}, true, false},
         {"narrow tall screen", {0, 0, 900, 1400}, false, true},
-        {"small screen", {0, 0, 800, 600}, false, false},
+        // No place holds it whole: below, cut in its height alone.
+        {"small screen", {0, 0, 800, 600}, false, true},
     };
     for (const Row& row : rows) {
-        RulesWindow rules(form_.get(), QString("Ort"));
-        rules.PlaceBeside(main, row.screen);
-        const QRect placed = rules.frameGeometry();
+        const std::unique_ptr<PageWindow> rules = testkit::RulesWindow(form_.get());
+        rules->PlaceBeside(main, nullptr, row.screen);
+        const QRect placed = rules->frameGeometry();
         EXPECT_FALSE(placed.intersects(main)) << row.name;
         EXPECT_TRUE(row.screen.contains(placed)) << row.name;
         EXPECT_EQ(placed.left() > main.right(), row.right) << row.name;

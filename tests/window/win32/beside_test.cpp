@@ -49,21 +49,15 @@ protected:
 
 // One of the two windows beside `beside`.
 struct Beside {
-    Beside(bool isRules, HWND owner, const RECT& beside) {
-        if (isRules) {
-            rules = std::make_unique<RulesWindow>(owner, beside, Rules("Ort"));
-        } else {
-            analysis =
-                std::make_unique<AnalysisWindow>(owner, beside, Analysis(std::nullopt, {}, false));
-        }
+    Beside(bool isRules, HWND owner, const RECT& beside) : window(owner) {
+        window.Show(isRules ? RulesPage(Rules("Ort"), -1, window.Measure())
+                            : AnalysisPage(Analysis(std::nullopt, {}, false), window.Measure()));
+        window.PlaceBeside(beside, nullptr);
     }
-    HWND Handle() const { return rules ? rules->Handle() : analysis->Handle(); }
-    const ScrolledPage& Parts() const { return rules ? rules->Parts() : analysis->Parts(); }
-    bool PreTranslate(MSG& message) {
-        return rules ? rules->PreTranslate(message) : analysis->PreTranslate(message);
-    }
-    std::unique_ptr<RulesWindow> rules;
-    std::unique_ptr<AnalysisWindow> analysis;
+    HWND Handle() const { return window.Handle(); }
+    const ScrolledPage& Parts() const { return window.Parts(); }
+    bool PreTranslate(MSG& message) { return window.PreTranslate(message); }
+    PageWindow window;
 };
 
 // The page's end is the bottom right of the children it holds.
@@ -123,29 +117,24 @@ TEST_F(WindowsBesideTheGame, ScrollOnlyWhereTheRoomCutsThemAndKeepTheirButtonInV
     }
 }
 
-// A key pressed where the focus is, through the window's dialog keys as the program's loop hands
-// them on.
-void Press(Beside& window, WPARAM key) {
-    for (const UINT what : {WM_KEYDOWN, WM_KEYUP}) {
-        PostMessageW(GetFocus(), what, key, what == WM_KEYUP ? (3 << 30) : 1);
-    }
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (window.PreTranslate(message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
-
 // With the focus in the window, which its page takes first, the arrows scroll by a line, Page Up
 // and Page Down by what is in view, Home and End to the top and the end, as on Linux; the wheel
 // by three lines. Tab takes the focus on to the button.
 TEST_F(WindowsBesideTheGame, ScrollByTheKeysOfAScrolledPage) {
     const int line = Scaled(20, form_.Dpi());
-    for (const bool rules : {true, false}) {
-        Beside window(rules, form_.Handle(), HeightCut());
-        HWND page = window.Parts().page;
+    // Opened by the game, whose loop hands their keys to the controller, and placed where the
+    // room cuts them.
+    const auto open = [this](bool rules, const RECT& room) -> PageWindow& {
+        testkit::Key(form_, rules ? VK_F1 : VK_F3);
+        PageWindow& window = rules ? *form_.Rules() : *form_.Analysis();
+        window.PlaceBeside(room, nullptr);
         SetFocus(window.Handle());
+        return window;
+    };
+    for (const bool rules : {true, false}) {
+        // A strip below the game, lower than the other tests': the analysis is short.
+        PageWindow& window = open(rules, {work_.left, work_.top, work_.right, work_.bottom - 150});
+        HWND page = window.Parts().page;
         ASSERT_EQ(GetFocus(), page);
         RECT seen;
         GetClientRect(page, &seen);
@@ -163,19 +152,20 @@ TEST_F(WindowsBesideTheGame, ScrollByTheKeysOfAScrolledPage) {
              {Step{VK_DOWN, line}, Step{VK_DOWN, 2 * line}, Step{VK_UP, line},
               Step{VK_NEXT, line + seen.bottom}, Step{VK_PRIOR, line}, Step{VK_END, end},
               Step{VK_DOWN, end}, Step{VK_HOME, 0}, Step{VK_UP, 0}}) {
-            Press(window, step.key);
+            testkit::Key(form_, step.key);
             EXPECT_EQ(At(page, SB_VERT), step.at) << (rules ? "rules, " : "analysis, ") << step.key;
         }
         SendMessageW(window.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
         EXPECT_EQ(At(page, SB_VERT), 3 * line);
-        Press(window, VK_TAB);
+        testkit::Key(form_, VK_TAB);
         EXPECT_EQ(GetFocus(), window.Parts().close);
+        testkit::Key(form_, VK_ESCAPE);
+        ASSERT_EQ(rules ? form_.Rules() : form_.Analysis(), nullptr);
     }
-    Beside wide(false, form_.Handle(), WidthCut());
-    SetFocus(wide.Handle());
-    Press(wide, VK_RIGHT);
+    PageWindow& wide = open(false, WidthCut());
+    testkit::Key(form_, VK_RIGHT);
     EXPECT_EQ(At(wide.Parts().page, SB_HORZ), line);
-    Press(wide, VK_LEFT);
+    testkit::Key(form_, VK_LEFT);
     EXPECT_EQ(At(wide.Parts().page, SB_HORZ), 0);
 }
 

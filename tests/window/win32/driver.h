@@ -248,6 +248,14 @@ inline void ExpectFramesShowTheCards(TForm1& form, const std::vector<int>& cards
     }
 }
 
+// The hand category whose row of the rules' pay table is marked; -1 for none.
+inline int MarkedCategory(const PageWindow& rules) {
+    for (std::size_t row = 1; row <= 9; ++row) {
+        if (rules.Row(row).marked) return static_cast<int>(row) - 1;
+    }
+    return -1;
+}
+
 inline bool Checked(HWND box) { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 }  // namespace quintel::testkit

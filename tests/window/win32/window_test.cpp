@@ -445,7 +445,7 @@ TEST_F(Win32Window, F1ShowsTheRulesBesideTheGameWhichPlaysOn) {
     EXPECT_FALSE(IntersectRect(&overlap, &game, &beside));  // never over the game
     EXPECT_TRUE(IsWindowEnabled(form_->Handle()));
     EXPECT_EQ(GetFocus(), form_->CheckBox1);  // the game keeps its keys
-    EXPECT_EQ(form_->Rules()->Marked(), -1);
+    EXPECT_EQ(testkit::MarkedCategory(*form_->Rules()), -1);
     // Every text is the rules' own, the pay table the settlement's, row for row.
     std::string all = Text(form_->Rules()->Parts().close) + '\n';
     for (HWND child = GetWindow(form_->Rules()->Parts().page, GW_CHILD); child != nullptr;
@@ -457,10 +457,10 @@ TEST_F(Win32Window, F1ShowsTheRulesBesideTheGameWhichPlaysOn) {
         EXPECT_NE(all.find(fact), std::string::npos) << fact;
     }
     // Each row reads as one line.
-    EXPECT_EQ(Text(form_->Rules()->PayLine(0)), "Blatt, Gewinn, Häufigkeit");
+    EXPECT_EQ(Text(form_->Rules()->Row(0).window), "Blatt, Gewinn, Häufigkeit");
     for (std::size_t c = 0; c < kPayTable.size(); ++c) {
         const int row = static_cast<int>(c) + 1;
-        EXPECT_EQ(Text(form_->Rules()->PayLine(row)),
+        EXPECT_EQ(Text(form_->Rules()->Row(row).window),
                   std::string(kPayTable[c].text) + ": Gewinn " + std::to_string(kPayTable[c].win) +
                       ", Häufigkeit " + std::string(kBestPlayFinals[c].percent));
     }
@@ -469,22 +469,22 @@ TEST_F(Win32Window, F1ShowsTheRulesBesideTheGameWhichPlaysOn) {
     Key(VK_RETURN);
     Check(kThreeKings);
     ASSERT_NE(form_->Rules(), nullptr);
-    EXPECT_EQ(form_->Rules()->Marked(), 3);  // Drilling
-    EXPECT_EQ(testkit::AccessibleName(form_->Rules()->PayLine(4)),
+    EXPECT_EQ(testkit::MarkedCategory(*form_->Rules()), 3);  // Drilling
+    EXPECT_EQ(testkit::AccessibleName(form_->Rules()->Row(4).window),
               "Drilling: Gewinn 200, Häufigkeit 7,2415 %");
-    EXPECT_EQ(testkit::AccessibleDescription(form_->Rules()->PayLine(4)), "zuletzt bewertet");
+    EXPECT_EQ(testkit::AccessibleDescription(form_->Rules()->Row(4).window), "zuletzt bewertet");
     Key(VK_RETURN);
     SetFocus(form_->Button2);
     Key(VK_RETURN);
-    EXPECT_EQ(form_->Rules()->Marked(), 7);  // 4 Gleiche
-    EXPECT_EQ(testkit::AccessibleDescription(form_->Rules()->PayLine(4)), "");
-    EXPECT_EQ(testkit::AccessibleDescription(form_->Rules()->PayLine(8)), "zuletzt bewertet");
+    EXPECT_EQ(testkit::MarkedCategory(*form_->Rules()), 7);  // 4 Gleiche
+    EXPECT_EQ(testkit::AccessibleDescription(form_->Rules()->Row(4).window), "");
+    EXPECT_EQ(testkit::AccessibleDescription(form_->Rules()->Row(8).window), "zuletzt bewertet");
 
     Key(VK_F1);  // F1 again closes them
     EXPECT_EQ(form_->Rules(), nullptr);
     Key(VK_F1);
     ASSERT_NE(form_->Rules(), nullptr);
-    EXPECT_EQ(form_->Rules()->Marked(), 7);
+    EXPECT_EQ(testkit::MarkedCategory(*form_->Rules()), 7);
     Key(VK_ESCAPE);  // and so does Esc, in the game
     EXPECT_EQ(form_->Rules(), nullptr);
     Key(VK_F1);
@@ -641,19 +641,20 @@ TEST_F(Win32Window, F3ShowsTheAnalysisBesideTheGameAndTheRules) {
     EXPECT_TRUE(IsWindowVisible(analysis));
     EXPECT_TRUE(apart(analysis, form_->Handle()));
     EXPECT_EQ(GetFocus(), form_->Button1);  // the game keeps its keys
-    EXPECT_EQ(AccessibleName(form_->Analysis()->Verdict()), "Noch keine Runde bewertet");
+    EXPECT_EQ(AccessibleName(form_->Analysis()->Text(0)), "Noch keine Runde bewertet");
 
     Key(VK_RETURN);
     Key(VK_RETURN);
-    EXPECT_EQ(AccessibleName(form_->Analysis()->Verdict()), "Runde 1: Beste Wahl");
+    EXPECT_EQ(AccessibleName(form_->Analysis()->Text(0)), "Runde 1 – Beste Wahl");
     Key(VK_RETURN);
     Key('2');
     Key(VK_RETURN);
-    EXPECT_EQ(AccessibleName(form_->Analysis()->Verdict()), "Runde 2: Kosten: 1055,32");
-    EXPECT_EQ(AccessibleName(form_->Analysis()->HoldLine(AnalysisText::kShownHolds + 1)),
+    EXPECT_EQ(AccessibleName(form_->Analysis()->Text(0)), "Runde 2 – Kosten: 1055,32");
+    EXPECT_EQ(AccessibleName(form_->Analysis()->Row(AnalysisText::kShownHolds + 1).window),
               "Halten Herz Ass, Pik König, Karo König, Herz König; Erwartung 244,68; Rang 3; "
               "Ihre Wahl");
-    EXPECT_EQ(AccessibleName(form_->Analysis()->TallyLine(0)), "Runden: 2");
+    EXPECT_EQ(AccessibleName(form_->Analysis()->Row(AnalysisText::kMostRows + 1 + 0).window),
+              "Runden: 2");
 
     // The rules beside both; the analysis opened again beside the game and the rules.
     Key(VK_F1);
@@ -698,7 +699,7 @@ TEST_F(Win32Window, AnalysisLinesAreOneLineEachAndTheVerdictIsAnnouncedAsItChang
     Open(kZeros);
     Key(VK_F3);
     ASSERT_NE(form_->Analysis(), nullptr);
-    const AnalysisWindow& analysis = *form_->Analysis();
+    const PageWindow& analysis = *form_->Analysis();
     std::vector<HWND> names;
     renamed = &names;
     const HWINEVENTHOOK hook =
@@ -707,26 +708,26 @@ TEST_F(Win32Window, AnalysisLinesAreOneLineEachAndTheVerdictIsAnnouncedAsItChang
     ASSERT_NE(hook, nullptr);
     const auto announced = [&](const std::string& verdict) {
         return testkit::PumpUntil(*form_, [&] {
-            return Text(analysis.Verdict()) == verdict &&
-                   std::count(names.begin(), names.end(), analysis.Verdict()) > 0;
+            return Text(analysis.Text(0)) == verdict &&
+                   std::count(names.begin(), names.end(), analysis.Text(0)) > 0;
         });
     };
     Key(VK_RETURN);
     Key(VK_RETURN);
-    EXPECT_TRUE(announced("Runde 1: Beste Wahl"));
+    EXPECT_TRUE(announced("Runde 1 – Beste Wahl"));
     names.clear();
     Key(VK_RETURN);
     Key('2');
     Key(VK_RETURN);
-    EXPECT_TRUE(announced("Runde 2: Kosten: 1055,32"));
+    EXPECT_TRUE(announced("Runde 2 – Kosten: 1055,32"));
     UnhookWinEvent(hook);
     renamed = nullptr;
 
-    EXPECT_EQ(Text(analysis.HoldLine(0)),
+    EXPECT_EQ(Text(analysis.Row(0).window),
               "Gegeben: Herz Ass, Kreuz König, Pik König, Karo König, Herz König");
     int mine = 0;
     for (int row = 1; row <= AnalysisText::kMostRows; ++row) {
-        const std::string line = Text(analysis.HoldLine(row));
+        const std::string line = Text(analysis.Row(row).window);
         EXPECT_EQ(line.find('\n'), std::string::npos) << line;
         if (row > AnalysisText::kShownHolds + 1) continue;
         EXPECT_NE(line.find("; Erwartung "), std::string::npos) << line;
@@ -734,10 +735,10 @@ TEST_F(Win32Window, AnalysisLinesAreOneLineEachAndTheVerdictIsAnnouncedAsItChang
         mine += line.find("; Ihre Wahl") != std::string::npos;
     }
     EXPECT_EQ(mine, 1);
-    EXPECT_EQ(Text(analysis.HoldLine(AnalysisText::kShownHolds + 1)),
+    EXPECT_EQ(Text(analysis.Row(AnalysisText::kShownHolds + 1).window),
               "Halten Herz Ass, Pik König, Karo König, Herz König; Erwartung 244,68; Rang 3; "
               "Ihre Wahl");
-    EXPECT_EQ(Text(analysis.TallyLine(0)), "Runden: 2");
+    EXPECT_EQ(Text(analysis.Row(AnalysisText::kMostRows + 1 + 0).window), "Runden: 2");
 }
 
 // The message boxes of this thread that are open.

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+// The record in the browser's local storage, under the key "Quintel", its value the record's
+// text. Each read and write asks the storage afresh, so that a second tab of the page, which
+// may have raised the record meanwhile, is never lowered: the settlement's step reads right
+// before it writes, in one run of the page's script that no other tab's script comes between.
+#include <emscripten.h>
+
+#include <string>
+
+#include "record.h"
+
+namespace quintel {
+
+namespace {
+
+// What the storage answered last, kept in the page's script until it is taken: the value, or
+// what the browser refused, as the call and the name of its exception. Storage that the browser
+// refuses holds no record of this page: reading it finds none, and the first write says what
+// was refused.
+// clang-format off
+EM_JS(int, quintel_storage_get, (const char* key), {
+    try {
+        Module.quintelStorageAnswer = localStorage.getItem(UTF8ToString(key));
+    } catch (error) {
+        Module.quintelStorageAnswer = null;
+    }
+    const answer = Module.quintelStorageAnswer;
+    return answer === null ? -1 : lengthBytesUTF8(answer);
+});
+EM_JS(void, quintel_storage_take, (char* buffer, int size), {
+    stringToUTF8(Module.quintelStorageAnswer, buffer, size);
+    Module.quintelStorageAnswer = null;
+});
+EM_JS(int, quintel_storage_set, (const char* key, const char* value), {
+    let where = "localStorage";
+    try {
+        const storage = localStorage;
+        where = "localStorage.setItem";
+        storage.setItem(UTF8ToString(key), UTF8ToString(value));
+        return -1;
+    } catch (error) {
+        Module.quintelStorageAnswer = where + " (" + String(error && error.name || error) + ")";
+        return lengthBytesUTF8(Module.quintelStorageAnswer);
+    }
+});
+EM_JS(int, quintel_page_origin, (), {
+    Module.quintelStorageAnswer = typeof location === "object" ? String(location.origin) : "";
+    return lengthBytesUTF8(Module.quintelStorageAnswer);
+});
+// clang-format on
+
+std::string Taken(int size) {
+    std::string text(static_cast<std::size_t>(size) + 1, '\0');
+    quintel_storage_take(text.data(), size + 1);
+    text.resize(static_cast<std::size_t>(size));
+    return text;
+}
+
+}  // namespace
+
+std::string RecordPlace() {
+    const std::string origin = Taken(quintel_page_origin());
+    return "localStorage des Browsers" + (origin.empty() ? "" : " für " + origin) + ", Schlüssel " +
+           kRecordValueName;
+}
+
+std::int32_t SettingsRecordStore::ReadRecord() {
+    const int answer = quintel_storage_get(kRecordValueName);
+    return answer < 0 ? 0 : RecordFromText(Taken(answer));
+}
+
+void SettingsRecordStore::WriteRecord(std::int32_t value) {
+    const int refused = quintel_storage_set(kRecordValueName, std::to_string(value).c_str());
+    if (refused >= 0) throw RecordError(kStorageRefused + Taken(refused));
+}
+
+// Nothing of another tab's script runs while this one's step runs.
+bool SettingsRecordStore::Exclusively(const std::function<void()>& step) {
+    step();
+    return true;
+}
+
+// A value is stored whole or not at all: no write leaves anything behind.
+void SettingsRecordStore::Abandon() {}
+
+}  // namespace quintel

@@ -1,0 +1,459 @@
+// SPDX-License-Identifier: MIT
+// The page's own script: it draws what the program (main_window.cpp) tells it, hands the
+// program the page's events, loads the card faces, and says in German what failed to load. It
+// decides nothing of the game: every key, click and tick goes to the program's controller.
+
+// Its names stay its own: the program's loader fills the global scope with many.
+namespace Quintel {
+    // The program as emscripten's loader makes it, with the functions that main.cpp exports.
+    export interface Program {
+        page: Page;
+        onAbort: (what: unknown) => void;
+        _Button1Click(): void;
+        _Button2Click(): void;
+        _Timer1Timer(): void;
+        _quintel_first_frame(): void;
+        _quintel_posted(): void;
+        _quintel_report_closed(): void;
+        _quintel_side_window_closed(): void;
+        _quintel_activated(active: boolean): void;
+        _quintel_key(key: number, modified: boolean, repeated: boolean, where: number): number;
+        _quintel_mouse(pressed: boolean, mainButton: boolean, x: number, y: number): void;
+    }
+
+    // A page beside the main window, as the program describes it (page_json.cpp).
+    interface PageColumn {
+        width: number;
+        right: boolean;
+    }
+    interface PageRow {
+        cells: string[];
+        line: string;
+        marked: boolean;
+        description: string;
+    }
+    interface PageTable {
+        columns: PageColumn[];
+        gap: number;
+        inset: number;
+        rowHeight: number;
+        rowGap: number;
+        headed: boolean;
+        rows: PageRow[];
+        room: number;
+    }
+    interface PageBlock {
+        kind: "heading" | "line" | "paragraphs" | "table";
+        gap: number;
+        text: string;
+        bold: boolean;
+        announced: boolean;
+        table: PageTable | null;
+    }
+    interface SidePage {
+        title: string;
+        close: string;
+        margin: number;
+        width: number;
+        wrap: number;
+        step: number;
+        blocks: PageBlock[];
+    }
+
+    // The controller's codes of the keys it answers (layout.h: CommandForKey).
+    const kKeyF1 = 0xf001;
+    const kKeyF2 = 0xf002;
+    const kKeyF3 = 0xf003;
+    const kKeyEscape = 0x1b;
+
+    function KeyCode(event: KeyboardEvent): number {
+        const digit = /^(?:Digit|Numpad)([1-5])$/.exec(event.code);
+        if (digit) return digit[1].charCodeAt(0);
+        switch (event.key) {
+            case "Enter":
+                return 0x0d;
+            case "h":
+            case "H":
+                return "H".charCodeAt(0);
+            case "F1":
+                return kKeyF1;
+            case "F2":
+                return kKeyF2;
+            case "F3":
+                return kKeyF3;
+            case "Escape":
+                return kKeyEscape;
+        }
+        return 0;
+    }
+
+    function ById<T extends HTMLElement = HTMLElement>(id: string): T {
+        const element = document.getElementById(id);
+        if (!element) throw new Error(`the page has no element ${id}`);
+        return element as T;
+    }
+
+    function Make<K extends keyof HTMLElementTagNameMap>(
+        tag: K,
+        className: string,
+        text = "",
+    ): HTMLElementTagNameMap[K] {
+        const element = document.createElement(tag);
+        if (className) element.className = className;
+        if (text) element.textContent = text;
+        return element;
+    }
+
+    export class Page {
+        private readonly form = ById("Form1");
+        private readonly report = ById<HTMLDialogElement>("Report");
+        private readonly panels = [ById("Rules"), ById("Analysis")];
+        private program: Program | null = null;
+        private timer = 0;
+        private kept: string | null = null; // the main window's control that had the focus last
+        private active = true; // the main window has the keys
+        private opened = 0; // how many panels were opened, for their order beside the window
+        private faces: string[][] = [[], []]; // the faces' addresses at 1x and at 2x, by card - 1
+        private readonly measure = document.createElement("canvas").getContext("2d")!;
+
+        constructor() {
+            this.form.addEventListener("mousedown", (event) => this.Mouse(event, true));
+            document.addEventListener("mouseup", (event) => this.Mouse(event, false));
+            document.addEventListener("keydown", (event) => this.Key(event));
+            document.addEventListener("focusin", (event) => this.FocusMoved(event.target));
+            document.addEventListener("focusout", () => queueMicrotask(() => this.FocusMoved(null)));
+            window.addEventListener("blur", () => this.FocusMoved(null));
+            window.addEventListener("focus", () => this.FocusMoved(null));
+            for (const id of ["Button1", "Button2"]) {
+                ById(id).addEventListener("click", () => {
+                    if (!this.program) return;
+                    if (id === "Button1") this.program._Button1Click();
+                    else this.program._Button2Click();
+                });
+            }
+            this.report.addEventListener("close", () => this.program?._quintel_report_closed());
+            ById("ReportOK").addEventListener("click", () => this.report.close());
+            this.panels.forEach((panel, i) => {
+                panel.querySelector("button")?.addEventListener("click", () => {
+                    this.closePanel(panel.id);
+                    this.program?._quintel_side_window_closed();
+                });
+            });
+            this.Own();
+            this.LoadFaces();
+        }
+
+        // From the program.
+        Start(program: Program): void {
+            this.program = program;
+        }
+        ready(): void {
+            // The first frame is on the screen once the one after it is being made.
+            // The window has the keys from the start, where the page has them.
+            requestAnimationFrame(() => setTimeout(() => {
+                this.program?._quintel_first_frame();
+                if (this.active) this.program?._quintel_activated(true);
+            }));
+        }
+        showCard(n: number, left: number, top: number, visible: boolean): void {
+            const image = ById<HTMLImageElement>(`Image${n}`);
+            image.style.left = `${left}px`;
+            image.style.top = `${top}px`;
+            image.hidden = !visible;
+            this.Own();
+        }
+        setText(id: string, text: string): void {
+            ById(id).textContent = text;
+        }
+        setEnabled(id: string, enabled: boolean): void {
+            ById<HTMLButtonElement | HTMLInputElement>(id).disabled = !enabled;
+        }
+        setShown(id: string, shown: boolean): void {
+            ById(id).hidden = !shown;
+        }
+        isChecked(id: string): boolean {
+            return ById<HTMLInputElement>(id).checked;
+        }
+        uncheck(id: string): void {
+            ById<HTMLInputElement>(id).checked = false;
+        }
+        hasFocus(id: string): boolean {
+            return this.Focused() === id;
+        }
+        // None: the window itself has the keys.
+        focus(id: string): void {
+            (id ? ById(id) : this.form).focus();
+        }
+        click(id: string): void {
+            ById(id).click();
+        }
+        startTimer(interval: number): void {
+            this.stopTimer();
+            this.timer = setInterval(() => this.program?._Timer1Timer(), interval);
+        }
+        stopTimer(): void {
+            clearInterval(this.timer);
+            this.timer = 0;
+        }
+        openReport(message: string, explanation: string): void {
+            ById("ReportMessage").textContent = message;
+            const below = ById("ReportExplanation");
+            below.textContent = explanation;
+            below.hidden = explanation === "";
+            this.report.showModal();
+            ById("ReportOK").focus();
+        }
+        panelOpen(id: string): boolean {
+            return !ById(id).hidden;
+        }
+        showPanel(id: string, page: SidePage): void {
+            const panel = ById(id);
+            if (panel.hidden) {
+                panel.style.order = String(++this.opened);
+                panel.hidden = false;
+            }
+            this.Draw(panel, page);
+        }
+        closePanel(id: string): void {
+            const panel = ById(id);
+            if (panel.hidden) return;
+            const hadKeys = panel.contains(document.activeElement);
+            panel.hidden = true;
+            if (hadKeys) this.FocusMoved(null);
+        }
+        describeCard(n: number, description: string): void {
+            const image = ById(`Image${n}`);
+            if (description) image.setAttribute("aria-description", description);
+            else image.removeAttribute("aria-description");
+        }
+        textWidth(text: string, bold: boolean): number {
+            const style = getComputedStyle(this.form);
+            this.measure.font = `${bold ? "bold " : ""}${style.fontSize} ${style.fontFamily}`;
+            return Math.ceil(this.measure.measureText(text).width);
+        }
+        post(): void {
+            queueMicrotask(() => this.program?._quintel_posted());
+        }
+        end(): void {
+            this.stopTimer();
+            this.form.inert = true;
+        }
+
+        // Something did not load: the page says what, in the words the page carries for it.
+        Failed(what: "program" | "faces", why: unknown): void {
+            const notice = ById("Failure");
+            const text = notice.dataset[what] ?? "";
+            notice.textContent = text.replace("%s", String(why instanceof Error ? why.message : why));
+            notice.hidden = false;
+        }
+
+        // The control of the main window that has the focus, or had it last while a report, a
+        // panel or another window has the keys; none where the page's own background has them.
+        private Focused(): string | null {
+            const focused = document.activeElement;
+            if (focused instanceof HTMLElement && focused.parentElement === this.form) {
+                return (focused as HTMLButtonElement).disabled ? null : focused.id;
+            }
+            return this.active ? null : this.kept;
+        }
+
+        private FocusMoved(to: EventTarget | null): void {
+            if (to instanceof HTMLElement && to.parentElement === this.form) this.kept = to.id;
+            const focused = document.activeElement;
+            const elsewhere =
+                !document.hasFocus() ||
+                this.report.open ||
+                this.panels.some((panel) => panel.contains(focused));
+            if (this.active === !elsewhere) return;
+            this.active = !elsewhere;
+            this.program?._quintel_activated(this.active);
+        }
+
+        private Key(event: KeyboardEvent): void {
+            if (!this.program || this.report.open) return;
+            // A button's mnemonic with Alt, as its accesskey, which not every browser gives on
+            // Alt alone.
+            if (event.altKey && !event.ctrlKey && !event.metaKey && event.key.length === 1) {
+                const button = this.form.querySelector<HTMLButtonElement>(
+                    `button[accesskey="${event.key.toLowerCase()}"]`);
+                if (button) {
+                    event.preventDefault();
+                    if (!button.disabled && !event.repeat) button.click();
+                    return;
+                }
+            }
+            const key = KeyCode(event);
+            if (key === 0) return;
+            const target = event.target instanceof Node ? event.target : null;
+            const where = this.panels.findIndex((panel) => panel.contains(target)) + 1;
+            const modified = event.ctrlKey || event.altKey || event.shiftKey || event.metaKey;
+            const answered = this.program._quintel_key(key, modified, event.repeat, where) !== 0;
+            // A held key is not the browser's either: Return held on a button would click it again.
+            if (answered || (event.repeat && !modified)) event.preventDefault();
+        }
+
+        private Mouse(event: MouseEvent, pressed: boolean): void {
+            if (!this.program) return;
+            // Only the buttons and boxes take the focus, as in the desktop's window.
+            if (pressed && !(event.target instanceof HTMLButtonElement) &&
+                !(event.target instanceof HTMLInputElement)) {
+                event.preventDefault();
+            }
+            const at = this.form.getBoundingClientRect();
+            this.program._quintel_mouse(
+                pressed,
+                event.button === 0,
+                Math.floor(event.clientX - at.left),
+                Math.floor(event.clientY - at.top),
+            );
+        }
+
+        // Each frame holds, for a screen reader, what lies within it: its card, or its texts.
+        private Own(): void {
+            const inside = (outer: HTMLElement, inner: HTMLElement) =>
+                inner.offsetLeft >= outer.offsetLeft && inner.offsetTop >= outer.offsetTop &&
+                inner.offsetLeft + inner.offsetWidth <= outer.offsetLeft + outer.offsetWidth + 2 &&
+                inner.offsetTop + inner.offsetHeight <= outer.offsetTop + outer.offsetHeight + 1;
+            const children = Array.from(this.form.children) as HTMLElement[];
+            for (const frame of children.filter((child) => child.classList.contains("frame"))) {
+                const owned = children.filter(
+                    (child) => child !== frame && !child.hidden && child.id &&
+                        !child.classList.contains("frame") && inside(frame, child),
+                );
+                frame.setAttribute("aria-owns", owned.map((child) => child.id).join(" "));
+            }
+        }
+
+        // The faces at the size the screen asks for, each set in one request; the larger ones
+        // only where a CSS pixel is more than one of the screen's, and once the ratio rises there.
+        private LoadFaces(): void {
+            const wide = matchMedia("(min-resolution: 1.01dppx)");
+            const load = () => {
+                const scale = wide.matches ? 1 : 0;
+                if (this.faces[scale].length > 0) return this.ShowFaces(scale);
+                const file = scale === 1 ? "cards-2x.bin" : "cards.bin";
+                const lengths = (this.form.dataset[scale === 1 ? "faces-2x" : "faces"] ?? "")
+                    .split(" ")
+                    .map(Number);
+                fetch(file)
+                    .then((answer) => {
+                        if (!answer.ok) throw new Error(`${file}: ${answer.status} ${answer.statusText}`);
+                        return answer.arrayBuffer();
+                    })
+                    .then((data) => {
+                        // The streams' shared header, then the rest of each in turn.
+                        const head = data.slice(0, lengths[0]);
+                        let at = lengths[0];
+                        this.faces[scale] = lengths.slice(1).map((length) => {
+                            const rest = data.slice(at, at + length);
+                            at += length;
+                            return URL.createObjectURL(new Blob([head, rest], { type: "image/jpeg" }));
+                        });
+                        if (at !== data.byteLength) throw new Error(`${file}: ${data.byteLength} bytes`);
+                        this.ShowFaces(scale);
+                    })
+                    .catch((why) => this.Failed("faces", why));
+            };
+            wide.addEventListener("change", load);
+            load();
+        }
+
+        private ShowFaces(scale: number): void {
+            this.faces[scale].forEach((face, i) => {
+                ById<HTMLImageElement>(`Image${i + 1}`).src = face;
+            });
+        }
+
+        // A page beside the window: its blocks top to bottom, each its gap below the one before.
+        private Draw(panel: HTMLElement, page: SidePage): void {
+            const view = panel.querySelector<HTMLElement>(".page");
+            const close = panel.querySelector("button");
+            if (!view || !close) return;
+            panel.setAttribute("aria-label", page.title);
+            close.textContent = page.close;
+            view.style.padding = `${page.margin}px`;
+            view.style.width = `${page.width}px`;
+            // Announced blocks stay the same elements, so that a screen reader hears their change.
+            const announced = Array.from(view.querySelectorAll<HTMLElement>("[aria-live]"));
+            const blocks = page.blocks.map((block) => {
+                const element = block.announced ? (announced.shift() ?? Make("p", "")) : this.Block(block, page);
+                if (block.announced) {
+                    element.setAttribute("aria-live", "polite");
+                    element.className = block.bold ? "bold" : "";
+                    element.textContent = block.text;
+                }
+                element.style.marginTop = `${block.gap}px`;
+                return element;
+            });
+            const scrolled = view.scrollTop;
+            view.replaceChildren(...blocks);
+            view.scrollTop = scrolled;
+        }
+
+        private Block(block: PageBlock, page: SidePage): HTMLElement {
+            switch (block.kind) {
+                case "heading":
+                    return Make("h2", "", block.text);
+                case "line":
+                    return Make("p", block.bold ? "bold" : "", block.text || "\u00a0");
+                case "paragraphs": {
+                    const text = Make("div", "paragraphs");
+                    text.style.width = `${page.wrap}px`;
+                    for (const line of block.text.split("\n").filter((line) => line !== "")) {
+                        text.append(Make("p", "", line));
+                    }
+                    return text;
+                }
+                case "table":
+                    return this.Table(block.table as PageTable);
+            }
+        }
+
+        // Each row reads to a screen reader as its one line; the cells are for the eye.
+        private Table(table: PageTable): HTMLElement {
+            const grid = Make("div", "table");
+            grid.setAttribute("role", "list");
+            grid.style.rowGap = `${table.rowGap}px`;
+            const columns = table.columns.map((column) => `${column.width}px`).join(" ");
+            table.rows.forEach((row, r) => {
+                const item = Make("div", "row");
+                item.style.gridTemplateColumns = columns;
+                item.style.columnGap = `${table.gap}px`;
+                item.setAttribute("role", "listitem");
+                if (row.marked) item.classList.add("marked");
+                if (table.headed && r === 0) item.classList.add("bold");
+                const line = Make("span", "unseen", row.line);
+                if (row.description) line.setAttribute("aria-description", row.description);
+                item.append(line);
+                row.cells.forEach((cell, c) => {
+                    const text = Make("span", table.columns[c]?.right ? "right" : "", cell);
+                    text.setAttribute("aria-hidden", "true");
+                    text.style.padding = `0 ${table.inset}px`;
+                    if (table.rowHeight > 0) text.style.height = `${table.rowHeight}px`;
+                    item.append(text);
+                });
+                grid.append(item);
+            });
+            for (let r = table.rows.length; r < table.room; ++r) {
+                const spare = Make("div", "row", "\u00a0");
+                spare.setAttribute("aria-hidden", "true");
+                grid.append(spare);
+            }
+            return grid;
+        }
+    }
+}
+
+// The page is drawn from its HTML before any of this runs; this script comes first in the
+// program's own (quintel.js), before its loader, which takes the hooks it finds on Module.
+declare var Module: {
+    page: Quintel.Page;
+    onAbort: (what: unknown) => void;
+    onRuntimeInitialized: () => void;
+};
+{
+    const page = new Quintel.Page();
+    Module.page = page;
+    Module.onAbort = (what: unknown) => page.Failed("program", what);
+    Module.onRuntimeInitialized = () => page.Start(Module as unknown as Quintel.Program);
+}
