@@ -19,6 +19,11 @@ inline constexpr char kRecordValueName[] = "Quintel";
 inline constexpr char kInvalidDataType[] = "Invalid data type for 'Quintel'";
 inline constexpr char kFailedToGetData[] = "Failed to get data for 'Quintel'";
 inline constexpr char kFailedToSetData[] = "Failed to set data for 'Quintel'";
+// A store that is there but cannot be read as a settings file: not text, or a zero character
+// in it; and one whose start, as far as it is read, holds no record.
+inline constexpr char kStoreDamaged[] =
+    "Failed to get data for 'Quintel': die Datei ist beschädigt";
+inline constexpr char kStoreTooLarge[] = "Failed to get data for 'Quintel': die Datei ist zu groß";
 inline constexpr char kRecordLockedByOther[] =
     "Der Rekord ist gerade von einem anderen laufenden Quintel gesperrt.";
 // The starts of the messages when a lock file stands in the way that this copy cannot lock:
@@ -30,6 +35,11 @@ inline constexpr char kLockFileUnopenable[] =
     "Die Sperrdatei des Rekords kann nicht geöffnet werden: ";
 // The start of the message when the file system refuses the lock; the place and cause follow.
 inline constexpr char kCannotLockRecord[] = "Der Rekord kann nicht gesperrt werden: ";
+// The start of the message when a write put the record in place but the system did not confirm
+// that it reached the disk; the folder and the cause follow.
+inline constexpr char kRecordNotSynced[] =
+    "Der Rekord ist gespeichert, aber das System bestätigt nicht, dass er den Datenträger erreicht "
+    "hat: ";
 // The message when a write would not outlive the session: the key was made volatile.
 inline constexpr char kFailedToSetDataVolatile[] = "Failed to set data for 'Quintel': volatile key";
 // The start of the message when the browser refuses its local storage; what it refused follows:

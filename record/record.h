@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "record_error.h"
 #include "record_store.h"
-#include "record_text.h"
 
 namespace quintel {
 
@@ -22,13 +22,16 @@ public:
     std::int32_t ReadRecord() override;
     // Sets the stored record, atomically: the store holds the old record or the new one, never
     // less, and every other line of it as it was. Throws RecordError when the new one did not
-    // reach the disk, or must not be written there.
+    // reach the disk, or must not be written there, and RecordNotSynced when it was put in place
+    // but the system did not confirm that it reached the disk.
     void WriteRecord(std::int32_t value) override;
     // Returns false, without running step, when another running copy holds the lock; throws
     // RecordLockHeld, without running step, when a lock file is there that this copy cannot
     // lock (another user's, or one it cannot open), and RecordError when the file system
-    // refuses the lock. Where the store may write nothing, step runs unlocked: it may show the
-    // record, and its write fails.
+    // refuses the lock. The lock lies beside the file that a write replaces, where the store's
+    // link leads; inside step, reads and writes go to that file. Where the store may write
+    // nothing, or no lock file can be made there, step runs unlocked: it may show the record,
+    // and its write fails.
     bool Exclusively(const std::function<void()>& step) override;
     // Removes the temporary file of a write that has not been renamed into place yet; a write
     // that comes later fails.

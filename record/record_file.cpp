@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The record in the player's settings file on POSIX systems: read from the file's head without
+// The record in the player's settings file on Linux: read from the file's head without
 // blocking, rewritten atomically and only in the user's own folder, and locked by an advisory
-// lock on a lock file of its own.
+// lock on a lock file of its own beside the file that a write replaces.
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <linux/fs.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +28,8 @@
 #include <vector>
 
 #include "record.h"
+#include "record_file_format.h"
+#include "record_number.h"
 
 namespace quintel {
 
@@ -79,7 +84,244 @@ std::string ConfigFolder() {
     return home + "/.config";
 }
 
-std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
+// A name in a folder held by its descriptor, as a path leads there.
+struct Place {
+    File folder;  // O_PATH: it names the folder for the *at calls, whatever its permissions
+    std::string name;
+    bool trusted;      // every link on the way was put there by the user or by root
+    std::string path;  // the folder's, as the way went, for the player
+};
+
+std::string Inside(const std::string& folder, std::string_view name) {
+    return (folder == "/" ? "" : folder) + '/' + std::string(name);
+}
+
+constexpr int kPathFlags = O_PATH | O_NOFOLLOW | O_CLOEXEC;
+
+bool UsersOrRoots(const struct stat& info) {
+    return info.st_uid == ::geteuid() || info.st_uid == 0;
+}
+
+// A record of the group or password database, with the room its strings need.
+template <typename Entry>
+struct Looked {
+    Entry entry{};
+    std::vector<char> room = std::vector<char>(16 * 1024);
+};
+
+// The group's entry; none when there is no such group.
+std::optional<Looked<group>> GroupEntry(gid_t gid) {
+    Looked<group> found;
+    for (group* result = nullptr;;) {
+        const int status =
+            ::getgrgid_r(gid, &found.entry, found.room.data(), found.room.size(), &result);
+        if (status == ERANGE && found.room.size() < (1u << 24)) {
+            found.room.resize(2 * found.room.size());
+            continue;
+        }
+        if (status != 0 || result == nullptr) return std::nullopt;
+        return found;
+    }
+}
+
+// Whether the group may write where the user alone may: the user's own group, which nobody else
+// belongs to (no member listed but the user, no other user holding it as primary group), as
+// OpenSSH trusts a group-writable ~/.ssh on systems with a private group per user. A group that
+// the user is not in is no one's own: a program may hold it.
+bool UsersAloneGroup(gid_t gid) {
+    const uid_t user = ::geteuid();
+    Looked<passwd> own;
+    passwd* found = nullptr;
+    if (::getpwuid_r(user, &own.entry, own.room.data(), own.room.size(), &found) != 0 ||
+        found == nullptr) {
+        return false;
+    }
+    const std::optional<Looked<group>> entry = GroupEntry(gid);
+    if (!entry) return false;
+    bool member = own.entry.pw_gid == gid;
+    for (char* const* name = entry->entry.gr_mem; *name != nullptr; ++name) {
+        if (std::strcmp(*name, own.entry.pw_name) != 0) return false;
+        member = true;
+    }
+    if (!member) return false;
+    // The database is gone through once per process at a time.
+    static std::mutex going;
+    const std::lock_guard lock(going);
+    Looked<passwd> other;
+    int status = 0;
+    bool alone = true;
+    ::setpwent();
+    while (alone && (status = ::getpwent_r(&other.entry, other.room.data(), other.room.size(),
+                                           &found)) == 0) {
+        alone = other.entry.pw_gid != gid || other.entry.pw_uid == user;
+    }
+    ::endpwent();
+    return alone && status == ENOENT;  // the whole database seen, and no one else found
+}
+
+// Who else may write in the folder, in the player's words; none when nobody but its owner (and
+// the owner's own group, where nobody else is in it) may.
+std::optional<std::string> OthersWriting(const struct stat& info, const std::string& path) {
+    if ((info.st_mode & S_IWOTH) != 0) return "in „" + path + "“ dürfen alle Benutzer schreiben";
+    if ((info.st_mode & S_IWGRP) == 0 || UsersAloneGroup(info.st_gid)) return std::nullopt;
+    const std::optional<Looked<group>> entry = GroupEntry(info.st_gid);
+    const std::string name =
+        entry ? std::string(entry->entry.gr_name) : std::to_string(info.st_gid);
+    return "in „" + path + "“ darf auch die Gruppe „" + name + "“ schreiben";
+}
+
+// Whether nobody but the user and root may write in the folder: what lies in it was put there
+// by one of them.
+bool OnlyUserOrRootWrite(int folder) {
+    struct stat info {};
+    return ::fstat(folder, &info) == 0 && S_ISDIR(info.st_mode) && UsersOrRoots(info) &&
+           !OthersWriting(info, "");
+}
+
+// Why the store may not create, replace or remove files in the folder, in the player's words
+// (empty where there are none to give); none where it may: in a folder of the user's own that
+// nobody else may write to, reached by trusted links only. Root is no exception: a folder or a
+// link of another user's is theirs to redirect.
+std::optional<std::string> Refusal(int folder, bool trusted, const std::string& path) {
+    struct stat info {};
+    if (!trusted || ::fstat(folder, &info) != 0 || !S_ISDIR(info.st_mode)) return "";
+    if (info.st_uid != ::geteuid()) return "„" + path + "“ gehört einem anderen Benutzer";
+    return OthersWriting(info, path);
+}
+std::optional<std::string> Refusal(const Place& place) {
+    return Refusal(place.folder.get(), place.trusted, place.path);
+}
+
+// The failure of a write that must not happen, with its cause where there is one to tell.
+RecordError Refused(const std::string& cause) {
+    return RecordError(cause.empty() ? std::string(kFailedToSetData)
+                                     : kFailedToSetData + (": " + cause));
+}
+
+// The target of the link that fd holds open; empty when it cannot be read.
+std::string LinkTarget(int fd) {
+    std::string target(PATH_MAX, '\0');
+    const ssize_t size = ::readlinkat(fd, "", target.data(), target.size());
+    target.resize(size > 0 && std::size_t(size) < target.size() ? size : 0);
+    return target;
+}
+
+// Leads from folder `from`, whose path is fromPath, along path (from the root when it is
+// absolute) to the folder that holds its last name, one name at a time, and follows each link on
+// the way itself: every step holds what it looked at by descriptor, so that a name swapped for a
+// link meanwhile is never followed unseen, and no length of the path stands in the way. A link
+// is trusted when it belongs to the user or to root and lies in a folder that nobody else may
+// write to: a link's owner says nothing about who moved it there. A missing folder that the path
+// leaves again at once ("typo/../cfg") is passed over, as though it were there. With create, a
+// missing folder is made, private to the user, where the store may write, and a folder where it
+// may not raises why. None, errno saying why, when there is no such folder.
+std::optional<Place> Walk(int from, const std::string& fromPath, std::string_view path,
+                          bool create) {
+    const auto split = [](std::string_view more) {
+        std::vector<std::string> names;
+        for (std::size_t at = 0; at <= more.size();) {
+            const std::size_t end = std::min(more.find('/', at), more.size());
+            if (end > at) names.emplace_back(more.substr(at, end - at));
+            at = end + 1;
+        }
+        return names;
+    };
+    std::vector<std::string> names;   // the names still to go, the next one last
+    std::vector<std::string> walked;  // the names of the folder reached, from the root
+    const auto push = [&](std::string_view more) {
+        const std::vector<std::string> added = split(more);
+        names.insert(names.end(), added.rbegin(), added.rend());
+    };
+    const auto start = [&](int folder, std::string_view path) {
+        if (!path.starts_with('/')) return File(::openat(folder, ".", kPathFlags));
+        walked.clear();
+        return File(::open("/", kPathFlags));
+    };
+    const auto walkedPath = [&walked] {
+        std::string joined;
+        for (const std::string& name : walked) joined += '/' + name;
+        return joined.empty() ? std::string("/") : joined;
+    };
+    walked = split(fromPath);
+    File at = start(from, path);
+    push(path);
+    bool trusted = true;
+    for (int links = 0; at.ok() && names.size() > 1;) {
+        const std::string name = std::move(names.back());
+        names.pop_back();
+        File next(::openat(at.get(), name.c_str(), kPathFlags));
+        if (!next.ok() && errno == ENOENT && names.size() > 1 && names.back() == ".." &&
+            name != "..") {
+            names.pop_back();
+            continue;
+        }
+        if (!next.ok() && errno == ENOENT && create) {
+            if (const auto refusal = Refusal(at.get(), trusted, walkedPath()))
+                throw Refused(*refusal);
+            // 0700 exactly, whatever the umask; made by another copy meanwhile is as good.
+            if (::mkdirat(at.get(), name.c_str(), 0700) == 0) {
+                ::fchmodat(at.get(), name.c_str(), 0700, AT_SYMLINK_NOFOLLOW);
+            }
+            next = File(::openat(at.get(), name.c_str(), kPathFlags));
+        }
+        struct stat info {};
+        if (!next.ok() || ::fstat(next.get(), &info) != 0) return std::nullopt;
+        if (S_ISDIR(info.st_mode)) {
+            if (name == "..") {
+                if (!walked.empty()) walked.pop_back();
+            } else if (name != ".") {
+                walked.push_back(name);
+            }
+            at = std::move(next);
+            continue;
+        }
+        const std::string target = S_ISLNK(info.st_mode) ? LinkTarget(next.get()) : "";
+        if (target.empty() || ++links > kMostLinks) {
+            errno = S_ISLNK(info.st_mode) ? ELOOP : ENOTDIR;
+            return std::nullopt;
+        }
+        trusted = trusted && UsersOrRoots(info) && OnlyUserOrRootWrite(at.get());
+        at = start(at.get(), target);
+        push(target);
+    }
+    if (!at.ok()) return std::nullopt;
+    if (names.empty()) {
+        errno = EISDIR;
+        return std::nullopt;
+    }
+    return Place{std::move(at), names.back(), trusted, walkedPath()};
+}
+
+// Where a write of the store at path goes: the store's own name or, when that is a link, the
+// regular file its links lead to (as a dotfile manager keeps them), in a folder where the store
+// may write. Raises the store's error, with its cause where there is one to tell, when a write
+// must not happen: anything else stands there, or a link leads nowhere.
+struct Target {
+    Place place;
+    bool linked;  // a link led there
+};
+Target WriteTarget(const std::string& path) {
+    if (path.empty()) throw RecordError(kFailedToSetData);
+    std::optional<Place> place = Walk(AT_FDCWD, "", path, true);
+    for (int links = 0; place; ++links) {
+        if (const auto refusal = Refusal(*place)) throw Refused(*refusal);
+        const File entry(::openat(place->folder.get(), place->name.c_str(), kPathFlags));
+        struct stat info {};
+        if (!entry.ok()) {
+            // Nothing there: a new store, but not at the end of a link that leads nowhere.
+            if (errno != ENOENT || links > 0) break;
+            return {std::move(*place), false};
+        }
+        if (::fstat(entry.get(), &info) != 0) break;
+        // A link is followed only to a file of the user's own.
+        if (S_ISREG(info.st_mode) && (links == 0 || info.st_uid == ::geteuid())) {
+            return {std::move(*place), links > 0};
+        }
+        if (!S_ISLNK(info.st_mode) || links == kMostLinks || !UsersOrRoots(info)) break;
+        place = Walk(place->folder.get(), place->path, LinkTarget(entry.get()), false);
+    }
+    throw RecordError(kFailedToSetData);
+}
 
 // The start of a regular file, up to kHeadBytes, and whether that is all of it; none when it
 // cannot be read.
@@ -97,18 +339,18 @@ std::optional<std::pair<std::string, bool>> ReadHead(int fd) {
     return std::pair(std::move(head), size <= kHeadBytes);
 }
 
-// Reading follows the path as the system does: any store may be read, wherever it lies.
-std::int32_t ReadStore(const std::string& path) {
+// The record in the file of that name in the folder, following a link as the system does: any
+// store may be read, wherever it lies.
+std::int32_t ReadIn(int folder, const std::string& name) {
     struct stat info {};
-    if (path.empty()) throw RecordError(kFailedToGetData);
-    if (::stat(path.c_str(), &info) != 0) {
+    if (::fstatat(folder, name.c_str(), &info, 0) != 0) {
         // No file, or no folder for one: no record. Anything else is a store not to be read.
         if (errno == ENOENT || errno == ENOTDIR) return 0;
         throw RecordError(kFailedToGetData);
     }
     if (!S_ISREG(info.st_mode)) throw RecordError(kFailedToGetData);
     // Without blocking, and checked again: the path may have become a FIFO or a device since.
-    const File file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const File file(::openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file.ok() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         throw RecordError(kFailedToGetData);
     }
@@ -117,119 +359,15 @@ std::int32_t ReadStore(const std::string& path) {
     return RecordFromText(RecordTextInFile(head->first, head->second));
 }
 
-// A name in a folder held by its descriptor, as a path leads there.
-struct Place {
-    File folder;  // O_PATH: it names the folder for the *at calls, whatever its permissions
-    std::string name;
-    bool trusted;  // every link on the way was put there by the user or by root
-};
-
-constexpr int kPathFlags = O_PATH | O_NOFOLLOW | O_CLOEXEC;
-
-bool UsersOrRoots(const struct stat& info) {
-    return info.st_uid == ::geteuid() || info.st_uid == 0;
-}
-
-// Whether nobody but the user and root may write in the folder: what lies in it was put there
-// by one of them.
-bool OnlyUserOrRootWrite(int folder) {
-    struct stat info {};
-    return ::fstat(folder, &info) == 0 && S_ISDIR(info.st_mode) && UsersOrRoots(info) &&
-           (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
-
-// Whether the store may create, replace or remove files in the folder: one of the user's own
-// that nobody else may write to, reached by trusted links only. Root is no exception: a folder
-// or a link of another user's is theirs to redirect.
-bool MayWriteIn(int folder, bool trusted) {
-    struct stat info {};
-    return trusted && ::fstat(folder, &info) == 0 && S_ISDIR(info.st_mode) &&
-           info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
-bool MayWriteIn(const Place& place) { return MayWriteIn(place.folder.get(), place.trusted); }
-
-// The target of the link that fd holds open; empty when it cannot be read.
-std::string LinkTarget(int fd) {
-    std::string target(PATH_MAX, '\0');
-    const ssize_t size = ::readlinkat(fd, "", target.data(), target.size());
-    target.resize(size > 0 && std::size_t(size) < target.size() ? size : 0);
-    return target;
-}
-
-// Leads from folder `from` along path (from the root when it is absolute) to the folder that
-// holds its last name, one name at a time, and follows each link on the way itself: every step
-// holds what it looked at by descriptor, so that a name swapped for a link meanwhile is never
-// followed unseen. A link is trusted when it belongs to the user or to root and lies in a folder
-// that nobody else may write to: a link's owner says nothing about who moved it there. With
-// create, a missing folder is made, private to the user, where the store may write. None when
-// there is no such folder.
-std::optional<Place> Walk(int from, std::string_view path, bool create) {
-    std::vector<std::string> names;  // the names still to go, the next one last
-    const auto push = [&names](std::string_view more) {
-        std::vector<std::string> split;
-        for (std::size_t at = 0; at <= more.size();) {
-            const std::size_t end = std::min(more.find('/', at), more.size());
-            if (end > at) split.emplace_back(more.substr(at, end - at));
-            at = end + 1;
-        }
-        names.insert(names.end(), split.rbegin(), split.rend());
-    };
-    const auto start = [](int folder, std::string_view path) {
-        return File(path.starts_with('/') ? ::open("/", kPathFlags)
-                                          : ::openat(folder, ".", kPathFlags));
-    };
-    File at = start(from, path);
-    push(path);
-    bool trusted = true;
-    for (int links = 0; at.ok() && names.size() > 1;) {
-        const std::string name = std::move(names.back());
-        names.pop_back();
-        File next(::openat(at.get(), name.c_str(), kPathFlags));
-        if (!next.ok() && errno == ENOENT && create && MayWriteIn(at.get(), trusted)) {
-            // 0700 exactly, whatever the umask; made by another copy meanwhile is as good.
-            if (::mkdirat(at.get(), name.c_str(), 0700) == 0) {
-                ::fchmodat(at.get(), name.c_str(), 0700, AT_SYMLINK_NOFOLLOW);
-            }
-            next = File(::openat(at.get(), name.c_str(), kPathFlags));
-        }
-        struct stat info {};
-        if (!next.ok() || ::fstat(next.get(), &info) != 0) return std::nullopt;
-        if (S_ISDIR(info.st_mode)) {
-            at = std::move(next);
-            continue;
-        }
-        const std::string target = S_ISLNK(info.st_mode) ? LinkTarget(next.get()) : "";
-        if (target.empty() || ++links > kMostLinks) return std::nullopt;
-        trusted = trusted && UsersOrRoots(info) && OnlyUserOrRootWrite(at.get());
-        at = start(at.get(), target);
-        push(target);
+// Reading walks the path as a write does, one name at a time.
+std::int32_t ReadStore(const std::string& path) {
+    if (path.empty()) throw RecordError(kFailedToGetData);
+    const std::optional<Place> place = Walk(AT_FDCWD, "", path, false);
+    if (!place) {
+        if (errno == ENOENT || errno == ENOTDIR) return 0;
+        throw RecordError(kFailedToGetData);
     }
-    if (!at.ok() || names.empty()) return std::nullopt;
-    return Place{std::move(at), names.back(), trusted};
-}
-
-// Where a write of the store at path goes: the store's own name or, when that is a link, the
-// regular file its links lead to (as a dotfile manager keeps them), in a folder where the store
-// may write. None when a write must not happen: anything else stands there, or a link leads
-// nowhere. The second tells whether a link led there.
-std::optional<std::pair<Place, bool>> WriteTarget(const std::string& path) {
-    std::optional<Place> place = Walk(AT_FDCWD, path, true);
-    for (int links = 0; place && MayWriteIn(*place); ++links) {
-        const File entry(::openat(place->folder.get(), place->name.c_str(), kPathFlags));
-        struct stat info {};
-        if (!entry.ok()) {
-            // Nothing there: a new store, but not at the end of a link that leads nowhere.
-            if (errno != ENOENT || links > 0) return std::nullopt;
-            return std::pair(std::move(*place), false);
-        }
-        if (::fstat(entry.get(), &info) != 0) return std::nullopt;
-        if (S_ISREG(info.st_mode)) return std::pair(std::move(*place), links > 0);
-        if (!S_ISLNK(info.st_mode) || links == kMostLinks || !UsersOrRoots(info)) {
-            return std::nullopt;
-        }
-        place = Walk(place->folder.get(), LinkTarget(entry.get()), false);
-    }
-    return std::nullopt;
+    return ReadIn(place->folder.get(), place->name);
 }
 
 bool WriteAll(int fd, std::string_view contents) {
@@ -255,10 +393,12 @@ bool CopyFrom(int from, off_t offset, int to) {
 }
 
 // The temporary files of the writes under way in this process, for Abandon: each is known from
-// its creation until its write has renamed or removed it. Once abandoned, no write goes on.
+// before its create, which may wait on the disk, until its write has renamed or removed it. Once
+// abandoned, no write goes on.
+class Writing;
 struct Underway {
     std::mutex mutex;
-    std::vector<std::pair<int, const std::string*>> files;  // the folder and the name
+    std::vector<const Writing*> files;
     bool abandoned = false;
 };
 Underway& Writes() {
@@ -269,39 +409,52 @@ Underway& Writes() {
 // One temporary file under way, for the length of its write.
 class Writing {
 public:
-    Writing(int folder, const std::string& name) : folder_(folder), name_(name) {
+    explicit Writing(int folder) : folder_(folder) {
         const std::lock_guard lock(Writes().mutex);
-        going_ = !Writes().abandoned;
-        if (going_) Writes().files.emplace_back(folder_, &name_);
+        if (!Writes().abandoned) Writes().files.push_back(this);
     }
     Writing(const Writing&) = delete;
     Writing& operator=(const Writing&) = delete;
     ~Writing() {
         const std::lock_guard lock(Writes().mutex);
-        std::erase(Writes().files, std::pair(folder_, &name_));
+        std::erase(Writes().files, this);
     }
-    // False when the program has abandoned its writes: this one must not go on.
-    bool going() const { return going_; }
+    // Names the file before it is made; false when the program has abandoned its writes: this
+    // one must not go on.
+    bool Name(const std::string& name) {
+        const std::lock_guard lock(Writes().mutex);
+        name_ = name;
+        return !Writes().abandoned;
+    }
+    bool going() const {
+        const std::lock_guard lock(Writes().mutex);
+        return !Writes().abandoned;
+    }
+    const std::string& name() const { return name_; }
+    // Under the lock of Writes().
+    void Remove() const {
+        if (!name_.empty()) ::unlinkat(folder_, name_.c_str(), 0);
+    }
 
 private:
     const int folder_;
-    const std::string& name_;
-    bool going_ = false;
+    std::string name_;
 };
 
 std::string TemporaryPrefix(const std::string& name) {
     return '.' + name + std::string(kTemporaryMark);
 }
 
-// A new temporary file beside name.
-File CreateTemporary(int folder, const std::string& name, std::string& temporary) {
+// A new temporary file beside name, named in writing before it is made.
+File CreateTemporary(int folder, const std::string& name, Writing& writing) {
     constexpr std::string_view kLetters =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         unsigned char random[kRandomLetters];
         if (::getrandom(random, sizeof random, 0) != sizeof random) break;
-        temporary = TemporaryPrefix(name);
+        std::string temporary = TemporaryPrefix(name);
         for (const unsigned char r : random) temporary += kLetters[r % kLetters.size()];
+        if (!writing.Name(temporary)) break;
         File file(::openat(folder, temporary.c_str(),
                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (file.ok() || errno != EEXIST) return file;
@@ -339,72 +492,84 @@ void RemoveLitter(int folder, const std::string& name) {
     }
 }
 
+// Why files in the folder, open for reading, can be made but never replaced or removed, in the
+// player's words: an append-only or immutable folder would keep a temporary file of every
+// raise. None where the folder has no such attribute, or the file system none at all.
+std::optional<std::string> Unchangeable(int listing, const std::string& path) {
+    int flags = 0;
+    if (::ioctl(listing, FS_IOC_GETFLAGS, &flags) != 0) return std::nullopt;
+    if ((flags & FS_IMMUTABLE_FL) != 0) return "„" + path + "“ ist unveränderlich (chattr +i)";
+    if ((flags & FS_APPEND_FL) != 0) {
+        return "in „" + path + "“ kommen Dateien nur hinzu, keine wird ersetzt (chattr +a)";
+    }
+    return std::nullopt;
+}
+
 // The file is rewritten whole beside its target and renamed over it, so that the store holds
 // the old record or the new one, and every other byte of it as it was.
-void WriteStore(const std::string& path, std::int32_t value) {
-    if (path.empty()) throw RecordError(kFailedToSetData);
-    auto target = WriteTarget(path);
-    if (!target) throw RecordError(kFailedToSetData);
-    const int folder = target->first.folder.get();
-    const std::string& name = target->first.name;
+void WriteStore(const Target& target, std::int32_t value) {
+    const int folder = target.place.folder.get();
+    const std::string& name = target.place.name;
     const File old(
         ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat info {};
     std::optional<std::pair<std::string, bool>> head = std::pair(std::string(), true);
     if (old.ok()) {
-        // A link is followed only to a file of the user's own.
+        // Checked again: the file may have been swapped meanwhile.
         if (::fstat(old.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-            (target->second && info.st_uid != ::geteuid())) {
+            (target.linked && info.st_uid != ::geteuid())) {
             throw RecordError(kFailedToSetData);
         }
         head = ReadHead(old.get());
-    } else if (errno != ENOENT || target->second) {
+    } else if (errno != ENOENT || target.linked) {
         throw RecordError(kFailedToSetData);
     }
     const auto contents =
         head ? RecordFileRewritten(head->first, head->second, value) : std::nullopt;
     if (!contents) throw RecordError(kFailedToSetData);
+    const File listing(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!listing.ok()) throw RecordError(kFailedToSetData);
+    if (const auto cause = Unchangeable(listing.get(), target.place.path)) throw Refused(*cause);
 
-    std::string temporary;
-    const File file = CreateTemporary(folder, name, temporary);
+    Writing writing(folder);
+    const File file = CreateTemporary(folder, name, writing);
     if (!file.ok()) throw RecordError(kFailedToSetData);
-    const Writing writing(folder, temporary);
-    // Every step is checked before the rename: a failed one leaves the old file in place.
+    // Every step is checked before the rename: a failed one leaves the old file in place. A
+    // write abandoned while its create waited on the disk removes what the create made.
     const bool saved =
         writing.going() && WriteAll(file.get(), *contents) &&
         (head->second || CopyFrom(old.get(), off_t(head->first.size()), file.get())) &&
         (!old.ok() || ::fchmod(file.get(), info.st_mode & 07777) == 0) &&
-        ::fsync(file.get()) == 0 &&
-        ::renameat(folder, temporary.c_str(), folder, name.c_str()) == 0;
+        ::fsync(file.get()) == 0 && writing.going() &&
+        ::renameat(folder, writing.name().c_str(), folder, name.c_str()) == 0;
     if (!saved) {
-        ::unlinkat(folder, temporary.c_str(), 0);
+        ::unlinkat(folder, writing.name().c_str(), 0);
         throw RecordError(kFailedToSetData);
     }
-    // The rename itself must reach the disk, or the record is not stored. A file system that
-    // cannot sync a folder says so with EINVAL: there the rename is as safe as it gets.
-    const File listing(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!listing.ok() || (::fsync(listing.get()) != 0 && errno != EINVAL)) {
-        throw RecordError(kFailedToSetData);
+    // The rename itself must reach the disk, or the record may not outlive a crash. A file
+    // system that cannot sync a folder says so with EINVAL: there the rename is as safe as it
+    // gets.
+    if (::fsync(listing.get()) != 0 && errno != EINVAL) {
+        throw RecordNotSynced(kRecordNotSynced + target.place.path + " (" + std::strerror(errno) +
+                              ").");
     }
     // Only in the store's own folder: where a link leads is the link's owner's business.
-    if (!target->second) RemoveLitter(folder, name);
+    if (!target.linked) RemoveLitter(folder, name);
 }
 
-// The lock of one read-compare-write: an advisory lock on a file beside the store, which the
-// system releases when its holder ends, however it ends. The file is never removed, so every
-// copy locks the same one. It is made 0600 by the folder's owner, the only user who may write
-// there, so that no other user can open it and hold the lock: a lock file of another owner, or
-// one that cannot be opened, counts as held (RecordLockHeld), and the step never runs unlocked
-// beside a copy that can lock it. It is opened for reading and writing where the user may,
-// which a network file system needs for a lock, else for reading. Tried once: the caller
-// decides whether to wait. Returns none while another copy holds the lock, and no descriptor
-// where the step can write nothing, so that no lock is needed: it runs unlocked, and may show
-// the record, and its write fails.
-std::optional<File> TakeLock(const std::string& folder) {
-    const std::string path = folder + '/' + kLockName;
-    const std::optional<Place> place = Walk(AT_FDCWD, path, true);
-    if (!place || !MayWriteIn(*place)) return File(-1);
-    const int at = place->folder.get();
+// The lock of one read-compare-write: an advisory lock on a file beside the file that a write
+// replaces (where the store's link leads, if it is one), which the system releases when its
+// holder ends, however it ends. The file is never removed, so every copy locks the same one. It
+// is made 0600 by the folder's owner, the only user who may write there, so that no other user
+// can open it and hold the lock: a lock file of another owner, or one that cannot be opened,
+// counts as held (RecordLockHeld), and the step never runs unlocked beside a copy that can lock
+// it. It is opened for reading and writing where the user may, which a network file system needs
+// for a lock, else for reading. Tried once: the caller decides whether to wait. Returns none
+// while another copy holds the lock, and no descriptor where none can be made: the step then
+// runs without it, and may show the record, and its write fails.
+std::optional<File> TakeLock(const Place& place) {
+    const std::string path = Inside(place.path, kLockName);
+    const int at = place.folder.get();
     const auto unopenable = [&path](const std::string& cause) {
         return RecordLockHeld(kLockFileUnopenable + path + " (" + cause + ").");
     };
@@ -431,7 +596,7 @@ std::optional<File> TakeLock(const std::string& folder) {
         } else if (errno == EEXIST) {
             lock = open(0);  // another copy's, made just now
         } else {
-            return File(-1);  // nothing can be made here: neither can the step's write
+            return File(-1);  // no lock can be made: the step runs without it and writes nothing
         }
     }
     if (!lock.ok() || ::fstat(lock.get(), &info) != 0) throw unopenable(std::strerror(errno));
@@ -443,6 +608,15 @@ std::optional<File> TakeLock(const std::string& folder) {
     throw RecordError(kCannotLockRecord + path + " (" + std::strerror(errno) + ").");
 }
 
+// The step of Exclusively under way on this thread, and where its write goes: the file beside
+// which it was locked. Where the store may not write, or no lock can be made there, the step
+// runs unlocked, and its write fails with why.
+struct Step {
+    std::optional<Target> target;
+    std::string refusal;
+};
+thread_local Step* running = nullptr;
+
 }  // namespace
 
 std::string RecordPlace() {
@@ -451,20 +625,46 @@ std::string RecordPlace() {
     return config + '/' + kRecordOrganisation + '/' + kRecordApplication + ".conf";
 }
 
-std::int32_t SettingsRecordStore::ReadRecord() { return ReadStore(RecordPlace()); }
+std::int32_t SettingsRecordStore::ReadRecord() {
+    // A step compares what its write replaces.
+    if (running != nullptr && running->target) {
+        return ReadIn(running->target->place.folder.get(), running->target->place.name);
+    }
+    return ReadStore(RecordPlace());
+}
 
-void SettingsRecordStore::WriteRecord(std::int32_t value) { WriteStore(RecordPlace(), value); }
+void SettingsRecordStore::WriteRecord(std::int32_t value) {
+    if (running == nullptr) return WriteStore(WriteTarget(RecordPlace()), value);
+    if (!running->target) throw RecordError(running->refusal);
+    WriteStore(*running->target, value);
+}
 
 void SettingsRecordStore::Abandon() {
     const std::lock_guard lock(Writes().mutex);
     Writes().abandoned = true;
-    for (const auto& [folder, name] : Writes().files) ::unlinkat(folder, name->c_str(), 0);
+    for (const Writing* writing : Writes().files) writing->Remove();
 }
 
 bool SettingsRecordStore::Exclusively(const std::function<void()>& step) {
-    const std::string path = RecordPlace();
-    const std::optional<File> lock = path.empty() ? File(-1) : TakeLock(FolderOf(path));
-    if (!lock) return false;
+    Step here;
+    try {
+        here.target = WriteTarget(RecordPlace());
+    } catch (const RecordError& refused) {
+        here.refusal = refused.what();
+    }
+    std::optional<File> lock = File(-1);
+    if (here.target) {
+        lock = TakeLock(here.target->place);
+        if (!lock) return false;
+        if (!lock->ok()) {
+            here.target.reset();
+            here.refusal = kFailedToSetData;
+        }
+    }
+    struct Restore {
+        Step* outer;
+        ~Restore() { running = outer; }
+    } const restore{std::exchange(running, &here)};
     step();
     return true;
 }

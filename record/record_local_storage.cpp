@@ -8,6 +8,7 @@
 #include <string>
 
 #include "record.h"
+#include "record_number.h"
 
 namespace quintel {
 

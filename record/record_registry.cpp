@@ -8,6 +8,7 @@
 
 #include "decimal.h"
 #include "record.h"
+#include "record_number.h"
 
 namespace quintel {
 

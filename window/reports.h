@@ -16,4 +16,9 @@ std::string ReportExplanation(std::string_view message, std::string_view recordP
 // the explanation.
 std::string ReportText(std::string_view message, std::string_view recordPlace);
 
+// The text with a line break allowed after each slash of a long word (a zero-width space), so
+// that a message box that wraps at spaces wraps a long path at its width too, instead of growing
+// to the screen's.
+std::string WithPathBreaks(std::string_view text);
+
 }  // namespace quintel

@@ -4,11 +4,12 @@
 # pictures' decoder, the card art and odds tools, the Debian package, the benchmarks of the game
 # and the checks over the sources.
 
-# window/qt and tests/window/qt; record/record_file.cpp and tests/record/record_file.cmake; the
-# record's steps on a thread beside the window (record/record_worker.cpp), since the file and its
+# window/qt and tests/window/qt; record/record_file.cpp, with the settings file's format, and
+# tests/record/record_file.cmake; the record's steps on a thread beside the window (record/record_worker.cpp), since the file and its
 # lock may wait on the disk and on other copies.
 set(QUINTEL_FRONT_END qt)
 set(QUINTEL_RECORD_STORE record_file)
+set(QUINTEL_RECORD_STORE_SOURCES record_file_format.cpp)
 set(QUINTEL_RECORD_SERVICE record_worker)
 find_package(Threads REQUIRED)
 set(QUINTEL_RECORD_SERVICE_LIBRARIES Threads::Threads)

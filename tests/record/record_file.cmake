@@ -1,6 +1,11 @@
 # SPDX-License-Identifier: MIT
 # The settings file's tests (record/record_file.cpp), in folders of their own, on mounts, against
 # other copies of the game and hostile files, with the other copies they start.
+# The settings file's format, without a file.
+add_executable(record_file_format_tests record_file_format_test.cpp)
+target_link_libraries(record_file_format_tests PRIVATE record GTest::gtest_main)
+gtest_discover_tests(record_file_format_tests DISCOVERY_MODE PRE_TEST)
+
 add_executable(record_helper record_helper.cpp helper_main.cpp)
 target_link_libraries(record_helper PRIVATE record game_test_support)
 

@@ -2,10 +2,20 @@
 // Other copies of the game for the store's tests: "raise SEED COUNT PAUSE" settles COUNT rounds
 // of rising credits once stdin is closed, on a store that pauses PAUSE ms between its read and
 // its write, and prints the highest credit, how often the store then held less, and how often
-// the lock was found taken; "write-loop RECORD..." writes the records in turn
-// until killed, saying "ready" after the first; "die-holding-lock" is killed inside the locked
-// step; "stop-holding-lock" says "locked" inside the locked step and stops itself there.
+// the lock was found taken; "write-loop RECORD..." writes the records in turn until killed,
+// saying "ready" after the first; "write-once RECORD" writes the record under the lock and
+// prints the store's error ("" for none) and the record read back, a line each;
+// "abandon-while-writing RECORD FOLDER" writes the record on a thread and, once a temporary file
+// shows in FOLDER, abandons the write and ends at once, as a close past its limit does, saying
+// "abandoned" ("written" when the write ended first); "die-holding-lock" is killed inside the
+// locked step; "stop-holding-lock" says "locked" inside the locked step and stops itself there.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -13,6 +23,7 @@
 #include <limits>
 #include <random>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -90,6 +101,59 @@ int WriteLoop(char** records, int count) {
     }
 }
 
+int WriteOnce(const char* record) {
+    SettingsRecordStore store;
+    std::string error;
+    try {
+        store.Exclusively([&] { store.WriteRecord(static_cast<std::int32_t>(std::atol(record))); });
+    } catch (const std::runtime_error& failure) {
+        error = failure.what();
+    }
+    std::printf("%s\n%d\n", error.c_str(), store.ReadRecord());
+    return 0;
+}
+
+int AbandonWhileWriting(const char* record, const char* folder) {
+    SettingsRecordStore store;
+    // Opened before the write starts, and read without opening anything again: the write's
+    // thread is the only one that opens files meanwhile.
+    const int listing = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0) return 1;
+    std::atomic<bool> ended = false;
+    std::thread([&] {
+        try {
+            store.Exclusively(
+                [&] { store.WriteRecord(static_cast<std::int32_t>(std::atol(record))); });
+        } catch (const std::runtime_error&) {
+        }
+        ended = true;
+    }).detach();
+    const auto writing = [listing] {
+        char entries[4096];
+        ::lseek(listing, 0, SEEK_SET);
+        for (long got; (got = ::syscall(SYS_getdents64, listing, entries, sizeof entries)) > 0;) {
+            for (long at = 0; at < got;) {
+                const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+                if (std::string_view(entry->d_name).find(".quintel-write-") !=
+                    std::string_view::npos) {
+                    return true;
+                }
+                at += entry->d_reclen;
+            }
+        }
+        return false;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (!ended && !writing() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(5ms);
+    }
+    std::puts(ended ? "written" : "abandoned");
+    std::fflush(stdout);
+    if (ended) return 0;
+    store.Abandon();
+    std::_Exit(0);
+}
+
 int HoldLock(int signal) {
     SettingsRecordStore().Exclusively([signal] {
         std::puts("locked");
@@ -108,11 +172,15 @@ int RunHelper(int argc, char** argv) {
                      std::chrono::milliseconds(std::atoi(argv[4])));
     }
     if (command == "write-loop" && argc > 2) return WriteLoop(argv + 2, argc - 2);
+    if (command == "write-once" && argc == 3) return WriteOnce(argv[2]);
+    if (command == "abandon-while-writing" && argc == 4) {
+        return AbandonWhileWriting(argv[2], argv[3]);
+    }
     if (command == "die-holding-lock") return HoldLock(SIGKILL);
     if (command == "stop-holding-lock") return HoldLock(SIGSTOP);
     std::fputs(
-        "usage: record_helper raise SEED COUNT PAUSE | write-loop RECORD... | die-holding-lock | "
-        "stop-holding-lock\n",
+        "usage: record_helper raise SEED COUNT PAUSE | write-loop RECORD... | write-once RECORD | "
+        "abandon-while-writing RECORD FOLDER | die-holding-lock | stop-holding-lock\n",
         stderr);
     return 2;
 }

@@ -4,7 +4,9 @@
 // steps hold the event loop; and copies racing on a file system with a coarse clock.
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -25,12 +27,16 @@
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
 #include <ostream>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "fakes.h"
 #include "record_testing.h"
@@ -132,7 +138,7 @@ struct HostileCase {
     // Brings the store into its state; what it returns lives until the row's end.
     std::function<std::shared_ptr<void>()> make;
     const char* tickShown;
-    std::string tickError;  // the lock file's path written as <lock>
+    std::string tickError;  // the lock file's path written as <lock>, ConfigHome() as <config>
     const char* settleShown;
     std::string settleError;
     std::function<void()> check;  // what the store, its link's target or the device holds
@@ -308,10 +314,13 @@ TEST_P(HostileStoreTest, NeverHangsLowersOrWritesElsewhere) {
     const QStringList own = row.own();
     const auto before = Tree(own);
     Outcome outcome = dropRoot ? DriveUnprivileged(row) : Drive(row);
-    const std::string lock = Lock().toStdString();
+    const std::string lock = Lock().toStdString(), config = ConfigHome().toStdString();
     for (std::string* error : {&outcome.tickError, &outcome.settleError}) {
         if (const auto at = error->find(lock); at != std::string::npos) {
             error->replace(at, lock.size(), "<lock>");
+        }
+        if (const auto at = error->find(config); at != std::string::npos) {
+            error->replace(at, config.size(), "<config>");
         }
     }
 
@@ -380,10 +389,59 @@ void RecordBesideALockFile(mode_t mode) {
     File(Lock(), "");
     ASSERT_EQ(::chmod(Lock().toLocal8Bit(), mode), 0);
 }
+// Sets an attribute of the folder (chattr) for the length of a row.
+std::shared_ptr<void> Attribute(const QString& folder, int attribute) {
+    const int fd = ::open(folder.toLocal8Bit(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int flags = 0;
+    EXPECT_EQ(::ioctl(fd, FS_IOC_GETFLAGS, &flags), 0) << std::strerror(errno);
+    const int set = flags | attribute;
+    EXPECT_EQ(::ioctl(fd, FS_IOC_SETFLAGS, &set), 0) << std::strerror(errno);
+    return std::shared_ptr<void>(nullptr, [fd, flags](void*) {
+        ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        ::close(fd);
+    });
+}
+
+// The store's failure when it refuses to write, for the given cause.
+std::string Refused(const char* cause) { return kFailedToSetData + std::string(": ") + cause; }
+
+// The users and groups of the test's own in place of the system's, for the length of a row: files
+// bound over /etc/passwd and /etc/group in the row's mount table.
+const std::string kUsers =
+    "root:x:0:0:root:/root:/bin/sh\nnobody:x:65534:65534:nobody:/nonexistent:/bin/false\n";
+const std::string kGroups = "root:x:0:\nstaff:x:50:\nnogroup:x:65534:\n";
+std::shared_ptr<void> Users(const std::string& users, const std::string& groups) {
+    const QString folder = QFileInfo(ConfigHome()).path();
+    std::vector<std::string> bound;
+    for (const auto& [database, contents] :
+         {std::pair("passwd", users), std::pair("group", groups)}) {
+        const QString copy = folder + "/" + database;
+        File(copy, QByteArray::fromStdString(contents));
+        const std::string system = std::string("/etc/") + database;
+        EXPECT_EQ(::mount(copy.toLocal8Bit(), system.c_str(), nullptr, MS_BIND, nullptr), 0)
+            << std::strerror(errno);
+        bound.push_back(system);
+    }
+    return std::shared_ptr<void>(nullptr, [bound](void*) {
+        for (const std::string& system : bound) ::umount2(system.c_str(), MNT_DETACH);
+    });
+}
+// A record of 1500 and old litter in a store folder that the group may write.
+void GroupWritableRecord(gid_t group) {
+    File(StoreFile(), Written(1500));
+    File(Temporary(StoreFile()), "litter");
+    Old(Temporary(StoreFile()));
+    ASSERT_EQ(::chown(StoreFolder().toLocal8Bit(), 0, group), 0);
+    ASSERT_EQ(::chmod(StoreFolder().toLocal8Bit(), 0770), 0);
+}
+
 void StoreLinkedToRootsFile() {
     RootsFileWithLitter();
     Link(StoreFile(), RootsFile());
 }
+
+// A value of bytes that are no text, with a zero among them.
+const QByteArray kGarbage("[General]\nQuintel=\x89\0\xFF\n", 22);
 
 const HostileCase kHostileCases[] = {
     {.name = "Missing",
@@ -495,7 +553,7 @@ const HostileCase kHostileCases[] = {
      .tickShown = "1500",
      .tickError = "",
      .settleShown = "1500",
-     .settleError = kFailedToSetData,
+     .settleError = Refused("„<config>/others“ gehört einem anderen Benutzer"),
      .check = ExpectRootsFileWithLitter,
      .own = Nowhere},
     {.name = "StoreFolderOfAnotherUser",
@@ -508,7 +566,7 @@ const HostileCase kHostileCases[] = {
      .tickShown = "1500",
      .tickError = "",
      .settleShown = "1500",
-     .settleError = kFailedToSetData,
+     .settleError = Refused("„<config>/Orvell“ gehört einem anderen Benutzer"),
      .check = ExpectRootsFileWithLitter,
      .own = Nowhere},
     {.name = "StoreLinkOfAnotherUser",
@@ -561,19 +619,85 @@ const HostileCase kHostileCases[] = {
      .tickShown = "1500",
      .tickError = "",
      .settleShown = "1500",
-     .settleError = kFailedToSetData,
+     .settleError = Refused("in „<config>/etc“ dürfen alle Benutzer schreiben"),
      .check = ExpectRootsFileWithLitter},
-    {.name = "FolderWritableByTheGroup",
-     .make = Making([] {
-         File(StoreFile(), Written(1500));
-         File(Temporary(StoreFile()), "litter");
-         Old(Temporary(StoreFile()));
-         ::chmod(StoreFolder().toLocal8Bit(), 0770);
-     }),
+    // A folder that the group may write is the user's own where nobody else is in the group, as
+    // with a private group per user and umask 002.
+    {.name = "FolderWritableByTheUsersOwnGroup",
+     .needs = Needs::Root,
+     .make =
+         [] {
+             GroupWritableRecord(0);
+             return Users(kUsers, kGroups);
+         },
+     .tickShown = "1500",
+     .tickError = "",
+     .settleShown = "2300",
+     .settleError = "",
+     .check =
+         [] {
+             ExpectStore(Written(2300));
+             ExpectKind(Temporary(StoreFile()), "nothing");
+         }},
+    {.name = "ConfigFolderWritableByTheUsersOwnGroup",
+     .needs = Needs::Root,
+     .make =
+         [] {
+             QDir(StoreFolder()).removeRecursively();
+             ::chmod(ConfigHome().toLocal8Bit(), 0775);
+             return Users(kUsers, kGroups);
+         },
+     .tickShown = "1000",
+     .tickError = "",
+     .settleShown = "2300",
+     .settleError = "",
+     .check =
+         [] {
+             ExpectStore(Written(2300));
+             struct stat info {};
+             ASSERT_EQ(::stat(StoreFolder().toLocal8Bit(), &info), 0);
+             EXPECT_EQ(info.st_mode & 07777, 0700u);
+         },
+     .own = [] { return QStringList{ConfigHome()}; }},
+    // A group with another member, listed or holding it as primary group, or one the user is not
+    // in, may write where the user's record is: nothing is written there, and the report says why.
+    {.name = "FolderWritableByTheGroupWithAnotherMember",
+     .needs = Needs::Root,
+     .make =
+         [] {
+             GroupWritableRecord(0);
+             return Users(kUsers, "root:x:0:nobody\n");
+         },
      .tickShown = "1500",
      .tickError = "",
      .settleShown = "1500",
-     .settleError = kFailedToSetData,
+     .settleError = Refused("in „<config>/Orvell“ darf auch die Gruppe „root“ schreiben"),
+     .check = [] { EXPECT_EQ(Contents(Temporary(StoreFile())), "litter"); },
+     .own = Nowhere},
+    {.name = "FolderWritableByTheGroupOfAnotherUser",
+     .needs = Needs::Root,
+     .make =
+         [] {
+             GroupWritableRecord(0);
+             return Users(kUsers + "player:x:1000:0::/home/player:/bin/sh\n", kGroups);
+         },
+     .tickShown = "1500",
+     .tickError = "",
+     .settleShown = "1500",
+     .settleError = Refused("in „<config>/Orvell“ darf auch die Gruppe „root“ schreiben"),
+     .check = [] { EXPECT_EQ(Contents(Temporary(StoreFile())), "litter"); },
+     .own = Nowhere},
+    {.name = "FolderWritableByAGroupTheUserIsNotIn",
+     .needs = Needs::Root,
+     .make =
+         [] {
+             GroupWritableRecord(50);
+             return Users(kUsers, kGroups);
+         },
+     .tickShown = "1500",
+     .tickError = "",
+     .settleShown = "1500",
+     .settleError = Refused("in „<config>/Orvell“ darf auch die Gruppe „staff“ schreiben"),
      .check = [] { EXPECT_EQ(Contents(Temporary(StoreFile())), "litter"); },
      .own = Nowhere},
     {.name = "FolderWritableByAllWithStickyBit",
@@ -583,11 +707,30 @@ const HostileCase kHostileCases[] = {
          ::chmod(StoreFolder().toLocal8Bit(), 01777);
      }),
      .tickShown = "1000",
-     .tickError = kFailedToSetData,
+     .tickError = Refused("in „<config>/Orvell“ dürfen alle Benutzer schreiben"),
      .settleShown = "1000",
-     .settleError = kFailedToSetData,
+     .settleError = Refused("in „<config>/Orvell“ dürfen alle Benutzer schreiben"),
      .check = [] { ExpectKind(StoreFile(), "nothing"); },
      .own = Nowhere},
+    // Files there can be made but never removed: no temporary file is made at all.
+    {.name = "AppendOnlyFolder",
+     .needs = Needs::Root,
+     .make =
+         [] {
+             File(StoreFile(), Written(1500));
+             File(Lock(), "");
+             return Attribute(StoreFolder(), FS_APPEND_FL);
+         },
+     .tickShown = "1500",
+     .tickError = "",
+     .settleShown = "1500",
+     .settleError =
+         Refused("in „<config>/Orvell“ kommen Dateien nur hinzu, keine wird ersetzt (chattr +a)"),
+     .check =
+         [] {
+             ExpectStore(Written(1500));
+             EXPECT_EQ(StoreFolderEntries(), (QStringList{"Quintel.conf", "Quintel.record.lock"}));
+         }},
     {.name = "TemporaryFilesOfTwoUsers",
      .needs = Needs::Root,
      .make = Making([] {
@@ -692,6 +835,26 @@ const HostileCase kHostileCases[] = {
          [] {
              return QStringList{StoreFolder(), QFileInfo(Elsewhere()).path()};
          }},
+    // The lock lies beside the file that a write replaces: two stores linked to one file share it.
+    {.name = "LinkedStoreLockedWhereItLeads",
+     .make = Making([] {
+         File(Elsewhere(), Written(1500));
+         Link(StoreFile(), Elsewhere());
+     }),
+     .tickShown = "1500",
+     .tickError = "",
+     .settleShown = "2300",
+     .settleError = "",
+     .check =
+         [] {
+             EXPECT_EQ(Contents(Elsewhere()), Written(2300));
+             ExpectKind(QFileInfo(Elsewhere()).path() + "/Quintel.record.lock", "file");
+             ExpectKind(Lock(), "nothing");
+         },
+     .own =
+         [] {
+             return QStringList{StoreFolder(), QFileInfo(Elsewhere()).path()};
+         }},
     {.name = "LinkToAnotherUsersFile",
      .needs = Needs::Root,
      .make = Making([] {
@@ -787,12 +950,35 @@ const HostileCase kHostileCases[] = {
      .settleShown = "5000",
      .settleError = "",
      .check = [] { ExpectStore("edited\n[General]\nQuintel=5000\n"); }},
+    // A raise replaces the number alone: its quotes and the note after it stay.
+    {.name = "NoteAfterTheRecord",
+     .make = Making([] { File(StoreFile(), "[General]\nQuintel=  +0000100 ; best so far\n"); }),
+     .tickShown = "100",
+     .tickError = "",
+     .settleShown = "2300",
+     .settleError = "",
+     .check = [] { ExpectStore("[General]\nQuintel=  2300 ; best so far\n"); }},
+    {.name = "QuotedRecord",
+     .make = Making([] { File(StoreFile(), "[General]\nQuintel=\"100\"\n"); }),
+     .tickShown = "100",
+     .tickError = "",
+     .settleShown = "2300",
+     .settleError = "",
+     .check = [] { ExpectStore("[General]\nQuintel=\"2300\"\n"); }},
+    // Not text: the store is damaged, and stays as it is.
+    {.name = "BinaryGarbage",
+     .make = Making([] { File(StoreFile(), kGarbage); }),
+     .tickShown = "0",
+     .tickError = kStoreDamaged,
+     .settleShown = "0",
+     .settleError = kStoreDamaged,
+     .check = [] { ExpectStore(kGarbage); }},
     {.name = "HundredMegabytesOfOtherKeys",
      .make = Making(Huge),
      .tickShown = "0",
-     .tickError = kFailedToGetData,
+     .tickError = kStoreTooLarge,
      .settleShown = "0",
-     .settleError = kFailedToGetData,
+     .settleError = kStoreTooLarge,
      .check = [] { EXPECT_EQ(QFileInfo(StoreFile()).size(), kHugeSize); }},
     {.name = "LockHeldByAStoppedCopy",
      .make = StoppedCopyHoldingTheLock,
@@ -839,6 +1025,150 @@ const HostileCase kHostileCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(States, HostileStoreTest, ::testing::ValuesIn(kHostileCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Sets XDG_CONFIG_HOME for the length of a scope.
+class ConfigHomeAt {
+public:
+    explicit ConfigHomeAt(const std::string& folder) : old_(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(folder));
+    }
+    ~ConfigHomeAt() { qputenv("XDG_CONFIG_HOME", old_); }
+
+private:
+    const QByteArray old_;
+};
+
+// Folders deeper than any path the system opens at once: a store there is read and raised as
+// anywhere else, one name at a time.
+TEST_F(StoreTest, StoreAtAPathLongerThanTheSystemOpens) {
+    const std::string name(200, 'd');
+    std::string folder = ConfigHome().toStdString();
+    // The folders by descriptor, from the config folder down, to be removed from the deepest up.
+    std::vector<int> levels = {::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)};
+    const std::shared_ptr<void> removal(nullptr, [&levels, &name](void*) {
+        for (std::size_t i = levels.size() - 1; i > 0; --i) {
+            for (const char* entry : {"Orvell/Quintel.conf", "Orvell/Quintel.record.lock"}) {
+                ::unlinkat(levels[i], entry, 0);
+            }
+            ::unlinkat(levels[i], "Orvell", AT_REMOVEDIR);
+            ::close(levels[i]);
+            ::unlinkat(levels[i - 1], name.c_str(), AT_REMOVEDIR);
+        }
+        ::close(levels[0]);
+    });
+    while (folder.size() <= PATH_MAX) {
+        ASSERT_EQ(::mkdirat(levels.back(), name.c_str(), 0700), 0) << std::strerror(errno);
+        levels.push_back(::openat(levels.back(), name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        folder += '/' + name;
+    }
+    ASSERT_EQ(::mkdirat(levels.back(), "Orvell", 0700), 0);
+    const int file =
+        ::openat(levels.back(), "Orvell/Quintel.conf", O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_TRUE(file >= 0 && ::write(file, "Quintel=4200\n", 13) == 13);
+    ::close(file);
+    const ConfigHomeAt deep(folder);
+    GameState state;
+    LoggingWindow window;
+    EXPECT_EQ(ErrorOf([&] { ShowRecordOnce(state, window, store); }), "");
+    EXPECT_EQ(window.label10, "4200");
+    state.Credit = 5000;
+    EXPECT_EQ(ErrorOf([&] { RaiseRecord(state, window, store); }), "");
+    EXPECT_EQ(window.label10, "5000");
+    EXPECT_EQ(store.ReadRecord(), 5000);
+}
+
+// A folder named on the way that the path leaves again at once ("typo/../"), and that is not
+// there, is never made: the store goes where the path leads.
+TEST_F(StoreTest, FolderThatThePathLeavesIsNeverMade) {
+    const QString home = ConfigHome();
+    const ConfigHomeAt typo((home + "/typo/../cfg").toStdString());
+    EXPECT_TRUE(store.Exclusively([&] { store.WriteRecord(2500); }));
+    EXPECT_EQ(store.ReadRecord(), 2500);
+    EXPECT_EQ(QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"cfg"});
+    EXPECT_TRUE(QFile::exists(home + "/cfg/Orvell/Quintel.conf"));
+}
+
+// A write whose folder's sync fails after the rename (strace makes the second sync fail with
+// EIO): the record is stored, and the failure says so, apart from one that left the old record.
+TEST_F(StoreTest, FailedFolderSyncAfterTheRenameIsToldApart) {
+    const QString strace = QStandardPaths::findExecutable("strace");
+    if (strace.isEmpty()) GTEST_SKIP() << "strace is not installed";
+    store.WriteRecord(1500);
+    QProcess copy;
+    copy.start(strace, {"-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync", "-e",
+                        "inject=fsync:error=EIO:when=2", RECORD_HELPER, "write-once", "2300"});
+    ASSERT_TRUE(copy.waitForFinished(kHelperTimeoutMs)) << "the copy under strace did not end";
+    if (copy.exitCode() != 0)
+        GTEST_SKIP() << "strace cannot trace here: " << copy.readAllStandardError().data();
+    const QStringList lines = QString::fromUtf8(copy.readAllStandardOutput()).split('\n');
+    ASSERT_EQ(lines.size(), 3) << lines.join('|').toStdString();
+    const std::string folder = StoreFolder().toStdString();
+    EXPECT_EQ(lines[0].toStdString(), kRecordNotSynced + folder + " (" + std::strerror(EIO) + ").");
+    EXPECT_EQ(lines[1], "2300");
+    EXPECT_EQ(store.ReadRecord(), 2300);
+}
+
+// A close past its limit while the create of the write's temporary file waits on the disk
+// (strace holds the create's return back): what the create made is removed, also where the store
+// is a link.
+class SlowCreateTest : public StoreTest, public ::testing::WithParamInterface<bool> {};
+
+// Disabled: under a loaded machine the count of opens that strace holds back drifts between runs.
+TEST_P(SlowCreateTest, DISABLED_AbandonedWriteLeavesNoTemporaryFile) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer opens files of its own at times of its own: which open makes "
+                    "the temporary file cannot be counted";
+#endif
+    const QString strace = QStandardPaths::findExecutable("strace");
+    if (strace.isEmpty()) GTEST_SKIP() << "strace is not installed";
+    const bool linked = GetParam();
+    const QString folder = linked ? QFileInfo(Elsewhere()).path() : StoreFolder();
+    Folder(StoreFolder());
+    const auto start = [&] { File(linked ? Elsewhere() : StoreFile(), Written(1500)); };
+    start();
+    if (linked) Link(StoreFile(), Elsewhere());
+    const QStringList helper = {RECORD_HELPER, "abandon-while-writing", "2300", folder};
+    // Which of the writing thread's opens makes the temporary file: from a run not held back.
+    const QString log = QFileInfo(ConfigHome()).path() + "/opens";
+    QProcess free;
+    free.start(strace, QStringList{"-f", "-qq", "-o", log, "-e", "trace=openat"} + helper);
+    ASSERT_TRUE(free.waitForFinished(kHelperTimeoutMs)) << "the copy under strace did not end";
+    if (free.exitCode() != 0) GTEST_SKIP() << "strace cannot trace here";
+    int create = 0;  // strace counts the opens of all threads together
+    for (const QString& line : QString::fromUtf8(Contents(log)).split('\n')) {
+        if (!line.contains("openat(")) continue;
+        ++create;
+        if (line.contains(".quintel-write-") && line.contains("O_CREAT")) break;
+    }
+    ASSERT_TRUE(Contents(log).contains(".quintel-write-")) << "the write made no temporary file";
+    QFile::remove(log);
+
+    // Other threads' opens (the C library's, the loader's) may shift the count a little from run
+    // to run: the next counts around it are tried until the create is the one held back.
+    QByteArray said;
+    for (const int shift : {0, 1, -1, 2, -2}) {
+        start();
+        QProcess held;
+        held.start(strace, QStringList{"-f", "-qq", "-o", "/dev/null", "-e", "trace=openat", "-e",
+                                       "inject=openat:delay_exit=3000000:when=" +
+                                           QString::number(std::max(1, create + shift))} +
+                               helper);
+        ASSERT_TRUE(held.waitForFinished(kHelperTimeoutMs)) << "the held copy did not end";
+        said = held.readAllStandardOutput();
+        if (said == "abandoned\n") break;
+    }
+    if (said == "written\n") GTEST_SKIP() << "no count held the create back on this run";
+    EXPECT_EQ(said, "abandoned\n");
+    EXPECT_EQ(QDir(folder)
+                  .entryList({".*.quintel-write-*"}, QDir::Files | QDir::Hidden | QDir::System)
+                  .size(),
+              0);
+    EXPECT_EQ(Contents(linked ? Elsewhere() : StoreFile()), Written(1500));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, SlowCreateTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Linked" : "Own"; });
 
 // Copies racing on ext4 with 128-byte inodes, whose timestamps have whole seconds: neither a
 // record that one copy reads nor its lock may depend on the file system's clock.

@@ -169,7 +169,7 @@ TEST_P(TypedStoreTest, IsReadAndRaisedOrLeftAlone) {
     GameState state;
     state.Credit = 9999;
     LoggingWindow window;
-    const char* readError = GetParam().record ? "" : kFailedToGetData;
+    const char* readError = GetParam().record ? "" : kStoreDamaged;
     EXPECT_EQ(ErrorOf([&] { EXPECT_EQ(store.ReadRecord(), GetParam().record); }), readError);
     EXPECT_EQ(ErrorOf([&] { ShowRecordOnce(state, window, store); }), readError);
     EXPECT_EQ(ErrorOf([&] { RaiseRecord(state, window, store); }), readError);

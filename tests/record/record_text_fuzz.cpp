@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "decimal.h"
-#include "record_text.h"
+#include "record_error.h"
+#include "record_file_format.h"
+#include "record_number.h"
 
 namespace {
 

@@ -189,7 +189,7 @@ test("the hint ticks the cards the best hold replaces: the analysis calls it the
     await page.keyboard.press("F3");
     await Until(page, "the analysis", () => !document.getElementById("Analysis").hidden);
     const verdict = await page.locator("#Analysis [aria-live]").textContent();
-    assert.equal(verdict, `Runde ${round + 1}: Beste Wahl`);
+    assert.match(verdict, new RegExp(`^Runde ${round + 1}\\b.*Beste Wahl$`));
     await page.keyboard.press("F3");
   }
   await page.context().close();

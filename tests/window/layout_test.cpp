@@ -152,6 +152,10 @@ TEST(Reports, EachMessageHasItsExplanation) {
         {kFailedToSetData, true},
         {kFailedToGetData, true},
         {kInvalidDataType, true},
+        {kStoreDamaged, true},
+        {kStoreTooLarge, true},
+        {kRecordNotSynced + std::string("/x (Input/output error)."), true},
+        {kFailedToSetData + std::string(": in „/x“ darf auch die Gruppe „staff“ schreiben"), false},
         {kFailedToSetDataVolatile, true},
         {kRecordLockedByOther, false},
         {std::string(kLockFileOfAnotherUser) + "/x/Quintel.record.lock.", false},
@@ -172,6 +176,51 @@ TEST(Reports, EachMessageHasItsExplanation) {
     EXPECT_EQ(explanations.size(), std::size(rows) - 1);  // the two face reports share one
     EXPECT_EQ(ReportExplanation("Unbekannt", "ORT"), "");
     EXPECT_EQ(ReportText("Unbekannt", "ORT"), "Unbekannt");
+}
+
+// A store that is there and cannot be used is told why, not asked to be made readable.
+TEST(Reports, AStoreThatCannotBeUsedIsToldWhy) {
+    const struct {
+        const char* message;
+        const char* cause;
+    } rows[] = {
+        {kStoreDamaged, "beschädigt"},
+        {kStoreTooLarge, "zu groß"},
+    };
+    for (const auto& row : rows) {
+        const std::string explanation = ReportExplanation(row.message, "ORT");
+        EXPECT_NE(explanation.find(row.cause), std::string::npos) << explanation;
+        EXPECT_EQ(explanation.find("lesen darf"), std::string::npos) << explanation;
+    }
+}
+
+// A long path in a report may break after each slash, a short word and the spaces stay.
+TEST(Reports, ALongPathMayBreakAfterItsSlashes) {
+    const std::string path = "/home/anna/" + std::string(40, 'd') + "/Orvell/Quintel.conf";
+    EXPECT_EQ(WithPathBreaks("in „" + path + "“ und a/b"),
+              "in „/\u200Bhome/\u200Banna/\u200B" + std::string(40, 'd') +
+                  "/\u200BOrvell/\u200BQuintel.conf“ und a/b");
+}
+
+// A folder refused for whoever else may write there is told what lifts the refusal.
+TEST(Reports, ARefusedFolderIsToldWhatToDo) {
+    const struct {
+        std::string cause;
+        const char* advice;
+    } rows[] = {
+        {"in „/home/anna/.config“ darf auch die Gruppe „staff“ schreiben",
+         "chmod g-w '/home/anna/.config'"},
+        {"in „/home/anna/.config“ dürfen alle Benutzer schreiben",
+         "chmod o-w '/home/anna/.config'"},
+        {"in „/home/anna's“ kommen Dateien nur hinzu, keine wird ersetzt (chattr +a)",
+         "chattr -a '/home/anna'\\''s'"},
+        {"„/home/anna“ gehört einem anderen Benutzer", "dem '/home/anna' gehört"},
+    };
+    for (const auto& row : rows) {
+        const std::string explanation =
+            ReportExplanation(kFailedToSetData + (": " + row.cause), "ORT");
+        EXPECT_NE(explanation.find(row.advice), std::string::npos) << explanation;
+    }
 }
 
 }  // namespace

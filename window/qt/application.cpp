@@ -76,9 +76,10 @@ bool HasLayoutFont() {
 
 QMessageBox* NewErrorReport(QWidget* parent, const QString& message) {
     auto* box = new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                                message, QMessageBox::Ok, parent);
-    box->setInformativeText(
-        QString::fromStdString(ReportExplanation(message.toStdString(), RecordPlace())));
+                                QString::fromStdString(WithPathBreaks(message.toStdString())),
+                                QMessageBox::Ok, parent);
+    box->setInformativeText(QString::fromStdString(
+        WithPathBreaks(ReportExplanation(message.toStdString(), RecordPlace()))));
     box->setAttribute(Qt::WA_DeleteOnClose);
     return box;
 }

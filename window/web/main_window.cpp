@@ -60,6 +60,14 @@ EM_JS(void, quintel_show_panel, (const char* id, const char* page), {
 EM_JS(void, quintel_close_panel, (const char* id), {
     Module.page.closePanel(UTF8ToString(id));
 });
+// Where the panel's page stands across or down (what 0), how much of it is in view (1), how long
+// it is (2); and its scrolling to a place.
+EM_JS(int, quintel_page_metric, (const char* id, bool across, int what), {
+    return Module.page.pageMetric(UTF8ToString(id), across, what);
+});
+EM_JS(void, quintel_page_scroll, (const char* id, bool across, int to), {
+    Module.page.pageScroll(UTF8ToString(id), across, to);
+});
 EM_JS(void, quintel_describe_card, (int n, const char* description), {
     Module.page.describeCard(n, UTF8ToString(description));
 });
@@ -134,8 +142,9 @@ void TForm1::OpenRules(int category) { MarkRules(category); }
 void TForm1::CloseRules() { quintel_close_panel(kRules); }
 
 void TForm1::MarkRules(int category) {
-    quintel_show_panel(
-        kRules, PageJson(RulesPage(Rules(RecordPlace()), category, BrowserMeasure())).c_str());
+    const Page page = RulesPage(Rules(RecordPlace()), category, BrowserMeasure());
+    steps_[static_cast<std::size_t>(SideWindow::Rules)] = page.step;
+    quintel_show_panel(kRules, PageJson(page).c_str());
 }
 
 bool TForm1::AnalysisOpen() const { return quintel_panel_open(kAnalysis); }
@@ -143,10 +152,21 @@ bool TForm1::AnalysisOpen() const { return quintel_panel_open(kAnalysis); }
 void TForm1::OpenAnalysis(const AnalysisText& text) { ShowAnalysis(text); }
 
 void TForm1::ShowAnalysis(const AnalysisText& text) {
-    quintel_show_panel(kAnalysis, PageJson(AnalysisPage(text, BrowserMeasure())).c_str());
+    const Page page = AnalysisPage(text, BrowserMeasure());
+    steps_[static_cast<std::size_t>(SideWindow::Analysis)] = page.step;
+    quintel_show_panel(kAnalysis, PageJson(page).c_str());
 }
 
 void TForm1::CloseAnalysis() { quintel_close_panel(kAnalysis); }
+
+void TForm1::ScrollPage(SideWindow window, PageScroll request) {
+    const char* id = window == SideWindow::Rules ? kRules : kAnalysis;
+    const bool across = Across(request);
+    quintel_page_scroll(
+        id, across,
+        Scrolled(request, quintel_page_metric(id, across, 0), quintel_page_metric(id, across, 1),
+                 quintel_page_metric(id, across, 2), steps_[static_cast<std::size_t>(window)]));
+}
 
 void TForm1::ShowText(ControlId text, bool shown) { quintel_set_shown(Id(text).c_str(), shown); }
 

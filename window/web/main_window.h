@@ -4,6 +4,7 @@
 // and each event of the page comes back through the functions that main.cpp exports.
 #pragma once
 
+#include <array>
 #include <deque>
 
 #include "controller.h"
@@ -37,6 +38,7 @@ public:
     void OpenAnalysis(const AnalysisText& text) override;
     void ShowAnalysis(const AnalysisText& text) override;
     void CloseAnalysis() override;
+    void ScrollPage(SideWindow window, PageScroll request) override;
     void ShowText(ControlId text, bool shown) override;
     void DescribeCard(int n, std::string_view description) override;
     void Post(RecordService::Call call) override;
@@ -49,6 +51,7 @@ public:
 
 private:
     std::deque<RecordService::Call> posted_;
+    std::array<int, 2> steps_{};  // how far a line scrolls each page, by SideWindow
     Controller controller_;
 };
 

@@ -84,6 +84,10 @@ namespace Quintel {
             case "Escape":
                 return kKeyEscape;
         }
+        // The page keys: the arrows, Page Up, Page Down, Home and End (keys.h: kKeyUp ..).
+        const page = ["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "PageUp", "PageDown",
+            "Home", "End"].indexOf(event.key);
+        if (page >= 0) return 0xf010 + page;
         return 0;
     }
 
@@ -220,6 +224,18 @@ namespace Quintel {
             const hadKeys = panel.contains(document.activeElement);
             panel.hidden = true;
             if (hadKeys) this.FocusMoved(null);
+        }
+        pageMetric(id: string, across: boolean, what: number): number {
+            const view = ById(id).querySelector<HTMLElement>(".page")!;
+            const metrics = across
+                ? [view.scrollLeft, view.clientWidth, view.scrollWidth]
+                : [view.scrollTop, view.clientHeight, view.scrollHeight];
+            return Math.round(metrics[what]);
+        }
+        pageScroll(id: string, across: boolean, to: number): void {
+            const view = ById(id).querySelector<HTMLElement>(".page")!;
+            if (across) view.scrollLeft = to;
+            else view.scrollTop = to;
         }
         describeCard(n: number, description: string): void {
             const image = ById(`Image${n}`);

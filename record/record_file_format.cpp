@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Reading a record from its stored text, and that text from the settings file's lines; setting
-// the record's line of a settings file.
-#include "record_text.h"
+// Finding the record's text in the settings file's lines, and setting the record's line.
+#include "record_file_format.h"
 
 #include <algorithm>
 #include <iterator>
-#include <limits>
+#include <utility>
 
 #include "decimal.h"
+#include "record_error.h"
+#include "record_number.h"
 #include "record_store.h"
 
 namespace quintel {
@@ -244,32 +245,37 @@ RecordLines FindRecord(std::string_view text) {
     return found;
 }
 
-}  // namespace
-
-std::int32_t RecordFromText(std::string_view text) {
-    text = text.substr(0, text.find('\0'));
-    std::size_t i = text.find_first_not_of(' ');
-    if (i == std::string_view::npos) return 0;
-    const bool negative = text[i] == '-';
-    if (negative || text[i] == '+') ++i;
-    // The magnitude stops growing just past the 32-bit range, so long runs of digits clamp to
-    // the nearest bound instead of wrapping.
-    constexpr std::int64_t kCap = std::int64_t{1} << 31;
-    std::int64_t magnitude = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        magnitude = std::min(magnitude * 10 + (text[i] - '0'), kCap);
+// Where in a value the record's number stands, written plainly after spaces and quotes: its
+// sign and digits, to be replaced by another record's. None for a value in which that would not
+// read as the new record, or not plainly: escapes, other text before or at the number, no digits.
+std::optional<std::pair<std::size_t, std::size_t>> NumberIn(std::string_view raw,
+                                                            std::string_view number) {
+    const std::size_t first = raw.find_first_not_of(" \"");
+    if (first == std::string_view::npos) return std::nullopt;
+    std::size_t end = first + (raw[first] == '+' || raw[first] == '-' ? 1 : 0);
+    const std::size_t digits = end;
+    while (end < raw.size() && raw[end] >= '0' && raw[end] <= '9') ++end;
+    // Text that follows the number at once ("1,000", "12abc") would read as part of it to the
+    // player: only a number that ends at a space or a quote, or the value's end, is replaced.
+    if (end == digits || (end < raw.size() && raw[end] != ' ' && raw[end] != '"')) {
+        return std::nullopt;
     }
-    using Limits = std::numeric_limits<std::int32_t>;
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(negative ? -magnitude : magnitude, Limits::min(), Limits::max()));
+    // Past a quote, what follows may still read as digits ("12"34 is 1234): then the value
+    // goes whole.
+    const std::string replaced =
+        std::string(raw.substr(0, first)) + std::string(number) + std::string(raw.substr(end));
+    if (DecimalText(RecordFromText(Unescaped(replaced))) != number) return std::nullopt;
+    return std::pair(first, end);
 }
+
+}  // namespace
 
 std::string RecordTextInFile(std::string_view head, bool whole) {
     const std::optional<DecodedFile> file = Decoded(head, whole);
-    if (!file) throw RecordError(kFailedToGetData);
+    if (!file) throw RecordError(kStoreDamaged);
     const RecordLines lines = FindRecord(file->text);
     if (lines.value) return Unescaped(*lines.value);
-    if (!whole) throw RecordError(kFailedToGetData);
+    if (!whole) throw RecordError(kStoreTooLarge);
     return {};
 }
 
@@ -280,14 +286,19 @@ std::optional<std::string> RecordFileRewritten(std::string_view head, bool whole
     const std::string_view text = file->text;
     const RecordLines lines = FindRecord(text);
     std::string rewritten(head);
+    const std::string number = DecimalText(record);
     if (lines.value) {
-        const std::size_t first = ByteOffset(*file, lines.value->data() - text.data());
-        const std::size_t last =
-            ByteOffset(*file, lines.value->data() - text.data() + lines.value->size());
-        return rewritten.replace(first, last - first, Encoded(*file, DecimalText(record)));
+        std::size_t first = lines.value->data() - text.data();
+        std::size_t last = first + lines.value->size();
+        if (const auto span = NumberIn(*lines.value, number)) {
+            last = first + span->second;
+            first += span->first;
+        }
+        const std::size_t from = ByteOffset(*file, first);
+        return rewritten.replace(from, ByteOffset(*file, last) - from, Encoded(*file, number));
     }
     if (!whole) return std::nullopt;
-    std::string added = kRecordValueName + ('=' + DecimalText(record)) + std::string(lines.lineEnd);
+    std::string added = kRecordValueName + ('=' + number) + std::string(lines.lineEnd);
     std::size_t at = lines.general;
     if (at == std::string_view::npos) {
         added = "[General]" + std::string(lines.lineEnd) + added;

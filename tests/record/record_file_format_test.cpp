@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Stored texts and the records they read as, the record's text in a settings file, and the
-// file with the record set.
-#include "record_text.h"
+// The record's text in a settings file, and the file with the record set.
+#include "record_file_format.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "record_error.h"
 #include "record_store.h"
 
 namespace quintel {
@@ -18,54 +18,6 @@ namespace {
 
 using namespace std::string_literals;
 using namespace std::string_view_literals;
-
-struct TextCase {
-    const char* name;
-    std::string_view text;
-    std::int32_t record;
-    friend void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
-};
-
-class RecordFromTextTest : public ::testing::TestWithParam<TextCase> {};
-
-TEST_P(RecordFromTextTest, ReadsAs) {
-    EXPECT_EQ(RecordFromText(GetParam().text), GetParam().record) << '"' << GetParam().text << '"';
-}
-
-constexpr std::int32_t kMax = 2147483647;
-constexpr std::int32_t kMin = -kMax - 1;
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, RecordFromTextTest,
-    ::testing::Values(
-        TextCase{"Empty", "", 0}, TextCase{"Zero", "0", 0}, TextCase{"Record", "2500", 2500},
-        TextCase{"Negative", "-150", -150}, TextCase{"PlusSign", "+42", 42},
-        TextCase{"LeadingZeros", "007", 7}, TextCase{"LeadingSpaces", "   300", 300},
-        TextCase{"SpacesOnly", "   ", 0}, TextCase{"TrailingSpace", "300 ", 300},
-        TextCase{"SpaceInside", "1 000", 1}, TextCase{"SpaceAfterSign", "- 5", 0},
-        TextCase{"TabIsNoSpace", "\t5", 0}, TextCase{"DigitsThenLetters", "12abc", 12},
-        TextCase{"SignKeptBeforeLetters", "-12abc", -12}, TextCase{"LettersOnly", "abc", 0},
-        TextCase{"LoneMinus", "-", 0}, TextCase{"LonePlus", "+", 0},
-        TextCase{"SecondSign", "--5", 0}, TextCase{"MixedSigns", "+-5", 0},
-        TextCase{"Fraction", "1.5", 1}, TextCase{"Exponent", "1e3", 1},
-        TextCase{"HexPrefix", "0x1A", 0}, TextCase{"HexUpper", "0X1A", 0},
-        TextCase{"DollarHex", "$1A", 0}, TextCase{"XHex", "x1A", 0},
-        TextCase{"FullWidthDigits", "\xEF\xBC\x91\xEF\xBC\x92", 0},
-        TextCase{"EndsAtZeroCharacter",
-                 "12\0"
-                 "34"sv,
-                 12},
-        TextCase{"ZeroCharacterFirst",
-                 "\0"
-                 "5"sv,
-                 0},
-        TextCase{"Largest", "2147483647", kMax}, TextCase{"JustAboveLargest", "2147483648", kMax},
-        TextCase{"Smallest", "-2147483648", kMin},
-        TextCase{"JustBelowSmallest", "-2147483649", kMin},
-        TextCase{"ManyDigits", "99999999999999999999999", kMax},
-        TextCase{"ManyDigitsNegative", "-99999999999999999999999", kMin},
-        TextCase{"ManyZerosThenDigits", "0000000000000000000042", 42}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 struct FileCase {
     const char* name;
@@ -111,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"HeadEndingAtALoneCarriageReturn", "[General]\rQuintel=5\rk0=0\rk1=", kHead, "5",
                  ""},
         FileCase{"HeadCutAfterALoneCarriageReturn", "[General]\rk0=0\rQuintel=5", kHead, "",
-                 kFailedToGetData},
+                 kStoreTooLarge},
         FileCase{"SpacesAroundEquals", "Quintel = 2500 \n", kWhole, "2500", ""},
         FileCase{"CommentedOut", ";Quintel=1\nQuintel=2\n", kWhole, "2", ""},
         FileCase{"QuotedSpaces", "Quintel=\"  300\"\n", kWhole, "  300", ""},
@@ -133,15 +85,18 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"SerialisedNumber", "Quintel=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n", kWhole, "",
                  kInvalidDataType},
         FileCase{"Point", "Quintel=@Point(1 2)\n", kWhole, "", kInvalidDataType},
+        FileCase{"ZeroByte", "Quintel=5\n\0\n"sv, kWhole, "", kStoreDamaged},
+        FileCase{"BinaryGarbage", "\x89PNG\r\n\x1A\n\xFF\xD8\xFF\xE0"sv, kWhole, "", kStoreDamaged},
+        FileCase{"Latin1", "; f\xFCr Hans\nQuintel=5\n", kWhole, "", kStoreDamaged},
         FileCase{"HeadHoldingTheValue", "[General]\nQuintel=5\nk0=0\nk1=", kHead, "5", ""},
-        FileCase{"HeadWithoutTheValue", "[General]\nk0=0\nQuintel=5", kHead, "", kFailedToGetData},
-        FileCase{"ValueCutOffAtTheHeadsEnd", "[General]\nQuintel=12", kHead, "", kFailedToGetData},
+        FileCase{"HeadWithoutTheValue", "[General]\nk0=0\nQuintel=5", kHead, "", kStoreTooLarge},
+        FileCase{"ValueCutOffAtTheHeadsEnd", "[General]\nQuintel=12", kHead, "", kStoreTooLarge},
         FileCase{"NameInAnyCase", "[General]\nqUINTEL=7\n", kWhole, "7", ""},
         FileCase{"NameOfAnotherLength", "[General]\nQuintels=7\nQuinte=8\n", kWhole, "", ""},
         FileCase{"Utf16HeadCutInsideACharacter",
                  "\xFF\xFEQ\0u\0i\0n\0t\0e\0l\0=\0\x35\0\n\0\x3D\xD8"sv, kHead, "5", ""},
         FileCase{"Utf16HeadWithoutALineEnd", "\xFF\xFEQ\0u\0i\0n\0t\0e\0l\0=\0\x35\0"sv, kHead, "",
-                 kFailedToGetData}),
+                 kStoreTooLarge}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Text as a file holds it in UTF-16 with its byte order mark, as the compiler encodes it.
@@ -198,7 +153,25 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"NameInAnyCase", "quintel=5000\n", kWhole, 6000, "quintel=6000\n"},
         RewriteCase{"FirstOfTwoValues", "Quintel=1\n[General]\nQuintel=2\n", kWhole, 6000,
                     "Quintel=6000\n[General]\nQuintel=2\n"},
-        RewriteCase{"QuotedValue", "Quintel=\"  300\"\n", kWhole, 6000, "Quintel=6000\n"},
+        // The number is replaced where it stands; what reads around it stays.
+        RewriteCase{"QuotedValue", "Quintel=\"  300\"\n", kWhole, 6000, "Quintel=\"  6000\"\n"},
+        RewriteCase{"QuotedNumber", "Quintel=\"100\"\n", kWhole, 950, "Quintel=\"950\"\n"},
+        RewriteCase{"SignZerosAndANote", "Quintel=  +0000100 ; best so far\r\n", kWhole, 1000,
+                    "Quintel=  1000 ; best so far\r\n"},
+
+        RewriteCase{"NumberInUtf16", Utf16Le(u"Quintel=\"+07\" ä\r\n"), kWhole, -150,
+                    Utf16Le(u"Quintel=\"-150\" ä\r\n")},
+        // Where the text after the number would read as more digits, the value goes whole.
+        RewriteCase{"EscapedDigitAfterTheNumber", "Quintel=12\\x33\n", kWhole, 6000,
+                    "Quintel=6000\n"},
+        RewriteCase{"DigitsAfterTheQuote", "Quintel=\"12\"34\n", kWhole, 6000, "Quintel=6000\n"},
+        RewriteCase{"TextAfterASpaceInQuotes", "Quintel=\"12\" \"34\"\n", kWhole, 6000,
+                    "Quintel=\"6000\" \"34\"\n"},
+        // Text at the number would read as part of it: "6000,000", "6000abc".
+        RewriteCase{"Comma", "Quintel=1,000\n", kWhole, 6000, "Quintel=6000\n"},
+        RewriteCase{"NegativeBeforeLetters", "Quintel=-12abc\n", kWhole, 6000, "Quintel=6000\n"},
+        RewriteCase{"EscapedNumber", "Quintel=\\x31\\62\n", kWhole, 6000, "Quintel=6000\n"},
+        RewriteCase{"LettersOnly", "Quintel=none yet\n", kWhole, 6000, "Quintel=6000\n"},
         RewriteCase{"EmptyValue", "Quintel=\n", kWhole, 6000, "Quintel=6000\n"},
         RewriteCase{"ValueOfAnotherKind", "Quintel=@ByteArray(12)\n", kWhole, 6000,
                     "Quintel=6000\n"},
