@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// GameState: everything one run of the game knows. One instance per run, owned by the window.
+// GameState: everything one run of the game knows. One instance per window, owned by its
+// controller; a new run resets it.
 #pragma once
 
 #include <cstddef>

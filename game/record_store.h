@@ -73,8 +73,8 @@ public:
     virtual void Abandon() {}
 };
 
-// What the settlement asks of the record: a raise to credit, carried out later, off the
-// window's thread (the record worker), so that the round's result never waits for the store.
+// What the settlement asks of the record: a raise to credit, carried out later by the record's
+// service (record/record_service.h), so that the round's result never waits for the store.
 class RecordRaise {
 public:
     virtual ~RecordRaise() = default;

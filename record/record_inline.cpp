@@ -5,25 +5,36 @@
 #include <exception>
 
 namespace quintel {
+namespace {
 
-void InlineRecordService::ShowRecordOnce(std::int32_t credit, Done done) {
+ShowRecord ShownTo(RecordAnswers& answers) {
+    return [&answers](std::int32_t record) { answers.ShowRecord(record); };
+}
+
+}  // namespace
+
+void InlineRecordService::Tick(std::int32_t credit, Done done) {
     RecordAnswers& to = *answers_;
-    to.Post([this, &to, credit, done = std::move(done)] { done(Run(true, credit, to)); });
+    to.Post([this, &to, credit, done = std::move(done)] {
+        done(Run([&] { return steps_.Tick(credit, ShownTo(to)); }));
+    });
 }
 
 void InlineRecordService::RaiseRecord(std::int32_t credit) {
     RecordAnswers& to = *answers_;
     to.Post([this, &to, credit] {
-        const std::string error = Run(false, credit, to);
+        const std::string error = Run([&] { return steps_.Raise(credit, ShownTo(to)); });
         if (!error.empty()) to.ReportRecord(error);
     });
 }
 
-std::string InlineRecordService::Run(bool firstTick, std::int32_t credit, RecordAnswers& answers) {
-    const ShowRecord show = [&answers](std::int32_t record) { answers.ShowRecord(record); };
+void InlineRecordService::Close(int) {
+    Run([this] { return steps_.Owed([](std::int32_t) {}); });
+}
+
+std::string InlineRecordService::Run(const std::function<bool()>& step) {
     try {
-        const bool ran = firstTick ? steps_.FirstTick(credit, show) : steps_.Raise(credit, show);
-        return ran ? "" : kRecordLockedByOther;
+        return step() ? "" : kRecordLockedByOther;
     } catch (const std::exception& failure) {
         return FailureMessage(failure);
     }

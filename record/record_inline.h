@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "record_service.h"
@@ -23,15 +24,15 @@ public:
     void Disconnect(RecordAnswers& answers) override {
         if (answers_ == &answers) answers_ = nullptr;
     }
-    void ShowRecordOnce(std::int32_t credit, Done done) override;
+    void Tick(std::int32_t credit, Done done) override;
     void RaiseRecord(std::int32_t credit) override;
-    // Every step has run in the event loop: nothing is left to wait for.
-    void Close(int) override {}
+    // Stores what is owed at once, on the window's thread: nothing else is left to wait for,
+    // and nobody to tell.
+    void Close(int code) override;
 
 private:
-    // Runs the step, showing through answers; "" when it completed, else the message of its
-    // failure.
-    std::string Run(bool firstTick, std::int32_t credit, RecordAnswers& answers);
+    // Runs step, showing through show; "" when it completed, else the message of its failure.
+    static std::string Run(const std::function<bool()>& step);
 
     RecordSteps steps_;
     RecordAnswers* answers_ = nullptr;

@@ -33,8 +33,8 @@ protected:
 class RecordService : public RecordRaise {
 public:
     using Call = std::function<void()>;
-    // The first tick's outcome, on the window's thread: "" when its step has completed, else
-    // the message of the failure that left it undone.
+    // A tick's outcome, on the window's thread: "" when its step has completed, else the
+    // message of the failure that left it undone.
     using Done = std::function<void(const std::string& error)>;
 
     // Connects answers, before the first step; answers disconnects once it goes, after which
@@ -42,14 +42,17 @@ public:
     virtual void Connect(RecordAnswers& answers) = 0;
     // Unless another was connected since.
     virtual void Disconnect(RecordAnswers& answers) = 0;
-    // The first tick's step with the credit of that moment: shows the stored record, or starts
-    // one; then runs done. Ask again only after done has run.
-    virtual void ShowRecordOnce(std::int32_t credit, Done done) = 0;
-    // RaiseRecord, of RecordRaise: the settlement's raise of the record to credit, when it
-    // beats it.
+    // Timer1's step, with the credit of that moment: until it has once completed, the first
+    // tick's, which shows the stored record or starts one; then the raise of the best credit
+    // that a failed raise left unstored, when there is one. Then runs done. Ask again only after
+    // done has run.
+    virtual void Tick(std::int32_t credit, Done done) = 0;
+    // RaiseRecord, of RecordRaise: the settlement's raise of the record to credit, or to the
+    // best credit not stored yet when that is higher, when it beats the stored record.
 
-    // At the end of the program, once the event loop has ended with code: gives the steps
-    // asked for their time, and may end the program with code when they do not finish.
+    // At the end of the program, once the event loop has ended with code: stores the best
+    // credit not stored yet, and gives the steps asked for their time; may end the program with
+    // code when they do not finish.
     virtual void Close(int code) = 0;
 };
 

@@ -15,6 +15,22 @@ void ShowStored(std::int32_t stored, const ShowRecord& show) {
     if (stored != 0) show(stored);
 }
 
+// Under the lock, after a read found the store below credit.
+void Write(std::int32_t credit, RecordStore& record, const ShowRecord& show) {
+    try {
+        record.WriteRecord(credit);
+    } catch (const std::exception&) {
+        std::int32_t stored = 0;
+        try {
+            stored = record.ReadRecord();
+        } catch (const std::exception&) {
+            // The write's failure is the one to report; the record in view stays.
+        }
+        if (stored == credit) show(credit);
+        throw;
+    }
+}
+
 }  // namespace
 
 bool RaiseRecord(std::int32_t credit, RecordStore& record, const ShowRecord& show) {
@@ -22,7 +38,7 @@ bool RaiseRecord(std::int32_t credit, RecordStore& record, const ShowRecord& sho
     if (!record.Exclusively([&] {
             stored = record.ReadRecord();
             if (stored >= credit) return;
-            record.WriteRecord(credit);
+            Write(credit, record, show);
             stored = credit;
         })) {
         return false;
@@ -41,7 +57,7 @@ bool ShowRecordOnce(std::int32_t credit, RecordStore& record, const ShowRecord& 
             if (stored != 0) return;
             // Shown before the write, so that a failed write leaves the start in view.
             start(credit);
-            record.WriteRecord(credit);
+            Write(credit, record, show);
             stored = credit;
         })) {
         return false;
@@ -58,16 +74,46 @@ ShowRecord RecordSteps::Once(const ShowRecord& show) {
     };
 }
 
-bool RecordSteps::FirstTick(std::int32_t credit, const ShowRecord& show) {
-    const ShowRecord shown = Once(show);
-    const ShowRecord start = [this, &shown](std::int32_t record) {
-        if (!shown_) shown(record);
-    };
-    return ShowRecordOnce(shown_ ? std::max(credit, *shown_) : credit, store_, shown, start);
+bool RecordSteps::Tick(std::int32_t credit, const ShowRecord& show) {
+    if (!ticked_) {
+        const std::int32_t best =
+            std::max({credit, shown_.value_or(credit), owed_.value_or(credit)});
+        const ShowRecord shown = Once(show);
+        const ShowRecord start = [this, &shown](std::int32_t record) {
+            if (!shown_) shown(record);
+        };
+        try {
+            if (!ShowRecordOnce(best, store_, shown, start)) return false;
+        } catch (const std::exception&) {
+            start(best);  // the record the game knows, rather than none
+            throw;
+        }
+        ticked_ = true;
+    }
+    return Owed(show);
 }
 
 bool RecordSteps::Raise(std::int32_t credit, const ShowRecord& show) {
-    return RaiseRecord(credit, store_, Once(show));
+    const std::int32_t best = std::max(credit, owed_.value_or(credit));
+    bool ran = false;
+    try {
+        ran = RaiseRecord(best, store_, Once(show));
+    } catch (const std::exception&) {
+        Owe(best);
+        throw;
+    }
+    if (ran) {
+        owed_.reset();
+    } else {
+        Owe(best);
+    }
+    return ran;
+}
+
+bool RecordSteps::Owed(const ShowRecord& show) { return !owed_ || Raise(*owed_, show); }
+
+void RecordSteps::Owe(std::int32_t credit) {
+    if (!shown_ || *shown_ < credit) owed_ = credit;
 }
 
 std::string FailureMessage(const std::exception& failure) {

@@ -32,24 +32,32 @@ void RecordWorker::Disconnect(RecordAnswers& answers) {
     if (answers_ == &answers) answers_ = nullptr;
 }
 
-void RecordWorker::ShowRecordOnce(std::int32_t credit, Done done) {
-    {
-        const std::lock_guard lock(mutex_);
-        waiting_.push_back({true, credit, std::move(done)});
-    }
-    changed_.notify_all();
+void RecordWorker::Tick(std::int32_t credit, Done done) {
+    Ask({Step::kTick, credit, std::move(done)});
 }
 
 void RecordWorker::RaiseRecord(std::int32_t credit) {
     {
         const std::lock_guard lock(mutex_);
         const auto raise = std::find_if(waiting_.begin(), waiting_.end(),
-                                        [](const Step& step) { return !step.firstTick; });
+                                        [](const Step& step) { return step.kind == Step::kRaise; });
         if (raise != waiting_.end()) {
             raise->credit = std::max(raise->credit, credit);
             return;
         }
-        waiting_.push_back({false, credit, nullptr});
+    }
+    Ask({Step::kRaise, credit, nullptr});
+}
+
+void RecordWorker::Close(int code) {
+    Ask({Step::kOwed, 0, nullptr});
+    FinishOrExit(code, kCloseLimit);
+}
+
+void RecordWorker::Ask(Step step) {
+    {
+        const std::lock_guard lock(mutex_);
+        waiting_.push_back(std::move(step));
     }
     changed_.notify_all();
 }
@@ -96,14 +104,21 @@ void RecordWorker::Perform(const Step& step) {
     std::string error;
     try {
         const bool ran = UnderTheLock([&] {
-            return step.firstTick ? steps_.FirstTick(step.credit, show)
-                                  : steps_.Raise(step.credit, show);
+            switch (step.kind) {
+                case Step::kTick:
+                    return steps_.Tick(step.credit, show);
+                case Step::kRaise:
+                    return steps_.Raise(step.credit, show);
+                case Step::kOwed:
+                    break;
+            }
+            return steps_.Owed(show);
         });
         if (!ran) return;  // the worker ends: nobody is left to learn the outcome
     } catch (const std::exception& failure) {
         error = FailureMessage(failure);
     }
-    if (step.firstTick) {
+    if (step.kind == Step::kTick) {
         Answer([done = step.done, error](RecordAnswers&) { done(error); });
     } else if (!error.empty()) {
         Answer([error](RecordAnswers& answers) { answers.ReportRecord(error); });

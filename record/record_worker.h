@@ -47,12 +47,12 @@ public:
 
     void Connect(RecordAnswers& answers) override;
     void Disconnect(RecordAnswers& answers) override;
-    void ShowRecordOnce(std::int32_t credit, Done done) override;
+    void Tick(std::int32_t credit, Done done) override;
     // A raise that is still waiting behind the running step takes the higher credit instead of
     // a second step.
     void RaiseRecord(std::int32_t credit) override;
-    // FinishOrExit within the close limit.
-    void Close(int code) override { FinishOrExit(code, kCloseLimit); }
+    // Asks for the owed raise, then FinishOrExit within the close limit.
+    void Close(int code) override;
 
     // Waits until every step asked for has finished, for at most limit; true when they have.
     bool Finish(std::chrono::milliseconds limit);
@@ -65,10 +65,11 @@ public:
 
 private:
     struct Step {
-        bool firstTick;
+        enum Kind { kTick, kRaise, kOwed } kind;
         std::int32_t credit;
-        Done done;  // the first tick's
+        Done done;  // a tick's
     };
+    void Ask(Step step);
 
     void Run();
     void Perform(const Step& step);

@@ -88,21 +88,21 @@ void Controller::Button2Click() {
     });
 }
 
-// The tick asks the record's service for the step and the timer waits for its outcome. A step that
-// failed stays undone and is asked for again after a pause that grows with every failure; a failure
-// equal to the one reported last is kept quiet, so a retried step does not report the same
-// failure over and over.
+// The tick asks the record's service for its step (the first tick's, then the raise of a credit
+// that a failed raise left unstored) and the timer waits for its outcome. A step that failed is
+// asked for again after a pause that grows with every failure; a failure equal to the one
+// reported last is kept quiet, so a retried step does not report the same failure over and over.
 void Controller::Timer1Timer() {
     Dispatch([this] {
         front_.StopTimer1();
-        if (state_.RecordShown) return;
-        record_.ShowRecordOnce(state_.Credit, [this](const std::string& error) {
+        record_.Tick(state_.Credit, [this](const std::string& error) {
             if (error.empty()) {
-                state_.RecordShown = true;  // from now on its ticks would do nothing
+                state_.RecordShown = true;
+                ticking_ = false;  // until a raise fails
+                timerInterval_ = kTimer1Interval;
                 return;
             }
-            timerInterval_ = NextRetryMs(timerInterval_);
-            front_.StartTimer1(timerInterval_);
+            Retry();
             if (error == tickFailure_) return;
             tickFailure_ = error;
             Report(error);
@@ -110,9 +110,24 @@ void Controller::Timer1Timer() {
     });
 }
 
+void Controller::Retry() {
+    ticking_ = true;
+    timerInterval_ = NextRetryMs(timerInterval_);
+    front_.StartTimer1(timerInterval_);
+}
+
+// A raise that failed leaves its credit to the next tick, unless one is due already; the tick's
+// own failure that follows, the same, is not reported twice.
+void Controller::ReportRecord(const std::string& message) {
+    tickFailure_ = message;
+    Report(message);
+    if (!ticking_) Retry();
+}
+
 bool Controller::FirstFrame() {
     if (drawn_) return false;
     drawn_ = true;
+    ticking_ = true;
     front_.StartTimer1(timerInterval_);
     return true;
 }

@@ -135,7 +135,9 @@ private:
     // What the record's service tells the controller.
     void Post(std::function<void()> call) override { front_.Post(std::move(call)); }
     void ShowRecord(std::int32_t record) override;
-    void ReportRecord(const std::string& message) override { Report(message); }
+    void ReportRecord(const std::string& message) override;
+    // Timer1 again after the pause that follows the last.
+    void Retry();
 
     void Dispatch(const std::function<void()>& handler);
     // A key in `window`, which `opens` also closes.
@@ -167,6 +169,7 @@ private:
     std::optional<ControlId> focus_;  // the control that had the focus when the keys went
     bool drawn_ = false;
     int timerInterval_ = kTimer1Interval;
+    bool ticking_ = false;                    // Timer1 runs, or the outcome of its step is awaited
     std::string tickFailure_;                 // the first tick's failure reported last
     std::array<int, kHandSize> described_{};  // the card in slot k - 1 that has a description
     std::optional<Pending> report_;           // the report that is open

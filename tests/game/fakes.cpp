@@ -87,6 +87,7 @@ void MemoryRecord::WriteRecord(std::int32_t value) {
     if (failWrites) throw std::runtime_error(kFailedToSetData);
     stored = value;
     ++writes;
+    if (failAfterWrites) throw std::runtime_error(kFailedToSetData);
 }
 
 bool MemoryRecord::Exclusively(const std::function<void()>& step) {
@@ -138,19 +139,21 @@ void Stepped(bool ran) {
 
 void PostedAnswers::ShowRecord(std::int32_t record) { ShownIn(window_)(record); }
 
-WorkedRecord::WorkedRecord(GameWindow& window) : answers(window) { service.Connect(answers); }
+ServedRecord::ServedRecord(RecordStore& store, GameWindow& window)
+    : answers(window), service(store) {
+    service.Connect(answers);
+}
 
-WorkedRecord::~WorkedRecord() { service.Disconnect(answers); }
+ServedRecord::~ServedRecord() { service.Disconnect(answers); }
 
-void WorkedRecord::Deliver() {
+void ServedRecord::Deliver() {
     while (answers.posted.Run() > 0) {
     }
 }
 
-std::string WorkedRecord::FirstTick(GameState& state) {
-    if (state.RecordShown) return "";
+std::string ServedRecord::Tick(GameState& state) {
     std::string outcome = "<no outcome>";
-    service.ShowRecordOnce(state.Credit, [&outcome](const std::string& error) { outcome = error; });
+    service.Tick(state.Credit, [&outcome](const std::string& error) { outcome = error; });
     Deliver();
     if (outcome.empty()) state.RecordShown = true;
     return outcome;

@@ -76,6 +76,8 @@ public:
     // them could lower a record that another copy had raised.
     int unguardedWrites = 0;
     bool failReads = false, failWrites = false;
+    // Writes put the value in place, then fail, as one whose last sync fails does.
+    bool failAfterWrites = false;
     int heldTries = 0;  // the next so many tries of the lock find it held by another copy
 
     std::int32_t ReadRecord() override;
@@ -115,24 +117,30 @@ private:
     GameWindow& window_;
 };
 
-// The record's steps on a record in memory, run inline as the rounds' and the record's tests
-// drive them: what they show reaches the window's Label10, and what they report lands in
-// reports, when Deliver runs the posted calls.
-class WorkedRecord {
+// The record's steps on store, run inline as the rounds' and the record's tests drive them:
+// what they show reaches the window's Label10, and what they report lands in reports, when
+// Deliver runs the posted calls.
+class ServedRecord {
 public:
-    explicit WorkedRecord(GameWindow& window);
-    ~WorkedRecord();
-    WorkedRecord(const WorkedRecord&) = delete;
-    WorkedRecord& operator=(const WorkedRecord&) = delete;
-    MemoryRecord store;
+    ServedRecord(RecordStore& store, GameWindow& window);
+    ~ServedRecord();
+    ServedRecord(const ServedRecord&) = delete;
+    ServedRecord& operator=(const ServedRecord&) = delete;
     PostedAnswers answers;
     std::vector<std::string>& reports = answers.reports;
-    InlineRecordService service{store};
+    InlineRecordService service;
     // Runs what was posted, and what that posted, until nothing is left.
     void Deliver();
-    // The first tick as the controller asks for it, unless RecordShown, and its outcome
-    // delivered: its error, "" when it completed, which sets RecordShown.
-    std::string FirstTick(GameState& state);
+    // A tick of Timer1 as the controller asks for it, and its outcome delivered: its error, ""
+    // when it completed, which sets RecordShown.
+    std::string Tick(GameState& state);
+};
+
+// The same on a record in memory.
+class WorkedRecord final : public ServedRecord {
+public:
+    explicit WorkedRecord(GameWindow& window) : ServedRecord(store, window) {}
+    MemoryRecord store;  // only referred to until it is made
 };
 
 // The first tick's and the settlement's steps as the worker runs them, but on the caller's thread

@@ -26,7 +26,7 @@ TEST(NewRun, AfterALossStartsAsTheProgramDoesAndKeepsTheRecordAsShown) {
         ScriptedRandom random(NothingHands());
         WorkedRecord record(window);
         if (recordShown) {
-            EXPECT_EQ(record.FirstTick(state), "");
+            EXPECT_EQ(record.Tick(state), "");
         }
         while (state.Credit > 0) {
             DealRound(state, window, random);

@@ -26,7 +26,7 @@ TEST(Round, OneWholeRoundTouchesTheWindowInThisOrder) {
     WorkedRecord record(window);
     record.store.stored = 1000;
 
-    EXPECT_EQ(record.FirstTick(state), "");
+    EXPECT_EQ(record.Tick(state), "");
     DealRound(state, window, random);
     window.ticked[1] = window.ticked[4] = true;
     FinishRound(state, window, record.service);
@@ -64,7 +64,7 @@ TEST(Soak, TenThousandRoundsKeepEveryInvariant) {
     LoggingWindow window;
     WorkedRecord worked(window);
     const testkit::MemoryRecord& record = worked.store;
-    worked.FirstTick(state);
+    worked.Tick(state);
 
     const auto suitsBelong = [&state] {
         for (int p = 1; p <= 52; ++p) ASSERT_EQ(state.DeckSuits[p], SuitCode(state.DeckCards[p]));

@@ -230,6 +230,56 @@ TEST_F(RegistryTest, AKeyThatCannotBeWrittenFailsToSet) {
     EXPECT_EQ(Stored(), Text(L"2500"));
 }
 
+// A raise that a key's security refused, once the key is open again: the best credit reached is
+// stored at the next chance, as the game's own steps run it.
+struct OwedCase {
+    const char* name;
+    const wchar_t* fault;
+    const char* report;
+    // The next chance, once the key is open again.
+    void (*chance)(ServedRecord& record, GameState& state, LoggingWindow& window);
+    friend void PrintTo(const OwedCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class RegistryOwedTest : public RegistryTest, public ::testing::WithParamInterface<OwedCase> {};
+
+TEST_P(RegistryOwedTest, IsStoredAtTheNextChance) {
+    ASSERT_NO_FATAL_FAILURE(Store(Text(L"2500")));
+    GameState state;
+    LoggingWindow window;
+    ServedRecord record(store, window);
+    ASSERT_EQ(record.Tick(state), "");
+    ASSERT_NO_FATAL_FAILURE(Secure(GetParam().fault));
+    state.Credit = kCredit;  // category 0 adds nothing
+    SettleRound(state, window, record.service);
+    record.Deliver();
+    EXPECT_EQ(record.reports, std::vector<std::string>{GetParam().report});
+    EXPECT_EQ(window.label10, "2500");
+
+    ASSERT_NO_FATAL_FAILURE(Secure(kOpen));
+    GetParam().chance(record, state, window);
+    record.Deliver();
+    EXPECT_EQ(Stored(), Text(L"5000"));
+    EXPECT_EQ(record.reports.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chances, RegistryOwedTest,
+    ::testing::Values(OwedCase{"ANextRoundBelowIt", kNoSet, kFailedToSetData,
+                               [](ServedRecord& record, GameState& state, LoggingWindow& window) {
+                                   state.Credit = 3000;
+                                   SettleRound(state, window, record.service);
+                               }},
+                      OwedCase{"TheRetryAfterAFailedRead", kNoQuery, kFailedToGetData,
+                               [](ServedRecord& record, GameState& state, LoggingWindow&) {
+                                   EXPECT_EQ(record.Tick(state), "");
+                               }},
+                      OwedCase{"TheClose", kNoSet, kFailedToSetData,
+                               [](ServedRecord& record, GameState&, LoggingWindow&) {
+                                   record.service.Close(0);
+                               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A key that another program made volatile loses what it holds at the end of the session: a
 // raise is refused, said so, and leaves it as it was, without a key of its own under it.
 TEST_F(RegistryTest, AVolatileKeyIsReportedAndNotWritten) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,7 +35,7 @@ TEST(FirstTick, ShowsTheStoredRecordOrStartsOneAtTheCredit) {
         LoggingWindow window;
         WorkedRecord record(window);
         record.store.stored = row.stored;
-        EXPECT_EQ(record.FirstTick(state), "");
+        EXPECT_EQ(record.Tick(state), "");
         EXPECT_EQ(window.label10, row.shown);
         EXPECT_EQ(record.store.stored, row.after);
         EXPECT_EQ(record.store.writes, row.stored == 0 ? 1 : 0);
@@ -42,7 +44,7 @@ TEST(FirstTick, ShowsTheStoredRecordOrStartsOneAtTheCredit) {
         EXPECT_TRUE(state.RecordShown);
 
         record.store.stored = 7777;  // later ticks change nothing, whatever the store holds
-        record.FirstTick(state);
+        record.Tick(state);
         EXPECT_EQ(window.label10, row.shown);
         EXPECT_EQ(record.store.writes, row.stored == 0 ? 1 : 0);
     }
@@ -53,7 +55,7 @@ class FirstTickAfterAFailedWrite : public ::testing::Test {
 protected:
     void SetUp() override {
         record.store.failWrites = true;
-        EXPECT_EQ(record.FirstTick(state), kFailedToSetData);
+        EXPECT_EQ(record.Tick(state), kFailedToSetData);
     }
     GameState state;
     LoggingWindow window;
@@ -65,20 +67,22 @@ TEST_F(FirstTickAfterAFailedWrite, StaysUndoneUntilTheStoreRecovers) {
     EXPECT_EQ(window.label10, "1000");  // shown before the write failed
 
     record.store.failWrites = false;
-    EXPECT_EQ(record.FirstTick(state), "");
+    EXPECT_EQ(record.Tick(state), "");
     EXPECT_TRUE(state.RecordShown);
     EXPECT_EQ(record.store.stored, 1000);
 }
 
-TEST(FirstTick, RetryOfAFailingReadLocksAndWritesNothing) {
+// A store that cannot be read leaves the start in view, the record the game knows, rather than
+// none.
+TEST(FirstTick, RetryOfAFailingReadShowsTheStartAndLocksAndWritesNothing) {
     GameState state;
     LoggingWindow window;
     WorkedRecord record(window);
     record.store.failReads = true;
-    for (int tick = 0; tick < 3; ++tick) EXPECT_EQ(record.FirstTick(state), kInvalidDataType);
+    for (int tick = 0; tick < 3; ++tick) EXPECT_EQ(record.Tick(state), kInvalidDataType);
     EXPECT_EQ(record.store.locks, 0);
     EXPECT_EQ(record.store.writes, 0);
-    EXPECT_TRUE(window.log.empty());
+    EXPECT_EQ(window.log, std::vector<std::string>{"Label10 = 1000"});
     EXPECT_FALSE(state.RecordShown);
 }
 
@@ -91,11 +95,11 @@ TEST_F(FirstTickAfterAFailedWrite, RetriedAfterRoundsShowsTheCreditItStores) {
     record.Deliver();
     EXPECT_EQ(window.label10, "1000");
     EXPECT_EQ(record.reports, std::vector<std::string>{kFailedToSetData});
-    EXPECT_EQ(record.FirstTick(state), kFailedToSetData);
+    EXPECT_EQ(record.Tick(state), kFailedToSetData);
     EXPECT_EQ(window.label10, "1000");  // nor does a retry that fails show its start
 
     record.store.failWrites = false;
-    EXPECT_EQ(record.FirstTick(state), "");
+    EXPECT_EQ(record.Tick(state), "");
     EXPECT_EQ(window.label10, "2200");
     EXPECT_EQ(record.store.stored, 2200);
     EXPECT_TRUE(state.RecordShown);
@@ -106,7 +110,7 @@ TEST_F(FirstTickAfterAFailedWrite, RetriedAfterRoundsShowsTheCreditItStores) {
 TEST_F(FirstTickAfterAFailedWrite, RetriedAtALowerCreditStoresTheStartInView) {
     state.Credit = 800;
     record.store.failWrites = false;
-    EXPECT_EQ(record.FirstTick(state), "");
+    EXPECT_EQ(record.Tick(state), "");
     EXPECT_EQ(window.label10, "1000");
     EXPECT_EQ(record.store.stored, 1000);
 }
@@ -119,7 +123,7 @@ TEST_F(FirstTickAfterAFailedWrite, AStoreWithoutARecordLeavesTheStartInView) {
         SettleRound(state, window, record.service);
         record.Deliver();
         EXPECT_EQ(window.label10, "1000") << credit;
-        EXPECT_EQ(record.FirstTick(state), kFailedToSetData);
+        EXPECT_EQ(record.Tick(state), kFailedToSetData);
         EXPECT_EQ(window.label10, "1000") << credit;
     }
     EXPECT_TRUE(record.reports.empty());
@@ -156,7 +160,7 @@ TEST(SettleRecord, ShowsWhatTheStoreHoldsAfterAnOutsideLowering) {
     LoggingWindow window;
     WorkedRecord record(window);
     record.store.stored = 5000;
-    EXPECT_EQ(record.FirstTick(state), "");
+    EXPECT_EQ(record.Tick(state), "");
     EXPECT_EQ(window.label10, "5000");
     const struct {
         std::int32_t lowered, credit;
@@ -165,8 +169,10 @@ TEST(SettleRecord, ShowsWhatTheStoreHoldsAfterAnOutsideLowering) {
         std::int32_t stored;
     } rows[] = {{800, 1000, false, "1000", 1000},
                 {900, 700, false, "900", 900},
+                {0, -50, false, "900", 0},  // the player removed it: no record to show
                 {600, 1200, true, "900", 600},
-                {0, -50, false, "900", 0}};  // the player removed it: no record to show
+                // The next raise stores the best credit that the failed one left unstored.
+                {600, 1100, false, "1200", 1200}};
     for (const auto& row : rows) {
         record.store.stored = row.lowered;
         record.store.failWrites = row.failWrites;
@@ -191,6 +197,108 @@ TEST(SettleRecord, DoesNothingWhileAnotherCopyHoldsTheLock) {
     EXPECT_TRUE(RaiseRecord(1100, record, show));
     EXPECT_EQ(record.stored, 1100);
     EXPECT_EQ(shown, std::vector<std::int32_t>{1100});
+}
+
+// A raise that failed: the record stands at 1000 in view and in the store, round 1 reached
+// 1500, and its raise failed by the row's fault. Then the store recovers; the best credit
+// reached is the one stored at the next chance, and never lowers what is stored.
+struct OwedCase {
+    const char* name;
+    std::function<void(MemoryRecord&store)> fault, recover;
+    // The next chance, on the record in view and the game's state.
+    std::function<void(WorkedRecord& record, GameState& state, LoggingWindow& window)> chance;
+    std::int32_t stored;
+    const char* shown;  // nullptr where nothing is left to show it
+    friend void PrintTo(const OwedCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class OwedRaise : public ::testing::TestWithParam<OwedCase> {};
+
+TEST_P(OwedRaise, IsStoredAtTheNextChance) {
+    const OwedCase& row = GetParam();
+    GameState state;
+    LoggingWindow window;
+    WorkedRecord record(window);
+    record.store.stored = 1000;
+    ASSERT_EQ(record.Tick(state), "");
+    row.fault(record.store);
+    state.Credit = 1500;  // category 0 adds nothing
+    SettleRound(state, window, record.service);
+    record.Deliver();
+    ASSERT_EQ(record.reports.size(), 1u);
+    EXPECT_EQ(window.label10, "1000");
+    EXPECT_EQ(record.store.stored, 1000);
+
+    row.recover(record.store);
+    row.chance(record, state, window);
+    record.Deliver();
+    EXPECT_EQ(record.store.stored, row.stored);
+    if (row.shown != nullptr) EXPECT_EQ(window.label10, row.shown);
+    EXPECT_EQ(record.reports.size(), 1u);
+    EXPECT_EQ(record.store.unguardedWrites, 0);
+}
+
+void FailWrites(MemoryRecord& store) { store.failWrites = true; }
+void FailReads(MemoryRecord& store) { store.failReads = true; }
+void HoldTheLock(MemoryRecord& store) { store.heldTries = 1; }  // inline: a failure
+void Recover(MemoryRecord& store) { store.failWrites = store.failReads = false; }
+void AnotherCopyRaises(MemoryRecord& store) {
+    Recover(store);
+    store.stored = 2000;
+}
+void SettleAt(std::int32_t credit, WorkedRecord& record, GameState& state, LoggingWindow& window) {
+    state.Credit = credit;
+    SettleRound(state, window, record.service);
+}
+void NextRound(WorkedRecord& record, GameState& state, LoggingWindow& window) {
+    SettleAt(1200, record, state, window);
+}
+void NextRoundBelowTheRecord(WorkedRecord& record, GameState& state, LoggingWindow& window) {
+    SettleAt(800, record, state, window);
+}
+void RetryTick(WorkedRecord& record, GameState& state, LoggingWindow&) {
+    state.Credit = 700;
+    EXPECT_EQ(record.Tick(state), "");  // the first tick's completed long ago: only what is owed
+}
+void Close(WorkedRecord& record, GameState&, LoggingWindow&) { record.service.Close(0); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Chances, OwedRaise,
+    ::testing::Values(
+        OwedCase{"ANextRound", FailWrites, Recover, NextRound, 1500, "1500"},
+        OwedCase{"ANextRoundBelowTheRecord", FailWrites, Recover, NextRoundBelowTheRecord, 1500,
+                 "1500"},
+        OwedCase{"ANextRoundAfterAFailedRead", FailReads, Recover, NextRound, 1500, "1500"},
+        OwedCase{"ANextRoundAfterAHeldLock", HoldTheLock, Recover, NextRound, 1500, "1500"},
+        OwedCase{"TheRetry", FailWrites, Recover, RetryTick, 1500, "1500"},
+        OwedCase{"TheClose", FailWrites, Recover, Close, 1500, nullptr},
+        OwedCase{"ANextRoundAfterAnotherCopyRaisedItHigher", FailWrites, AnotherCopyRaises,
+                 NextRound, 2000, "2000"},
+        OwedCase{"TheCloseAfterAnotherCopyRaisedItHigher", FailWrites, AnotherCopyRaises, Close,
+                 2000, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A write whose value was in place when it failed (its last sync did): what is stored is read
+// back and shown, and the failure reported; nothing is owed.
+TEST(FailedWrite, ThatStoredTheValueShowsIt) {
+    GameState state;
+    LoggingWindow window;
+    WorkedRecord record(window);
+    record.store.failAfterWrites = true;
+    EXPECT_EQ(record.Tick(state), kFailedToSetData);
+    EXPECT_EQ(window.label10, "1000");
+    EXPECT_EQ(record.store.stored, 1000);
+    EXPECT_EQ(record.Tick(state), "");  // the retry finds it stored: no write
+    EXPECT_EQ(record.store.writes, 1);
+
+    state.Credit = 1400;
+    SettleRound(state, window, record.service);
+    record.Deliver();
+    EXPECT_EQ(window.label10, "1400");
+    EXPECT_EQ(record.store.stored, 1400);
+    EXPECT_EQ(record.reports, std::vector<std::string>{kFailedToSetData});
+    record.service.Close(0);
+    EXPECT_EQ(record.store.writes, 2);
 }
 
 TEST(FirstTickRetry, BacksOffFromHalfASecondToAMinute) {

@@ -25,6 +25,23 @@ using testkit::MemoryRecord;
 using testkit::PostedAnswers;
 using testkit::PostedCalls;
 
+// How long a test waits for what the worker does before it fails, saying what it waited for.
+constexpr auto kPatience = 30s;
+
+// Polls done until it holds, for at most kPatience; fails the test, naming what, when it never
+// does.
+bool Polled(const char* what, const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + kPatience;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) {
+            ADD_FAILURE() << "waited " << kPatience.count() << " s in vain for " << what;
+            return false;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
 // The record in memory behind a gate: each operation waits until the test lets it pass, and
 // the lock is held while held is set: another copy's, or, when heldBy names it, something else's.
 class GatedRecord final : public RecordStore {
@@ -53,11 +70,20 @@ public:
         changed_.notify_all();
     }
     void Open() { Let(std::numeric_limits<int>::max() / 2); }
-    // The operation that waits at the gate, once one does.
+    // The operation that waits at the gate, once one does; within kPatience.
     std::string Waiting() {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return !waiting_.empty() && permits_ == 0; });
+        if (!changed_.wait_for(lock, kPatience,
+                               [this] { return !waiting_.empty() && permits_ == 0; })) {
+            return "<no operation came to the gate>";
+        }
         return waiting_;
+    }
+    // Waits until n operations in all have passed, for at most kPatience; false when they have
+    // not.
+    bool AwaitPassed(std::size_t n) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, kPatience, [this, n] { return passed_.size() >= n; });
     }
     // The operations that passed, in order.
     std::vector<std::string> Passed() {
@@ -76,6 +102,7 @@ private:
         --permits_;
         waiting_.clear();
         passed_.push_back(operation);
+        changed_.notify_all();
     }
 
     MemoryRecord memory_;
@@ -157,7 +184,7 @@ TEST_F(RecordWorkerTest, RaisesWaitingBehindASlowOneMergeIntoTheHighest) {
 // once it is done.
 TEST_F(RecordWorkerTest, TheFirstTickShowsTheStartBeforeItsWrite) {
     std::vector<std::string> outcomes;
-    worker.ShowRecordOnce(1000, [&](const std::string& error) { outcomes.push_back(error); });
+    worker.Tick(1000, [&](const std::string& error) { outcomes.push_back(error); });
     store.Let(3);  // read, lock, read
     EXPECT_EQ(store.Waiting(), "write 1000");
     posted.Run();
@@ -188,12 +215,12 @@ TEST_P(HeldLockTest, IsWaitedForAndReportedOnce) {
     store.held = true;
     store.Open();
     worker.RaiseRecord(1100);
-    while (reports.empty()) {
-        std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(Polled("the report that the raise waits for the lock", [this] {
         posted.Run();
-    }
-    const std::size_t tries = store.Passed().size();
-    while (store.Passed().size() < tries + 10) std::this_thread::sleep_for(1ms);
+        return !reports.empty();
+    }));
+    // It goes on trying.
+    ASSERT_TRUE(store.AwaitPassed(store.Passed().size() + 10)) << "ten more tries of the lock";
     EXPECT_FALSE(worker.Finish(0ms));  // still waiting
     store.held = false;
     Deliver();
@@ -213,15 +240,28 @@ INSTANTIATE_TEST_SUITE_P(Holders, HeldLockTest,
 TEST_F(RecordWorkerTest, TheEndWaitsForAWriteInFlight) {
     worker.RaiseRecord(1100);
     EXPECT_EQ(store.Waiting(), "lock");
+    EXPECT_FALSE(worker.Finish(10ms));  // the raise is held at the gate
+    store.Let(2);
+    EXPECT_EQ(store.Waiting(), "write 1100");
     EXPECT_FALSE(worker.Finish(10ms));
-    std::thread disk([this] {
-        std::this_thread::sleep_for(50ms);
-        store.Open();
-    });
+    std::thread disk([this] { store.Open(); });  // while the end waits
     EXPECT_TRUE(worker.Finish(kCloseLimit));
     disk.join();
     EXPECT_EQ(store.Memory().stored, 1100);
     worker.FinishOrExit(3, 0ms);  // all done: returns
+}
+
+// A raise that failed leaves its credit to the close, which stores it before the end.
+TEST_F(RecordWorkerTest, TheCloseStoresTheBestCreditThatAFailedRaiseLeft) {
+    store.Memory().stored = 1000;
+    store.Memory().failWrites = true;
+    store.Open();
+    worker.RaiseRecord(1500);
+    Deliver();
+    EXPECT_EQ(reports, std::vector<std::string>{kFailedToSetData});
+    store.Memory().failWrites = false;
+    worker.Close(3);  // the raise lands within the limit: returns
+    EXPECT_EQ(store.Memory().stored, 1500);
 }
 
 TEST_F(RecordWorkerTest, TheEndGivesUpOnAStoreThatNeverReturns) {

@@ -686,12 +686,34 @@ TEST_F(ControllerTest, AFailingStoreIsReportedOnceRetriedQuietlyAndRecovers) {
         EXPECT_EQ(controller_->GamePhase(), Phase::WaitingForDeal);
         front_.CloseReport();
     }
+    const std::string best = front_.window.label2;
+
+    // The best credit that they left unstored is tried again by Timer1, quietly, until it is
+    // stored; then the timer stops.
+    for (const int pause : {500, 1000}) {
+        ASSERT_TRUE(front_.timerActive);
+        EXPECT_EQ(front_.timerInterval, pause);
+        Tick();
+    }
+    EXPECT_EQ(front_.reports.size(), 3u);
     store_.failWrites = false;
+    Tick();
+    EXPECT_FALSE(front_.timerActive);
+    EXPECT_EQ(std::to_string(store_.stored), best);
+    EXPECT_EQ(front_.window.label10, best);
+
     Round();
     front_.Deliver();
     EXPECT_EQ(front_.window.label10, "4600");
     EXPECT_EQ(store_.stored, 4600);
     EXPECT_EQ(front_.reports.size(), 3u);
+
+    // A later failure is retried from half a second again.
+    store_.failWrites = true;
+    Round();
+    front_.Deliver();
+    front_.CloseReport();
+    EXPECT_EQ(front_.timerInterval, 500);
 }
 
 TEST_F(ControllerTest, ShowsOneReportAtATimeAndHoldsTheHandlersWhileItIsOpen) {

@@ -30,7 +30,7 @@ constexpr wchar_t kFormClass[] = L"QuintelForm";
 constexpr DWORD kFormStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr UINT_PTR kTimer1Id = 1;
-// Posted by the record's worker: a call for the window's thread, in the message's lParam.
+// Posted by the record's service: a call for the window's thread, in the message's lParam.
 constexpr UINT kRunCall = WM_APP;
 // A child's id: its index in the description, or 100 + n for picture n.
 constexpr int kPictureIdBase = 100;
@@ -259,7 +259,7 @@ void TForm1::OpenReport(const std::string& message) {
     controller_.ReportClosed();
 }
 
-// From the worker's thread. A call that finds the window gone goes with it.
+// Also from the record worker's thread. A call that finds the window gone goes with it.
 void TForm1::Post(RecordService::Call call) {
     auto* posted = new RecordService::Call(std::move(call));
     if (!PostMessageW(form_, kRunCall, 0, reinterpret_cast<LPARAM>(posted))) delete posted;
