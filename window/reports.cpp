@@ -86,6 +86,13 @@ std::string ReportExplanation(std::string_view message, std::string_view recordP
                "Datenträger: ob er einen Absturz übersteht, ist ungewiss. Das Spiel geht weiter, "
                "und der nächste Rekord wird wieder gespeichert. Prüfen Sie den Datenträger.";
     }
+    // Before the folder refusals: the browser's refusal shares their start.
+    if (message.starts_with(kStorageRefused)) {
+        return "Der Browser lässt Quintel den Rekord nicht in seinem lokalen Speicher ablegen: im "
+               "privaten Modus, wenn der Speicher voll ist oder diese Seite keine Daten speichern "
+               "darf. Das Spiel geht weiter; ein bereits gespeicherter Rekord bleibt erhalten. "
+               "Erlauben Sie der Seite in den Einstellungen des Browsers, Daten zu speichern.";
+    }
     if (message.starts_with(kFailedToSetData + std::string(": ")) &&
         message != kFailedToSetDataVolatile) {
         return "Der Rekord konnte nicht gespeichert werden. Das Spiel geht weiter; ein bereits "
@@ -100,12 +107,6 @@ std::string ReportExplanation(std::string_view message, std::string_view recordP
                "Quintel speichert den Rekord darum nicht dort. Das Spiel geht weiter. Nach der "
                "nächsten Anmeldung ist der Schlüssel fort, und Quintel legt ihn beim nächsten "
                "Rekord dauerhaft an; löschen Sie ihn, geschieht das schon jetzt.";
-    }
-    if (message.starts_with(kStorageRefused)) {
-        return "Der Browser lässt Quintel den Rekord nicht in seinem lokalen Speicher ablegen: im "
-               "privaten Modus, wenn der Speicher voll ist oder diese Seite keine Daten speichern "
-               "darf. Das Spiel geht weiter; ein bereits gespeicherter Rekord bleibt erhalten. "
-               "Erlauben Sie der Seite in den Einstellungen des Browsers, Daten zu speichern.";
     }
     if (message == kRecordLockedByOther) {
         return "Dieses Quintel wartet, bis das andere den Rekord freigibt, und vergleicht und "

@@ -186,6 +186,8 @@ TEST(Reports, AStoreThatCannotBeUsedIsToldWhy) {
     } rows[] = {
         {kStoreDamaged, "beschädigt"},
         {kStoreTooLarge, "zu groß"},
+        {"Failed to set data for 'Quintel': the browser refused localStorage (SecurityError)",
+         "Der Browser"},
     };
     for (const auto& row : rows) {
         const std::string explanation = ReportExplanation(row.message, "ORT");
