@@ -32,6 +32,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -440,6 +441,21 @@ void StoreLinkedToRootsFile() {
     Link(StoreFile(), RootsFile());
 }
 
+// A store holding a text that is read and raised without a report: what the first tick shows,
+// and what the settlement of 2300 shows and leaves in the store; by default, a record above it,
+// the text as it was.
+HostileCase HoldingText(const char* name, const QByteArray& text, const char* tickShown,
+                        const char* settleShown = nullptr,
+                        std::optional<QByteArray> after = std::nullopt) {
+    return {.name = name,
+            .make = Making([text] { File(StoreFile(), text); }),
+            .tickShown = tickShown,
+            .tickError = "",
+            .settleShown = settleShown != nullptr ? settleShown : tickShown,
+            .settleError = "",
+            .check = [after = after.value_or(text)] { ExpectStore(after); }};
+}
+
 // A value of bytes that are no text, with a zero among them.
 const QByteArray kGarbage("[General]\nQuintel=\x89\0\xFF\n", 22);
 
@@ -451,20 +467,8 @@ const HostileCase kHostileCases[] = {
      .settleShown = "2300",
      .settleError = "",
      .check = [] { ExpectStore(Written(2300)); }},
-    {.name = "Empty",
-     .make = Making([] { File(StoreFile(), ""); }),
-     .tickShown = "1000",
-     .tickError = "",
-     .settleShown = "2300",
-     .settleError = "",
-     .check = [] { ExpectStore(Written(2300)); }},
-    {.name = "Record5000",
-     .make = Making([] { File(StoreFile(), Written(5000)); }),
-     .tickShown = "5000",
-     .tickError = "",
-     .settleShown = "5000",
-     .settleError = "",
-     .check = [] { ExpectStore(Written(5000)); }},
+    HoldingText("Empty", "", "1000", "2300", Written(2300)),
+    HoldingText("Record5000", Written(5000), "5000"),
     {.name = "WriteOnlyMode0200",
      .needs = Needs::Unprivileged,
      .make = Making([] {
@@ -915,56 +919,17 @@ const HostileCase kHostileCases[] = {
      .settleShown = "0",
      .settleError = kFailedToGetData,
      .check = [] { ExpectKind(StoreFile(), "link to " + (StoreFile() + ".other").toStdString()); }},
-    {.name = "Comma",
-     .make = Making([] { File(StoreFile(), "[General]\nQuintel=1,000\n"); }),
-     .tickShown = "1",
-     .tickError = "",
-     .settleShown = "2300",
-     .settleError = "",
-     .check = [] { ExpectStore(Written(2300)); }},
-    {.name = "QuotedComma",
-     .make = Making([] { File(StoreFile(), "[General]\nQuintel=\"1,000\"\n"); }),
-     .tickShown = "1",
-     .tickError = "",
-     .settleShown = "2300",
-     .settleError = "",
-     .check = [] { ExpectStore(Written(2300)); }},
-    {.name = "StrayQuoteOnTheLineBefore",
-     .make = Making([] { File(StoreFile(), "[General]\nOther=\"abc\nQuintel=5000\n"); }),
-     .tickShown = "5000",
-     .tickError = "",
-     .settleShown = "5000",
-     .settleError = "",
-     .check = [] { ExpectStore("[General]\nOther=\"abc\nQuintel=5000\n"); }},
-    {.name = "TrailingBackslashOnTheLineBefore",
-     .make = Making([] { File(StoreFile(), "[General]\nOther=abc\\\nQuintel=5000\n"); }),
-     .tickShown = "5000",
-     .tickError = "",
-     .settleShown = "5000",
-     .settleError = "",
-     .check = [] { ExpectStore("[General]\nOther=abc\\\nQuintel=5000\n"); }},
-    {.name = "TextBeforeTheSection",
-     .make = Making([] { File(StoreFile(), "edited\n[General]\nQuintel=5000\n"); }),
-     .tickShown = "5000",
-     .tickError = "",
-     .settleShown = "5000",
-     .settleError = "",
-     .check = [] { ExpectStore("edited\n[General]\nQuintel=5000\n"); }},
+    HoldingText("Comma", "[General]\nQuintel=1,000\n", "1", "2300", Written(2300)),
+    HoldingText("QuotedComma", "[General]\nQuintel=\"1,000\"\n", "1", "2300", Written(2300)),
+    HoldingText("StrayQuoteOnTheLineBefore", "[General]\nOther=\"abc\nQuintel=5000\n", "5000"),
+    HoldingText("TrailingBackslashOnTheLineBefore", "[General]\nOther=abc\\\nQuintel=5000\n",
+                "5000"),
+    HoldingText("TextBeforeTheSection", "edited\n[General]\nQuintel=5000\n", "5000"),
     // A raise replaces the number alone: its quotes and the note after it stay.
-    {.name = "NoteAfterTheRecord",
-     .make = Making([] { File(StoreFile(), "[General]\nQuintel=  +0000100 ; best so far\n"); }),
-     .tickShown = "100",
-     .tickError = "",
-     .settleShown = "2300",
-     .settleError = "",
-     .check = [] { ExpectStore("[General]\nQuintel=  2300 ; best so far\n"); }},
-    {.name = "QuotedRecord",
-     .make = Making([] { File(StoreFile(), "[General]\nQuintel=\"100\"\n"); }),
-     .tickShown = "100",
-     .tickError = "",
-     .settleShown = "2300",
-     .settleError = "",
-     .check = [] { ExpectStore("[General]\nQuintel=\"2300\"\n"); }},
+    HoldingText("NoteAfterTheRecord", "[General]\nQuintel=  +0000100 ; best so far\n", "100",
+                "2300", "[General]\nQuintel=  2300 ; best so far\n"),
+    HoldingText("QuotedRecord", "[General]\nQuintel=\"100\"\n", "100", "2300",
+                "[General]\nQuintel=\"2300\"\n"),
     // Not text: the store is damaged, and stays as it is.
     {.name = "BinaryGarbage",
      .make = Making([] { File(StoreFile(), kGarbage); }),
