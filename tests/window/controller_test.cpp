@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "card_places.h"
+#include "controller_fixture.h"
 #include "fake_front_end.h"
 #include "fakes.h"
-#include "record_inline.h"
 #include "record_store.h"
 #include "shown.h"
 
@@ -46,7 +46,7 @@ const Expected kDealtNothing{Phase::WaitingForExchange, testkit::kDealtNothing};
 const Expected kSpentOnNothing{Phase::WaitingForDeal, testkit::kSpentOnNothing};
 const Expected kLost{Phase::Lost, testkit::kLostOnNothing};
 
-class ControllerTest : public ::testing::Test {
+class ControllerTest : public testkit::ControllerFixture {
 public:
     bool Key(char32_t key, bool modified = false, bool repeated = false) {
         return controller_->KeyDown(key, modified, repeated);
@@ -70,9 +70,7 @@ public:
 protected:
     // Made, and on until the first tick's step has run.
     void Open(std::vector<std::uint32_t> draws) {
-        random_ = std::make_unique<testkit::ScriptedRandom>(std::move(draws));
-        controller_ = std::make_unique<Controller>(front_, *random_, record_);
-        front_.controller = controller_.get();
+        Make(std::move(draws));
         ASSERT_TRUE(controller_->FirstFrame());
         controller_->Activated();  // the window shown has the keys
         Tick();
@@ -133,18 +131,10 @@ protected:
         Tick();
         EXPECT_FALSE(front_.timerActive);
     }
-
-    FakeFrontEnd front_;
-    testkit::MemoryRecord store_;
-    InlineRecordService record_{store_};
-    std::unique_ptr<testkit::ScriptedRandom> random_;
-    std::unique_ptr<Controller> controller_;
 };
 
 TEST_F(ControllerTest, StartsTimer1AtTheFirstFrameAndShowsTheRecordOnce) {
-    random_ = std::make_unique<testkit::ScriptedRandom>(kZeros);
-    controller_ = std::make_unique<Controller>(front_, *random_, record_);
-    front_.controller = controller_.get();
+    Make(kZeros);
     EXPECT_FALSE(front_.timerActive);
     ASSERT_TRUE(controller_->FirstFrame());
     EXPECT_TRUE(front_.timerActive);
