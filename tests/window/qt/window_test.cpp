@@ -531,8 +531,8 @@ TEST_F(WindowTest, EachRowOfTheRulesTablesReadsAsOneLine) {
     EXPECT_EQ(lines[1], QString::fromUtf8("Sie haben nichts: Gewinn 0, Häufigkeit 27,7702 %"));
     QStringList all = met();
     for (const QString& line : lines) EXPECT_EQ(all.count(line), 1) << line.toStdString();
-    for (const QString& cell : {"Gewinn", "50", "48,1234 %", "Esc", "Start"}) {
-        EXPECT_FALSE(all.contains(cell)) << cell.toStdString();
+    for (const char* cell : {"Gewinn", "50", "48,1234 %", "Esc", "Start"}) {
+        EXPECT_FALSE(all.contains(QString::fromUtf8(cell))) << cell;
     }
     for (const QWidget* line : Rules()->Rows()) {
         EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QWidget*>(line))->role(),
@@ -574,8 +574,12 @@ TEST_F(WindowTest, TheRulesOpenBesideTheMainWindowNeverOverIt) {
         EXPECT_TRUE(row.screen.contains(placed)) << row.name;
         EXPECT_EQ(placed.left() > main.right(), row.right) << row.name;
         EXPECT_EQ(placed.top() > main.bottom() && !row.right, row.below) << row.name;
-        if (row.right) EXPECT_EQ(placed.top(), main.top()) << row.name;
-        if (row.below) EXPECT_EQ(placed.left(), main.left()) << row.name;
+        if (row.right) {
+            EXPECT_EQ(placed.top(), main.top()) << row.name;
+        }
+        if (row.below) {
+            EXPECT_EQ(placed.left(), main.left()) << row.name;
+        }
     }
 }
 
