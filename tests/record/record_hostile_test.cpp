@@ -441,6 +441,26 @@ void StoreLinkedToRootsFile() {
     Link(StoreFile(), RootsFile());
 }
 
+// The record of GroupWritableRecord in a folder that a group other than the user's own may
+// write, among these users and groups: nothing is written there, and the report names the group.
+HostileCase GroupMayWrite(const char* name, gid_t group, const std::string& users,
+                          const std::string& groups, const std::string& named) {
+    return {.name = name,
+            .needs = Needs::Root,
+            .make =
+                [=] {
+                    GroupWritableRecord(group);
+                    return Users(users, groups);
+                },
+            .tickShown = "1500",
+            .tickError = "",
+            .settleShown = "1500",
+            .settleError = Refused(
+                ("in „<config>/Orvell“ darf auch die Gruppe „" + named + "“ schreiben").c_str()),
+            .check = [] { EXPECT_EQ(Contents(Temporary(StoreFile())), "litter"); },
+            .own = Nowhere};
+}
+
 // A store holding a text that is read and raised without a report: what the first tick shows,
 // and what the settlement of 2300 shows and leaves in the store; by default, a record above it,
 // the text as it was.
@@ -665,45 +685,11 @@ const HostileCase kHostileCases[] = {
      .own = [] { return QStringList{ConfigHome()}; }},
     // A group with another member, listed or holding it as primary group, or one the user is not
     // in, may write where the user's record is: nothing is written there, and the report says why.
-    {.name = "FolderWritableByTheGroupWithAnotherMember",
-     .needs = Needs::Root,
-     .make =
-         [] {
-             GroupWritableRecord(0);
-             return Users(kUsers, "root:x:0:nobody\n");
-         },
-     .tickShown = "1500",
-     .tickError = "",
-     .settleShown = "1500",
-     .settleError = Refused("in „<config>/Orvell“ darf auch die Gruppe „root“ schreiben"),
-     .check = [] { EXPECT_EQ(Contents(Temporary(StoreFile())), "litter"); },
-     .own = Nowhere},
-    {.name = "FolderWritableByTheGroupOfAnotherUser",
-     .needs = Needs::Root,
-     .make =
-         [] {
-             GroupWritableRecord(0);
-             return Users(kUsers + "player:x:1000:0::/home/player:/bin/sh\n", kGroups);
-         },
-     .tickShown = "1500",
-     .tickError = "",
-     .settleShown = "1500",
-     .settleError = Refused("in „<config>/Orvell“ darf auch die Gruppe „root“ schreiben"),
-     .check = [] { EXPECT_EQ(Contents(Temporary(StoreFile())), "litter"); },
-     .own = Nowhere},
-    {.name = "FolderWritableByAGroupTheUserIsNotIn",
-     .needs = Needs::Root,
-     .make =
-         [] {
-             GroupWritableRecord(50);
-             return Users(kUsers, kGroups);
-         },
-     .tickShown = "1500",
-     .tickError = "",
-     .settleShown = "1500",
-     .settleError = Refused("in „<config>/Orvell“ darf auch die Gruppe „staff“ schreiben"),
-     .check = [] { EXPECT_EQ(Contents(Temporary(StoreFile())), "litter"); },
-     .own = Nowhere},
+    GroupMayWrite("FolderWritableByTheGroupWithAnotherMember", 0, kUsers, "root:x:0:nobody\n",
+                  "root"),
+    GroupMayWrite("FolderWritableByTheGroupOfAnotherUser", 0,
+                  kUsers + "player:x:1000:0::/home/player:/bin/sh\n", kGroups, "root"),
+    GroupMayWrite("FolderWritableByAGroupTheUserIsNotIn", 50, kUsers, kGroups, "staff"),
     {.name = "FolderWritableByAllWithStickyBit",
      .make = Making([] {
          QDir(StoreFolder()).removeRecursively();
