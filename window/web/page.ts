@@ -310,6 +310,11 @@ namespace Quintel {
 
         private Key(event: KeyboardEvent): void {
             if (!this.program || this.report.open) return;
+            if (event.key === "Tab" && !event.ctrlKey && !event.altKey && !event.metaKey) {
+                event.preventDefault();
+                this.Tab(event.shiftKey);
+                return;
+            }
             // A button's mnemonic with Alt, as its accesskey, which not every browser gives on
             // Alt alone.
             if (event.altKey && !event.ctrlKey && !event.metaKey && event.key.length === 1) {
@@ -329,6 +334,22 @@ namespace Quintel {
             const answered = this.program._quintel_key(key, modified, event.repeat, where) !== 0;
             // A held key is not the browser's either: Return held on a button would click it again.
             if (answered || (event.repeat && !modified)) event.preventDefault();
+        }
+
+        // Tab goes round the main window's controls that can take the focus, in their order,
+        // then the panels open beside it, in theirs: the browser's own order would leave the
+        // page after its last control, for its address bar, and the window has no other way
+        // back than the mouse. After Tauschen Start is its only such control.
+        private Tab(back: boolean): void {
+            const open = this.panels.filter((panel) => !panel.hidden)
+                .sort((a, b) => Number(a.style.order) - Number(b.style.order));
+            const order = [this.form, ...open].flatMap((window) =>
+                Array.from(window.querySelectorAll<HTMLElement>("button, input, [tabindex='0']"))
+                    .filter((control) => !(control as HTMLButtonElement).disabled));
+            if (order.length === 0) return;
+            const at = order.indexOf(document.activeElement as HTMLElement);
+            const next = at < 0 ? (back ? order.length - 1 : 0) : at + (back ? -1 : 1);
+            order[(next + order.length) % order.length].focus();
         }
 
         private Mouse(event: MouseEvent, pressed: boolean): void {
