@@ -139,6 +139,7 @@ namespace Quintel {
         private opened = 0; // how many panels were opened, for their order beside the window
         private faces: (Faces | null)[] = [null, null]; // at 1x and at 2x, once loaded
         private scale = 0; // the faces' size that the screen asks for: 0 at 1x, 1 at 2x
+        private reporting = false; // a report is open, and the program not yet told of its end
         private owning = false; // the frames' contents are to be found anew
         private readonly measure = document.createElement("canvas").getContext("2d")!;
 
@@ -157,8 +158,14 @@ namespace Quintel {
                     else this.program._Button2Click();
                 });
             }
-            this.report.addEventListener("close", () => this.program?._quintel_report_closed());
-            ById("ReportOK").addEventListener("click", () => this.report.close());
+            // The program hears of it as the report is closed, by OK or by Esc: the dialog's
+            // own close event comes a task later, after a key that may already follow it.
+            this.report.addEventListener("cancel", (event) => {
+                event.preventDefault();
+                this.CloseReport();
+            });
+            this.report.addEventListener("close", () => this.CloseReport());
+            ById("ReportOK").addEventListener("click", () => this.CloseReport());
             this.panels.forEach((panel, i) => {
                 panel.querySelector("button")?.addEventListener("click", () => {
                     this.closePanel(panel.id);
@@ -229,6 +236,7 @@ namespace Quintel {
             below.hidden = explanation === "";
             this.report.showModal();
             ById("ReportOK").focus();
+            this.reporting = true;
         }
         panelOpen(id: string): boolean {
             return !ById(id).hidden;
@@ -284,6 +292,13 @@ namespace Quintel {
             const text = notice.dataset[what] ?? "";
             notice.textContent = text.replace("%s", String(why instanceof Error ? why.message : why));
             notice.hidden = false;
+        }
+
+        private CloseReport(): void {
+            this.report.close();
+            if (!this.reporting) return;
+            this.reporting = false;
+            this.program?._quintel_report_closed();
         }
 
         // The control of the main window that has the focus, or had it last while a report, a
