@@ -90,14 +90,15 @@ for (const scale of [1, 2]) {
     const wanted = scale === 1 ? "/cards.bin" : "/cards-2x.bin";
     assert.deepEqual(asked.filter((path) => path.startsWith("/cards")), [wanted]);
     // A picture gets its face when it is first shown: rounds with every card replaced, and a
-    // new run where one is lost, until each has been.
+    // new run where one is lost, until each has been, ending on a deal.
     const rounds = await page.evaluate(async () => {
       const press = (id) => document.getElementById(id).click();
       const unseen = () => [...document.querySelectorAll("#Form1 > img")]
         .filter((image) => !image.hasAttribute("src")).length;
       let rounds = 0;
-      for (; unseen() > 0 && rounds < 400; ++rounds) {
-        if (!document.getElementById("Label3").hidden) {
+      const dealt = () => !document.getElementById("Label3").hidden;
+      for (; (unseen() > 0 || !dealt()) && rounds < 400; ++rounds) {
+        if (dealt()) {
           for (let k = 1; k <= 5; ++k) press(`CheckBox${k}`);
           press("Button2");
         } else if (document.getElementById("Button1").disabled) {
@@ -108,7 +109,7 @@ for (const scale of [1, 2]) {
         }
         await new Promise((next) => setTimeout(next, 0));
       }
-      return unseen() === 0 ? rounds : -1;
+      return unseen() === 0 && dealt() ? rounds : -1;
     });
     assert.ok(rounds >= 0, "every face shown within 400 rounds");
     // Each face as the page draws it is the committed picture to the pixel.
