@@ -105,7 +105,7 @@ async function Refused(page, refusal) {
   await Until(page, "the report closed", () => !document.getElementById("Report").open);
 }
 
-for (const [refusal, script] of [
+const refusals = [
   ["localStorage.setItem (QuotaExceededError)", () => {
     Storage.prototype.setItem = () => {
       throw new DOMException("full", "QuotaExceededError");
@@ -118,7 +118,8 @@ for (const [refusal, script] of [
       },
     });
   }],
-]) {
+];
+for (const [refusal, script] of refusals) {
   test(`storage the browser refuses (${refusal}) is reported once per failure; the game plays on`,
     async () => {
       const context = await shared.browser.newContext();
@@ -138,3 +139,20 @@ for (const [refusal, script] of [
       await context.close();
     });
 }
+
+test("a key pressed at once after the report's OK goes to the game", async () => {
+  const context = await shared.browser.newContext();
+  await context.addInitScript(refusals[0][1]);
+  const page = await context.newPage();
+  await page.goto(shared.server.url);
+  await Until(page, "the report of the refused storage", () =>
+    document.getElementById("Report").open);
+  // OK, then Return on Start before the browser has told the page that its dialog closed.
+  await page.evaluate(() => {
+    document.getElementById("ReportOK").click();
+    document.activeElement.dispatchEvent(new KeyboardEvent("keydown",
+      { key: "Enter", code: "Enter", bubbles: true, cancelable: true }));
+  });
+  await Until(page, "the deal", () => !document.getElementById("Label3").hidden);
+  await context.close();
+});
