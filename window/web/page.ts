@@ -142,6 +142,10 @@ namespace Quintel {
         private reporting = false; // a report is open, and the program not yet told of its end
         private owning = false; // the frames' contents are to be found anew
         private readonly measure = document.createElement("canvas").getContext("2d")!;
+        private fonts: string[] = []; // the window's font for the canvas, and in bold
+        private bold: boolean | null = null; // which of them the canvas has
+        private readonly widths = new Map<string, number>(); // by "r" or "b" and the text
+        private readonly scrolled = new Map<HTMLElement, number>(); // each panel's page, down
 
         constructor() {
             this.form.addEventListener("mousedown", (event) => this.Mouse(event, true));
@@ -167,6 +171,9 @@ namespace Quintel {
             this.report.addEventListener("close", () => this.CloseReport());
             ById("ReportOK").addEventListener("click", () => this.CloseReport());
             this.panels.forEach((panel, i) => {
+                const view = panel.querySelector<HTMLElement>(".page")!;
+                view.addEventListener("scroll", () => this.scrolled.set(view, view.scrollTop),
+                    { passive: true });
                 panel.querySelector("button")?.addEventListener("click", () => {
                     this.closePanel(panel.id);
                     this.program?._quintel_side_window_closed();
@@ -214,9 +221,10 @@ namespace Quintel {
         hasFocus(id: string): boolean {
             return this.Focused() === id;
         }
-        // None: the window itself has the keys.
+        // None: the window itself has the keys. Where the program puts the focus, the page stays
+        // where the player scrolled it, and is not laid out anew at every event to find out.
         focus(id: string): void {
-            (id ? ById(id) : this.form).focus();
+            (id ? ById(id) : this.form).focus({ preventScroll: true });
         }
         click(id: string): void {
             ById(id).click();
@@ -254,6 +262,7 @@ namespace Quintel {
             if (panel.hidden) return;
             const hadKeys = panel.contains(document.activeElement);
             panel.hidden = true;
+            this.scrolled.delete(panel.querySelector<HTMLElement>(".page")!);
             if (hadKeys) this.FocusMoved(null);
         }
         pageMetric(id: string, across: boolean, what: number): number {
@@ -265,18 +274,36 @@ namespace Quintel {
         }
         pageScroll(id: string, across: boolean, to: number): void {
             const view = ById(id).querySelector<HTMLElement>(".page")!;
-            if (across) view.scrollLeft = to;
-            else view.scrollTop = to;
+            if (across) {
+                view.scrollLeft = to;
+            } else {
+                view.scrollTop = to;
+                this.scrolled.set(view, view.scrollTop);
+            }
         }
         describeCard(n: number, description: string): void {
             const image = ById(`Image${n}`);
             if (description) image.setAttribute("aria-description", description);
             else image.removeAttribute("aria-description");
         }
+        // A page's texts come back at every page drawn, and the window's font never changes:
+        // each text is measured once, in a font given to the canvas once.
         textWidth(text: string, bold: boolean): number {
-            const style = getComputedStyle(this.form);
-            this.measure.font = `${bold ? "bold " : ""}${style.fontSize} ${style.fontFamily}`;
-            return Math.ceil(this.measure.measureText(text).width);
+            const key = `${bold ? "b" : "r"}${text}`;
+            const known = this.widths.get(key);
+            if (known !== undefined) return known;
+            if (this.fonts.length === 0) {
+                const style = getComputedStyle(this.form);
+                const font = `${style.fontSize} ${style.fontFamily}`;
+                this.fonts = [font, `bold ${font}`];
+            }
+            if (this.bold !== bold) {
+                this.measure.font = this.fonts[bold ? 1 : 0];
+                this.bold = bold;
+            }
+            const width = Math.ceil(this.measure.measureText(text).width);
+            this.widths.set(key, width);
+            return width;
         }
         post(): void {
             queueMicrotask(() => this.program?._quintel_posted());
@@ -486,9 +513,11 @@ namespace Quintel {
                 element.style.marginTop = `${block.gap}px`;
                 return element;
             });
-            const scrolled = view.scrollTop;
+            // Where the page stands is kept as it scrolls: asked here, after the changes above,
+            // it would lay the page out once more.
+            const scrolled = this.scrolled.get(view) ?? 0;
             view.replaceChildren(...blocks);
-            view.scrollTop = scrolled;
+            if (scrolled > 0) view.scrollTop = scrolled;
         }
 
         private Block(block: PageBlock, page: SidePage): HTMLElement {
