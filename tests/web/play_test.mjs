@@ -210,6 +210,46 @@ test("F1 and F3 open the rules and the analysis beside the window; F1, F3 and Es
     await page.context().close();
   });
 
+test("the analysis open through rounds keeps its rows, and shows what one drawn anew shows",
+  async () => {
+    const page = await Fresh();
+    await page.keyboard.press("F3");
+    await Until(page, "the analysis", () => !document.getElementById("Analysis").hidden);
+    // The page's blocks and its tables' rows, each with what it is: a row of how many cells.
+    const shown = () => page.evaluate(() => {
+      window.shown = [...document.querySelectorAll("#Analysis .page > *, #Analysis .row")];
+      return window.shown.map((element) =>
+        `${element.tagName} ${element.getAttribute("role")} ${element.children.length}`);
+    });
+    let credit = 1000;
+    let before = await shown();
+    for (let round = 0; round < 4; ++round) {
+      await page.click("#Button1");
+      await Dealt(page, credit);
+      await page.click("#Button2");
+      credit = await Settled(page, credit);
+      const elements = await page.evaluateHandle(() => window.shown);
+      const now = await shown();
+      const kept = await page.evaluate(([old, now, before]) => old.map((element, i) =>
+        now[i] === before[i] ? element === window.shown[i] : null), [elements, now, before]);
+      if (round > 0) {
+        assert.ok(kept.filter((same) => same === true).length >= 10, `rows kept: ${kept}`);
+        assert.ok(!kept.includes(false), `each block and row of the same kind kept: ${kept}`);
+      }
+      before = now;
+      // Drawn anew from nothing, the page is the same.
+      const drawn = await page.locator("#Analysis .page").innerHTML();
+      await page.evaluate(() => document.querySelector("#Analysis .page").replaceChildren());
+      await page.keyboard.press("F3");
+      await page.keyboard.press("F3");
+      await Until(page, "the analysis drawn anew", () =>
+        document.querySelector("#Analysis .page").children.length > 0);
+      assert.equal(await page.locator("#Analysis .page").innerHTML(), drawn);
+      before = await shown();
+    }
+    await page.context().close();
+  });
+
 test("the hint ticks the cards the best hold replaces: the analysis calls it the best", async () => {
   const page = await Fresh();
   let credit = 1000;

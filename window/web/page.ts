@@ -106,6 +106,42 @@ namespace Quintel {
         return element;
     }
 
+    // What a page drawn again writes only where it changed: an element's text, its class, one of
+    // its styles (given as the browser gives it back).
+    function Write(element: HTMLElement, text: string): void {
+        if (element.textContent !== text) element.textContent = text;
+    }
+    function Classed(element: HTMLElement, className: string): void {
+        if (element.className !== className) element.className = className;
+    }
+    type Style = "padding" | "width" | "height" | "marginTop" | "rowGap" | "columnGap" |
+        "gridTemplateColumns";
+    function Styled(element: HTMLElement, name: Style, value: string): void {
+        if (element.style[name] !== value) element.style[name] = value;
+    }
+
+    // The `count` children of `parent`: each the one `made` gives for its place, given the one
+    // shown there (kept, or new in its stead), and then `filled`. Says whether any was replaced.
+    function Kept(
+        parent: HTMLElement,
+        count: number,
+        made: (i: number, shown: HTMLElement | undefined) => HTMLElement,
+        filled: (element: HTMLElement, i: number) => void,
+    ): boolean {
+        const shown = Array.from(parent.children) as HTMLElement[];
+        let changed = shown.length > count;
+        for (let i = 0; i < count; ++i) {
+            const element = made(i, shown[i]);
+            filled(element, i);
+            if (element === shown[i]) continue;
+            changed = true;
+            if (shown[i]) shown[i].replaceWith(element);
+            else parent.append(element);
+        }
+        for (const extra of shown.slice(count)) extra.remove();
+        return changed;
+    }
+
     export class Page {
         private readonly form = ById("Form1");
         private readonly report = ById<HTMLDialogElement>("Report");
@@ -474,83 +510,118 @@ namespace Quintel {
         }
 
         // A page beside the window: its blocks top to bottom, each its gap below the one before.
+        // Drawn again, it keeps each element whose kind stays and writes only what changed: the
+        // analysis is drawn at every deal and settlement, and new elements would all be styled
+        // anew before the focus can move on in the same task.
         private Draw(panel: HTMLElement, page: SidePage): void {
             const view = panel.querySelector<HTMLElement>(".page");
             const close = panel.querySelector("button");
             if (!view || !close) return;
-            panel.setAttribute("aria-label", page.title);
-            close.textContent = page.close;
-            view.style.padding = `${page.margin}px`;
-            view.style.width = `${page.width}px`;
-            // Announced blocks stay the same elements, so that a screen reader hears their change.
+            if (panel.getAttribute("aria-label") !== page.title) panel.setAttribute("aria-label", page.title);
+            Write(close, page.close);
+            Styled(view, "padding", `${page.margin}px`);
+            Styled(view, "width", `${page.width}px`);
+            // Announced blocks stay the same elements, so that a screen reader hears their change,
+            // at every page drawn, as the desktop's windows say it.
             const announced = Array.from(view.querySelectorAll<HTMLElement>("[aria-live]"));
-            const blocks = page.blocks.map((block) => {
-                const element = block.announced ? (announced.shift() ?? Make("p", "")) : this.Block(block, page);
-                if (block.announced) {
-                    element.setAttribute("aria-live", "polite");
-                    element.className = block.bold ? "bold" : "";
-                    element.textContent = block.text;
-                }
-                element.style.marginTop = `${block.gap}px`;
-                return element;
-            });
-            // Where the page stands is kept as it scrolls: asked here, after the changes above,
+            // Where the page stands is kept as it scrolls: asked here, after the changes below,
             // it would lay the page out once more.
             const scrolled = this.scrolled.get(view) ?? 0;
-            view.replaceChildren(...blocks);
-            if (scrolled > 0) view.scrollTop = scrolled;
+            const changed = Kept(view, page.blocks.length, (i, shown) => {
+                const block = page.blocks[i];
+                if (block.announced) {
+                    const element = announced.shift() ?? Make("p", "");
+                    element.setAttribute("aria-live", "polite");
+                    Classed(element, block.bold ? "bold" : "");
+                    element.textContent = block.text;
+                    return element;
+                }
+                return this.Block(block, page, shown);
+            }, (element, i) => Styled(element, "marginTop", `${page.blocks[i].gap}px`));
+            if (changed && scrolled > 0) view.scrollTop = scrolled;
         }
 
-        private Block(block: PageBlock, page: SidePage): HTMLElement {
+        // The element of a block: the one shown where it is of the block's kind, or a new one.
+        private Block(block: PageBlock, page: SidePage, shown: HTMLElement | undefined): HTMLElement {
+            const fits = (tag: string, className: string) => shown?.tagName === tag &&
+                !shown.hasAttribute("aria-live") && (!className || shown.classList.contains(className));
             switch (block.kind) {
-                case "heading":
-                    return Make("h2", "", block.text);
-                case "line":
-                    return Make("p", block.bold ? "bold" : "", block.text || "\u00a0");
+                case "heading": {
+                    const heading = fits("H2", "") ? shown! : Make("h2", "");
+                    Write(heading, block.text);
+                    return heading;
+                }
+                case "line": {
+                    const line = fits("P", "") ? shown! : Make("p", "");
+                    Classed(line, block.bold ? "bold" : "");
+                    Write(line, block.text || "\u00a0");
+                    return line;
+                }
                 case "paragraphs": {
-                    const text = Make("div", "paragraphs");
-                    text.style.width = `${page.wrap}px`;
-                    for (const line of block.text.split("\n").filter((line) => line !== "")) {
-                        text.append(Make("p", "", line));
-                    }
+                    const text = fits("DIV", "paragraphs") ? shown! : Make("div", "paragraphs");
+                    Styled(text, "width", `${page.wrap}px`);
+                    const lines = block.text.split("\n").filter((line) => line !== "");
+                    Kept(text, lines.length, (i, line) => line ?? Make("p", ""),
+                        (line, i) => Write(line, lines[i]));
                     return text;
                 }
-                case "table":
-                    return this.Table(block.table as PageTable);
+                case "table": {
+                    const grid = fits("DIV", "table") ? shown! : Make("div", "table");
+                    this.Table(grid, block.table as PageTable);
+                    return grid;
+                }
             }
         }
 
         // Each row reads to a screen reader as its one line; the cells are for the eye.
-        private Table(table: PageTable): HTMLElement {
-            const grid = Make("div", "table");
-            grid.setAttribute("role", "list");
-            grid.style.rowGap = `${table.rowGap}px`;
+        private Table(grid: HTMLElement, table: PageTable): void {
+            if (grid.getAttribute("role") !== "list") grid.setAttribute("role", "list");
+            Styled(grid, "rowGap", `${table.rowGap}px`);
             const columns = table.columns.map((column) => `${column.width}px`).join(" ");
-            table.rows.forEach((row, r) => {
+            const rows = table.rows;
+            const count = Math.max(rows.length, table.room);
+            Kept(grid, count, (r, shown) => {
+                if (r >= rows.length) {
+                    if (shown?.getAttribute("aria-hidden") === "true") return shown;
+                    const spare = Make("div", "row", "\u00a0");
+                    spare.setAttribute("aria-hidden", "true");
+                    return spare;
+                }
+                const cells = rows[r].cells.length;
+                if (shown?.getAttribute("role") === "listitem" && shown.children.length === cells + 1) {
+                    return shown;
+                }
                 const item = Make("div", "row");
-                item.style.gridTemplateColumns = columns;
-                item.style.columnGap = `${table.gap}px`;
                 item.setAttribute("role", "listitem");
-                if (row.marked) item.classList.add("marked");
-                if (table.headed && r === 0) item.classList.add("bold");
-                const line = Make("span", "unseen", row.line);
-                if (row.description) line.setAttribute("aria-description", row.description);
-                item.append(line);
-                row.cells.forEach((cell, c) => {
-                    const text = Make("span", table.columns[c]?.right ? "right" : "", cell);
+                item.append(Make("span", "unseen"));
+                rows[r].cells.forEach((_, c) => {
+                    const text = Make("span", table.columns[c]?.right ? "right" : "");
                     text.setAttribute("aria-hidden", "true");
-                    text.style.padding = `0 ${table.inset}px`;
-                    if (table.rowHeight > 0) text.style.height = `${table.rowHeight}px`;
                     item.append(text);
                 });
-                grid.append(item);
+                return item;
+            }, (item, r) => {
+                if (r >= rows.length) return;
+                const row = rows[r];
+                Styled(item, "gridTemplateColumns", columns);
+                Styled(item, "columnGap", `${table.gap}px`);
+                item.classList.toggle("marked", row.marked);
+                item.classList.toggle("bold", table.headed && r === 0);
+                const [line, ...cells] = Array.from(item.children) as HTMLElement[];
+                Write(line, row.line);
+                if (row.description) {
+                    if (line.getAttribute("aria-description") !== row.description) {
+                        line.setAttribute("aria-description", row.description);
+                    }
+                } else {
+                    line.removeAttribute("aria-description");
+                }
+                cells.forEach((text, c) => {
+                    Write(text, row.cells[c]);
+                    Styled(text, "padding", `0px ${table.inset}px`);
+                    Styled(text, "height", table.rowHeight > 0 ? `${table.rowHeight}px` : "");
+                });
             });
-            for (let r = table.rows.length; r < table.room; ++r) {
-                const spare = Make("div", "row", "\u00a0");
-                spare.setAttribute("aria-hidden", "true");
-                grid.append(spare);
-            }
-            return grid;
         }
     }
 }
