@@ -237,10 +237,10 @@ namespace Quintel {
             if (across) view.scrollLeft = to;
             else view.scrollTop = to;
         }
-        describeCard(n: number, description: string): void {
-            const image = ById(`Image${n}`);
-            if (description) image.setAttribute("aria-description", description);
-            else image.removeAttribute("aria-description");
+        describe(id: string, description: string): void {
+            const control = ById(id);
+            if (description) control.setAttribute("aria-description", description);
+            else control.removeAttribute("aria-description");
         }
         textWidth(text: string, bold: boolean): number {
             const style = getComputedStyle(this.form);
