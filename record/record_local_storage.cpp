@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The record in the browser's local storage, under the key "Quintel", its value the record's
-// text. Each read and write asks the storage afresh, so that a second tab of the page, which
-// may have raised the record meanwhile, is never lowered: the settlement's step reads right
-// before it writes, in one run of the page's script that no other tab's script comes between.
+// text. Each read and write asks the storage afresh, and the settlement's step reads right
+// before it writes, so that a record another tab of the page raised is seen. Tabs run side by
+// side, though, each with its own copy of the storage that the browser brings up to date a
+// moment after a write: a tab may still write over a higher record stored in that moment. The
+// tab whose record was lowered so hears of it in a storage event and stores its record again.
 #include <emscripten.h>
 
 #include <string>
@@ -32,12 +34,29 @@ EM_JS(void, quintel_storage_take, (char* buffer, int size), {
     stringToUTF8(Module.quintelStorageAnswer, buffer, size);
     Module.quintelStorageAnswer = null;
 });
-EM_JS(int, quintel_storage_set, (const char* key, const char* value), {
+EM_JS(int, quintel_storage_set, (const char* key, int value), {
     let where = "localStorage";
     try {
         const storage = localStorage;
         where = "localStorage.setItem";
-        storage.setItem(UTF8ToString(key), UTF8ToString(value));
+        const name = UTF8ToString(key);
+        storage.setItem(name, String(value));
+        Module.quintelStored = Math.max(Module.quintelStored ?? value, value);
+        if (!Module.quintelKept && typeof addEventListener === "function") {
+            Module.quintelKept = true;
+            // Another tab's writes are this program's own, whole numbers; a lower one than
+            // this tab stored lowered the record.
+            addEventListener("storage", (event) => {
+                if (event.key !== name || event.storageArea !== storage) return;
+                const written = Number(event.newValue);
+                if (String(written) !== event.newValue || written >= Module.quintelStored) return;
+                try {
+                    storage.setItem(name, String(Module.quintelStored));
+                } catch (error) {
+                    // Refused now: the lower record stands until a write of a tab beats it.
+                }
+            });
+        }
         return -1;
     } catch (error) {
         Module.quintelStorageAnswer = where + " (" + String(error && error.name || error) + ")";
@@ -71,11 +90,12 @@ std::int32_t SettingsRecordStore::ReadRecord() {
 }
 
 void SettingsRecordStore::WriteRecord(std::int32_t value) {
-    const int refused = quintel_storage_set(kRecordValueName, std::to_string(value).c_str());
+    const int refused = quintel_storage_set(kRecordValueName, value);
     if (refused >= 0) throw RecordError(kStorageRefused + Taken(refused));
 }
 
-// Nothing of another tab's script runs while this one's step runs.
+// A tab's script runs alone in that tab; the storage event mends what another tab's write in the
+// same moment lowers.
 bool SettingsRecordStore::Exclusively(const std::function<void()>& step) {
     step();
     return true;

@@ -38,19 +38,14 @@ struct KeyCommand {
     int box = 0;                               // 1..5 for Tick
     PageScroll scroll = PageScroll::LineDown;  // for Scroll
 };
-inline constexpr char32_t kKeyF1 = 0xF001;
-inline constexpr char32_t kKeyF2 = 0xF002;
-inline constexpr char32_t kKeyF3 = 0xF003;
+// The codes of the keys without a character: Esc's own, the others in Unicode's private use
+// area, where no typed character lies; the page keys (the arrows up, down, left and right, Page
+// Up, Page Down, Home and End) in PageScroll's order.
 inline constexpr char32_t kKeyEscape = 0x1B;
-// The page keys: the arrows up, down, left and right, Page Up, Page Down, Home and End.
-inline constexpr char32_t kKeyUp = 0xF010;
-inline constexpr char32_t kKeyDown = 0xF011;
-inline constexpr char32_t kKeyLeft = 0xF012;
-inline constexpr char32_t kKeyRight = 0xF013;
-inline constexpr char32_t kKeyPageUp = 0xF014;
-inline constexpr char32_t kKeyPageDown = 0xF015;
-inline constexpr char32_t kKeyHome = 0xF016;
-inline constexpr char32_t kKeyEnd = 0xF017;
+inline constexpr char32_t kKeyF1 = 0xF001, kKeyF2 = 0xF002, kKeyF3 = 0xF003;
+inline constexpr char32_t kKeyUp = 0xF010, kKeyDown = 0xF011, kKeyLeft = 0xF012, kKeyRight = 0xF013,
+                          kKeyPageUp = 0xF014, kKeyPageDown = 0xF015, kKeyHome = 0xF016,
+                          kKeyEnd = 0xF017;
 KeyCommand CommandForKey(char32_t key);
 
 }  // namespace quintel

@@ -5,35 +5,25 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace quintel {
 
 namespace {
 
 // In the layout's pixels: around a page, and how far an arrow key scrolls it.
-constexpr int kMargin = 11;
-constexpr int kLineStep = 20;
+constexpr int kMargin = 11, kLineStep = 20;
 
 // The rules: the paragraphs' width; between sections, under a heading, between a table's
 // columns and between its rows.
-constexpr int kRulesWrap = 380;
-constexpr int kSectionGap = 12;
-constexpr int kHeadingGap = 2;
-constexpr int kCellGap = 16;
-constexpr int kRowGap = 2;
+constexpr int kRulesWrap = 380, kSectionGap = 12, kHeadingGap = 2, kCellGap = 16, kRowGap = 2;
 
 // The analysis: its lines one text line high and a pixel more on each side, between them, and
 // between its parts; the least widths of the holds' columns (the rank, a column per dealt card,
-// the expected win, the mark of the player's hold) and of the tally's two.
-constexpr int kLineHeight = 13 + 2;
-constexpr int kLineGap = 2;
-constexpr int kPartGap = 8;
-constexpr int kRankWidth = 36;
-constexpr int kCardWidth = 76;
-constexpr int kWorthWidth = 104;
-constexpr int kMineWidth = 56;
-constexpr int kTallyLabelWidth = 120;
-constexpr int kTallyValueWidth = 180;
+// the expected win, the mark of the player's hold) and of the tally's two; a cell's inset.
+constexpr int kLineHeight = 13 + 2, kLineGap = 2, kPartGap = 8;
+constexpr int kRankWidth = 36, kCardWidth = 76, kWorthWidth = 104, kMineWidth = 56;
+constexpr int kTallyLabelWidth = 120, kTallyValueWidth = 180;
 constexpr int kCellInset = 2;
 
 int WidthOf(const PageTable& table) {
@@ -108,16 +98,22 @@ PageTable AnalysisTable(std::vector<PageColumn> columns, int room, const PageMea
     return table;
 }
 
+// A page with its title, its button's text, its margin and its scroll step.
+Page Framed(std::string title, std::string close, const PageMeasure& measure) {
+    Page page;
+    page.title = std::move(title);
+    page.close = std::move(close);
+    page.margin = measure.scaled(kMargin);
+    page.step = measure.scaled(kLineStep);
+    return page;
+}
+
 }  // namespace
 
 Page RulesPage(const RulesText& text, int category, const PageMeasure& measure) {
     const auto px = measure.scaled;
-    Page page;
-    page.title = text.title;
-    page.close = text.close;
-    page.margin = px(kMargin);
+    Page page = Framed(text.title, text.close, measure);
     page.wrap = px(kRulesWrap);
-    page.step = px(kLineStep);
 
     const auto section = [&](const RulesText::Section& part, int gap) {
         page.blocks.push_back(Block(BlockKind::Heading, gap, part.heading));
@@ -162,11 +158,7 @@ Page RulesPage(const RulesText& text, int category, const PageMeasure& measure) 
 
 Page AnalysisPage(const AnalysisText& text, const PageMeasure& measure) {
     const auto px = measure.scaled;
-    Page page;
-    page.title = text.title;
-    page.close = text.close;
-    page.margin = px(kMargin);
-    page.step = px(kLineStep);
+    Page page = Framed(text.title, text.close, measure);
 
     PageBlock verdict = Block(BlockKind::Line, 0, text.verdict);
     verdict.bold = true;

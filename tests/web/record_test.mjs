@@ -72,6 +72,26 @@ test("a second tab's higher record is never lowered, and is shown after the next
     await context.close();
   });
 
+test("a tab whose record another tab's write lowered in the same moment stores it again",
+  async () => {
+    const context = await shared.browser.newContext();
+    const first = await context.newPage();
+    await first.goto(shared.server.url);
+    await first.evaluate(() => localStorage.setItem("Quintel", "500"));
+    await Open(first, shared.server.url);
+    await Round(first);
+    const credit = (await Texts(first, "Label2")).Label2;
+    await Until(first, "the raised record", (credit) =>
+      localStorage.getItem("Quintel") === credit, credit);
+    // What a second tab writes when it read the storage before the first tab's write reached it.
+    const second = await context.newPage();
+    await Open(second, shared.server.url);
+    await second.evaluate(() => localStorage.setItem("Quintel", "600"));
+    await Until(second, "the first tab's record stored again", (credit) =>
+      localStorage.getItem("Quintel") === credit, credit);
+    await context.close();
+  });
+
 // Reported once per failure, with the German explanation; the game goes on.
 async function Refused(page, refusal) {
   await Until(page, "the report of the refused storage", () =>
