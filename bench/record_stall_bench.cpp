@@ -9,7 +9,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "application.h"
@@ -55,6 +58,21 @@ CardPictures& Pictures() {
     return pictures;
 }
 
+// Runs the event loop until done holds. A minute without it ends the run, naming what it waited
+// for: a fault must fail the benchmark's test, not hang it.
+void Await(const std::string& what, const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > 60'000) {
+            std::fprintf(stderr, "record_stall_bench: waited 60 s for %s\n", what.c_str());
+            std::fflush(stderr);
+            std::_Exit(EXIT_FAILURE);
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+}
+
 // Runs the event loop until done holds, and returns the longest time by which the probe timer
 // came late: how long the window could not answer.
 qint64 LongestStall(const std::function<bool()>& done) {
@@ -68,15 +86,14 @@ qint64 LongestStall(const std::function<bool()>& done) {
         last = clock.elapsed();
     });
     probe.start(kProbeMs);
-    while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    Await("the end of what is measured", done);
     return longest;
 }
 
 // Runs the event loop until the record in view reads text.
 void AwaitRecord(const TForm1& form, const QString& text) {
-    while (form.Label10->text() != text) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    }
+    Await("the record " + text.toStdString() + " in view",
+          [&form, &text] { return form.Label10->text() == text; });
 }
 
 // A round by clicks, Start then Tauschen; returns the credit it settled at. Every draw 0 deals
@@ -101,7 +118,7 @@ void Stalls(benchmark::State& bench, std::int32_t stored, const Scene& scene) {
         testkit::ScriptedRandom random({0});
         TForm1 form(random, record, Pictures());
         form.show();
-        while (form.windowIcon().isNull()) QCoreApplication::processEvents();
+        Await("the first frame", [&form] { return !form.windowIcon().isNull(); });
         longest = std::max(longest, LongestStall(scene(form, disk)));
     }
     bench.counters["longest_stall_ms"] = static_cast<double>(longest);

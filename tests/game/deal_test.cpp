@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "card.h"
+#include "draws.h"
 #include "fakes.h"
 #include "round.h"
 
@@ -31,7 +32,7 @@ TEST(Deal, StartUpStateHoldsOnlyZerosAndTheStartCredit) {
 TEST(Deal, AllZeroDrawsMoveEveryCardUpAndDeal49To45) {
     GameState state;
     LoggingWindow window;
-    ScriptedRandom random({0});
+    ScriptedRandom random(testkit::kZeros);
     DealRound(state, window, random);
 
     EXPECT_EQ(random.seeds, 1);
@@ -156,7 +157,7 @@ TEST(Deal, TheClockReadingIsTheMillisecondOfTheDay) {
     const std::uint32_t reading = TimeOfDayMillis();
     const auto after = second();
     if (after < before) GTEST_SKIP() << "midnight passed";
-    const auto readSecond = static_cast<decltype(before)>(reading / 1000);
+    const auto readSecond = static_cast<decltype(second())>(reading / 1000);
     EXPECT_GE(readSecond, before);
     EXPECT_LE(readSecond, after);
 }

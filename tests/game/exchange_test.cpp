@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "card.h"
+#include "draws.h"
 #include "fakes.h"
 #include "round.h"
 
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Ticks, Exchange,
 TEST(ExchangeAllZero, AllFiveTickedGive43To39) {
     GameState state;
     LoggingWindow window;
-    ScriptedRandom random({0});
+    ScriptedRandom random(testkit::kZeros);
     DealRound(state, window, random);
     window.ticked = {false, true, true, true, true, true};
     window.log.clear();

@@ -2,6 +2,7 @@
 // A new run after a lost game: the state and the window as at start-up, the record as shown.
 #include <gtest/gtest.h>
 
+#include "draws.h"
 #include "fakes.h"
 #include "round.h"
 
@@ -9,15 +10,9 @@ namespace quintel {
 namespace {
 
 using testkit::LoggingWindow;
+using testkit::NothingHands;  // every deal is 1, 51, 19, 25, 31, a hand of nothing
 using testkit::ScriptedRandom;
 using testkit::WorkedRecord;
-
-// Draws 0, 6, 12, ...: every deal is 1, 51, 19, 25, 31, a hand of nothing.
-std::vector<std::uint32_t> NothingHands() {
-    std::vector<std::uint32_t> draws;
-    for (std::uint32_t i = 0; i < 156; ++i) draws.push_back(6 * i % 51);
-    return draws;
-}
 
 TEST(NewRun, AfterALossStartsAsTheProgramDoesAndKeepsTheRecordAsShown) {
     for (const bool recordShown : {true, false}) {

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "card.h"
+#include "draws.h"
 #include "fakes.h"
 #include "pay_table.h"
 
@@ -22,7 +23,7 @@ using testkit::WorkedRecord;
 TEST(Round, OneWholeRoundTouchesTheWindowInThisOrder) {
     GameState state;
     LoggingWindow window;
-    ScriptedRandom random({0});
+    ScriptedRandom random(testkit::kZeros);
     WorkedRecord record(window);
     record.store.stored = 1000;
 

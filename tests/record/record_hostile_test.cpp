@@ -32,6 +32,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -440,6 +441,41 @@ void StoreLinkedToRootsFile() {
     Link(StoreFile(), RootsFile());
 }
 
+// The record of GroupWritableRecord in a folder that a group other than the user's own may
+// write, among these users and groups: nothing is written there, and the report names the group.
+HostileCase GroupMayWrite(const char* name, gid_t group, const std::string& users,
+                          const std::string& groups, const std::string& named) {
+    return {.name = name,
+            .needs = Needs::Root,
+            .make =
+                [=] {
+                    GroupWritableRecord(group);
+                    return Users(users, groups);
+                },
+            .tickShown = "1500",
+            .tickError = "",
+            .settleShown = "1500",
+            .settleError = Refused(
+                ("in „<config>/Orvell“ darf auch die Gruppe „" + named + "“ schreiben").c_str()),
+            .check = [] { EXPECT_EQ(Contents(Temporary(StoreFile())), "litter"); },
+            .own = Nowhere};
+}
+
+// A store holding a text that is read and raised without a report: what the first tick shows,
+// and what the settlement of 2300 shows and leaves in the store; by default, a record above it,
+// the text as it was.
+HostileCase HoldingText(const char* name, const QByteArray& text, const char* tickShown,
+                        const char* settleShown = nullptr,
+                        std::optional<QByteArray> after = std::nullopt) {
+    return {.name = name,
+            .make = Making([text] { File(StoreFile(), text); }),
+            .tickShown = tickShown,
+            .tickError = "",
+            .settleShown = settleShown != nullptr ? settleShown : tickShown,
+            .settleError = "",
+            .check = [after = after.value_or(text)] { ExpectStore(after); }};
+}
+
 // A value of bytes that are no text, with a zero among them.
 const QByteArray kGarbage("[General]\nQuintel=\x89\0\xFF\n", 22);
 
@@ -451,20 +487,8 @@ const HostileCase kHostileCases[] = {
      .settleShown = "2300",
      .settleError = "",
      .check = [] { ExpectStore(Written(2300)); }},
-    {.name = "Empty",
-     .make = Making([] { File(StoreFile(), ""); }),
-     .tickShown = "1000",
-     .tickError = "",
-     .settleShown = "2300",
-     .settleError = "",
-     .check = [] { ExpectStore(Written(2300)); }},
-    {.name = "Record5000",
-     .make = Making([] { File(StoreFile(), Written(5000)); }),
-     .tickShown = "5000",
-     .tickError = "",
-     .settleShown = "5000",
-     .settleError = "",
-     .check = [] { ExpectStore(Written(5000)); }},
+    HoldingText("Empty", "", "1000", "2300", Written(2300)),
+    HoldingText("Record5000", Written(5000), "5000"),
     {.name = "WriteOnlyMode0200",
      .needs = Needs::Unprivileged,
      .make = Making([] {
@@ -661,45 +685,11 @@ const HostileCase kHostileCases[] = {
      .own = [] { return QStringList{ConfigHome()}; }},
     // A group with another member, listed or holding it as primary group, or one the user is not
     // in, may write where the user's record is: nothing is written there, and the report says why.
-    {.name = "FolderWritableByTheGroupWithAnotherMember",
-     .needs = Needs::Root,
-     .make =
-         [] {
-             GroupWritableRecord(0);
-             return Users(kUsers, "root:x:0:nobody\n");
-         },
-     .tickShown = "1500",
-     .tickError = "",
-     .settleShown = "1500",
-     .settleError = Refused("in „<config>/Orvell“ darf auch die Gruppe „root“ schreiben"),
-     .check = [] { EXPECT_EQ(Contents(Temporary(StoreFile())), "litter"); },
-     .own = Nowhere},
-    {.name = "FolderWritableByTheGroupOfAnotherUser",
-     .needs = Needs::Root,
-     .make =
-         [] {
-             GroupWritableRecord(0);
-             return Users(kUsers + "player:x:1000:0::/home/player:/bin/sh\n", kGroups);
-         },
-     .tickShown = "1500",
-     .tickError = "",
-     .settleShown = "1500",
-     .settleError = Refused("in „<config>/Orvell“ darf auch die Gruppe „root“ schreiben"),
-     .check = [] { EXPECT_EQ(Contents(Temporary(StoreFile())), "litter"); },
-     .own = Nowhere},
-    {.name = "FolderWritableByAGroupTheUserIsNotIn",
-     .needs = Needs::Root,
-     .make =
-         [] {
-             GroupWritableRecord(50);
-             return Users(kUsers, kGroups);
-         },
-     .tickShown = "1500",
-     .tickError = "",
-     .settleShown = "1500",
-     .settleError = Refused("in „<config>/Orvell“ darf auch die Gruppe „staff“ schreiben"),
-     .check = [] { EXPECT_EQ(Contents(Temporary(StoreFile())), "litter"); },
-     .own = Nowhere},
+    GroupMayWrite("FolderWritableByTheGroupWithAnotherMember", 0, kUsers, "root:x:0:nobody\n",
+                  "root"),
+    GroupMayWrite("FolderWritableByTheGroupOfAnotherUser", 0,
+                  kUsers + "player:x:1000:0::/home/player:/bin/sh\n", kGroups, "root"),
+    GroupMayWrite("FolderWritableByAGroupTheUserIsNotIn", 50, kUsers, kGroups, "staff"),
     {.name = "FolderWritableByAllWithStickyBit",
      .make = Making([] {
          QDir(StoreFolder()).removeRecursively();
@@ -915,56 +905,17 @@ const HostileCase kHostileCases[] = {
      .settleShown = "0",
      .settleError = kFailedToGetData,
      .check = [] { ExpectKind(StoreFile(), "link to " + (StoreFile() + ".other").toStdString()); }},
-    {.name = "Comma",
-     .make = Making([] { File(StoreFile(), "[General]\nQuintel=1,000\n"); }),
-     .tickShown = "1",
-     .tickError = "",
-     .settleShown = "2300",
-     .settleError = "",
-     .check = [] { ExpectStore(Written(2300)); }},
-    {.name = "QuotedComma",
-     .make = Making([] { File(StoreFile(), "[General]\nQuintel=\"1,000\"\n"); }),
-     .tickShown = "1",
-     .tickError = "",
-     .settleShown = "2300",
-     .settleError = "",
-     .check = [] { ExpectStore(Written(2300)); }},
-    {.name = "StrayQuoteOnTheLineBefore",
-     .make = Making([] { File(StoreFile(), "[General]\nOther=\"abc\nQuintel=5000\n"); }),
-     .tickShown = "5000",
-     .tickError = "",
-     .settleShown = "5000",
-     .settleError = "",
-     .check = [] { ExpectStore("[General]\nOther=\"abc\nQuintel=5000\n"); }},
-    {.name = "TrailingBackslashOnTheLineBefore",
-     .make = Making([] { File(StoreFile(), "[General]\nOther=abc\\\nQuintel=5000\n"); }),
-     .tickShown = "5000",
-     .tickError = "",
-     .settleShown = "5000",
-     .settleError = "",
-     .check = [] { ExpectStore("[General]\nOther=abc\\\nQuintel=5000\n"); }},
-    {.name = "TextBeforeTheSection",
-     .make = Making([] { File(StoreFile(), "edited\n[General]\nQuintel=5000\n"); }),
-     .tickShown = "5000",
-     .tickError = "",
-     .settleShown = "5000",
-     .settleError = "",
-     .check = [] { ExpectStore("edited\n[General]\nQuintel=5000\n"); }},
+    HoldingText("Comma", "[General]\nQuintel=1,000\n", "1", "2300", Written(2300)),
+    HoldingText("QuotedComma", "[General]\nQuintel=\"1,000\"\n", "1", "2300", Written(2300)),
+    HoldingText("StrayQuoteOnTheLineBefore", "[General]\nOther=\"abc\nQuintel=5000\n", "5000"),
+    HoldingText("TrailingBackslashOnTheLineBefore", "[General]\nOther=abc\\\nQuintel=5000\n",
+                "5000"),
+    HoldingText("TextBeforeTheSection", "edited\n[General]\nQuintel=5000\n", "5000"),
     // A raise replaces the number alone: its quotes and the note after it stay.
-    {.name = "NoteAfterTheRecord",
-     .make = Making([] { File(StoreFile(), "[General]\nQuintel=  +0000100 ; best so far\n"); }),
-     .tickShown = "100",
-     .tickError = "",
-     .settleShown = "2300",
-     .settleError = "",
-     .check = [] { ExpectStore("[General]\nQuintel=  2300 ; best so far\n"); }},
-    {.name = "QuotedRecord",
-     .make = Making([] { File(StoreFile(), "[General]\nQuintel=\"100\"\n"); }),
-     .tickShown = "100",
-     .tickError = "",
-     .settleShown = "2300",
-     .settleError = "",
-     .check = [] { ExpectStore("[General]\nQuintel=\"2300\"\n"); }},
+    HoldingText("NoteAfterTheRecord", "[General]\nQuintel=  +0000100 ; best so far\n", "100",
+                "2300", "[General]\nQuintel=  2300 ; best so far\n"),
+    HoldingText("QuotedRecord", "[General]\nQuintel=\"100\"\n", "100", "2300",
+                "[General]\nQuintel=\"2300\"\n"),
     // Not text: the store is damaged, and stays as it is.
     {.name = "BinaryGarbage",
      .make = Making([] { File(StoreFile(), kGarbage); }),

@@ -355,21 +355,24 @@ public:
         ::CloseHandle(in_);
         in_ = nullptr;
     }
-    // What it writes up to the end of the line or of its output, without the line's end.
-    std::string ReadLine() {
+    // What it writes up to the end of the line or of its output, without the line's end; and
+    // all it writes. A child that neither writes nor ends within the test's patience fails the
+    // test, which names what it waited for.
+    std::string ReadLine(const char* what) {
         std::string line;
         char c;
         DWORD got = 0;
-        while (::ReadFile(out_, &c, 1, &got, nullptr) && got == 1 && c != '\n') {
+        while (Readable(what) && ::ReadFile(out_, &c, 1, &got, nullptr) && got == 1 && c != '\n') {
             if (c != '\r') line += c;
         }
         return line;
     }
-    std::string ReadAll() {
+    std::string ReadAll(const char* what) {
         std::string all;
         char buffer[4096];
         DWORD got = 0;
-        while (::ReadFile(out_, buffer, sizeof(buffer), &got, nullptr) && got > 0) {
+        while (Readable(what) && ::ReadFile(out_, buffer, sizeof(buffer), &got, nullptr) &&
+               got > 0) {
             all.append(buffer, got);
         }
         return all;
@@ -389,6 +392,21 @@ public:
     }
 
 private:
+    // Whether output waits to be read, within the test's patience; false once the output has
+    // ended, and when the patience is used up.
+    bool Readable(const char* what) {
+        const ULONGLONG end = ::GetTickCount64() + kHelperTimeoutMs;
+        for (DWORD waiting = 0; ::PeekNamedPipe(out_, nullptr, 0, nullptr, &waiting, nullptr);) {
+            if (waiting > 0) return true;
+            if (::GetTickCount64() > end) {
+                ADD_FAILURE() << "waited " << kHelperTimeoutMs / 1000 << " s in vain for " << what;
+                return false;
+            }
+            ::Sleep(1);
+        }
+        return false;
+    }
+
     HANDLE process_ = nullptr;
     HANDLE in_ = nullptr;
     HANDLE out_ = nullptr;
@@ -408,7 +426,7 @@ TEST_F(RegistryTest, ARaiseIsTextThatTheRegistryToolShows) {
     Child reg(L"reg.exe query HKCU\\Software\\Orvell\\Quintel /v Quintel");
     ASSERT_TRUE(reg.Started());
     reg.CloseInput();
-    const std::string shown = reg.ReadAll();
+    const std::string shown = reg.ReadAll("what reg.exe shows");
     ASSERT_EQ(reg.Wait(), 0u) << shown;
     std::istringstream lines(shown);
     std::string name, type, data;
@@ -431,7 +449,7 @@ TEST_F(RegistryTest, CopiesRacingKeepTheHighestAndNeverLowerIt) {
     std::int32_t highest = kMin;
     int lowered = 0, busy = 0;
     for (auto& copy : copies) {
-        const std::string output = copy->ReadAll();
+        const std::string output = copy->ReadAll("a racing copy's figures");
         ASSERT_EQ(copy->Wait(), 0u) << output;
         std::istringstream figures(output);
         std::int32_t copyHighest = 0;
@@ -460,7 +478,7 @@ TEST_F(RegistryTest, AHeldLockTurnsAwayAndAKilledHoldersIsTakenOver) {
     ASSERT_NE(lock.get(), nullptr);
     Child holder(Helper(L"hold-lock"));
     ASSERT_TRUE(holder.Started());
-    ASSERT_EQ(holder.ReadLine(), "locked");
+    ASSERT_EQ(holder.ReadLine("the holder's word that it holds the lock"), "locked");
     bool ran = false;
     EXPECT_FALSE(store.Exclusively([&] { ran = true; }));
     EXPECT_FALSE(ran);
@@ -476,7 +494,7 @@ TEST_F(RegistryTest, AStepReleasesTheLockAlsoWhenItFails) {
     EXPECT_EQ(ErrorOf([&] { store.Exclusively([] { throw RecordError("step"); }); }), "step");
     Child holder(Helper(L"hold-lock"));
     ASSERT_TRUE(holder.Started());
-    EXPECT_EQ(holder.ReadLine(), "locked");
+    EXPECT_EQ(holder.ReadLine("the holder's word that it holds the lock"), "locked");
 }
 
 TEST(RecordPlace, IsTheKey) {

@@ -3,11 +3,11 @@
 // settlement's verdict and the run's tally, nothing of a hand before its exchange, and F2.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "controller.h"
+#include "controller_fixture.h"
 #include "draws.h"
 #include "fake_front_end.h"
 #include "fakes.h"
@@ -15,17 +15,13 @@
 namespace quintel {
 namespace {
 
-using testkit::FakeFrontEnd;
-
 using testkit::kZeros;        // every deal is AH KC KS KD KH, and a ticked card is replaced by QS
 using testkit::NothingHands;  // every deal is a hand of nothing, 2H AS 6S 8H 9S
 
-class AnalysisTest : public ::testing::Test {
+class AnalysisTest : public testkit::ControllerFixture {
 protected:
     void Open(std::vector<std::uint32_t> draws) {
-        random_ = std::make_unique<testkit::ScriptedRandom>(std::move(draws));
-        controller_ = std::make_unique<Controller>(front_, *random_, record_);
-        front_.controller = controller_.get();
+        Make(std::move(draws));
         controller_->FirstFrame();
         controller_->Timer1Timer();
     }
@@ -42,12 +38,6 @@ protected:
         for (const AnalysisText::TallyRow& row : Shown().tally) lines.push_back(row.line);
         return lines;
     }
-
-    FakeFrontEnd front_;
-    testkit::MemoryRecord store_;
-    InlineRecordService record_{store_};
-    std::unique_ptr<testkit::ScriptedRandom> random_;
-    std::unique_ptr<Controller> controller_;
 };
 
 TEST_F(AnalysisTest, F3OpensAndClosesItAndEscClosesIt) {

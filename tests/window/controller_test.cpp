@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -14,11 +15,11 @@
 
 #include "card_places.h"
 #include "card_texts.h"
-#include "draws.h"
+#include "controller_fixture.h"
 #include "fake_front_end.h"
 #include "fakes.h"
-#include "record_inline.h"
 #include "record_store.h"
+#include "shown.h"
 
 namespace quintel {
 namespace {
@@ -29,6 +30,8 @@ using testkit::NothingHands;
 using testkit::PairOfTens;
 
 constexpr char32_t kReturn = U'\r';
+// The box that the toolkits' tests see given the focus back when a window beside the game closes.
+constexpr ControlId kFocusedBeside = kExchangeBoxes[testkit::kBoxFocusedBeside - 1];
 
 // The phase of the game, and what the state table says of the controls the handlers change.
 struct Expected {
@@ -36,24 +39,15 @@ struct Expected {
     testkit::Expected shown;
 };
 
-const Expected kStartUp{Phase::WaitingForDeal,
-                        {true, false, false, false, false, "1000", "-", "0", "1000", {}}};
-const Expected kDealtZeros{
-    Phase::WaitingForExchange,
-    {false, true, true, true, false, "900", "-", "0", "1000", {49, 48, 47, 46, 45}}};
-const Expected kThreeKings{
-    Phase::WaitingForDeal,
-    {true, false, false, false, false, "1100", "Drilling", "200", "1100", {49, 43, 47, 46, 45}}};
-const Expected kDealtNothing{
-    Phase::WaitingForExchange,
-    {false, true, true, true, false, "900", "-", "0", "1000", {1, 51, 19, 25, 31}}};
-const Expected kSpentOnNothing{
-    Phase::WaitingForDeal,
-    {true, false, false, false, false, "0", "Sie haben nichts", "0", "1000", {1, 51, 19, 25, 31}}};
-const Expected kLost{Phase::Lost,
-                     {false, false, false, false, true, "0", "Sie haben nichts", "0", "1000", {}}};
+const Expected kStartUp{Phase::WaitingForDeal, testkit::kStartUp};
+const Expected kDealtZeros{Phase::WaitingForExchange, testkit::kDealtZeros};
+const Expected kThreeKings{Phase::WaitingForDeal, testkit::kThreeKings};
+const Expected kDealtAfterThreeKings{Phase::WaitingForExchange, testkit::kDealtAfterThreeKings};
+const Expected kDealtNothing{Phase::WaitingForExchange, testkit::kDealtNothing};
+const Expected kSpentOnNothing{Phase::WaitingForDeal, testkit::kSpentOnNothing};
+const Expected kLost{Phase::Lost, testkit::kLostOnNothing};
 
-class ControllerTest : public ::testing::Test {
+class ControllerTest : public testkit::ControllerFixture {
 public:
     bool Key(char32_t key, bool modified = false, bool repeated = false) {
         return controller_->KeyDown(key, modified, repeated);
@@ -66,13 +60,18 @@ public:
         controller_->CardPressed(slot);
         controller_->CardReleased(slot);
     }
+    // Rounds of Return on Start and Return on the first box, where the deal puts the focus.
+    void RoundsByKeys(int rounds) {
+        for (int round = 1; round <= rounds; ++round) {
+            Key(kReturn);
+            Key(kReturn);
+        }
+    }
 
 protected:
     // Made, and on until the first tick's step has run.
     void Open(std::vector<std::uint32_t> draws) {
-        random_ = std::make_unique<testkit::ScriptedRandom>(std::move(draws));
-        controller_ = std::make_unique<Controller>(front_, *random_, record_);
-        front_.controller = controller_.get();
+        Make(std::move(draws));
         ASSERT_TRUE(controller_->FirstFrame());
         controller_->Activated();  // the window shown has the keys
         Tick();
@@ -119,17 +118,24 @@ protected:
         return std::vector<bool>(front_.window.ticked.begin() + 1, front_.window.ticked.end());
     }
 
-    FakeFrontEnd front_;
-    testkit::MemoryRecord store_;
-    InlineRecordService record_{store_};
-    std::unique_ptr<testkit::ScriptedRandom> random_;
-    std::unique_ptr<Controller> controller_;
+    // Timer1's tries of a failing store, each after the pause given, in turn.
+    void FailedTries(std::initializer_list<int> pauses) {
+        for (const int pause : pauses) {
+            ASSERT_TRUE(front_.timerActive);
+            EXPECT_EQ(front_.timerInterval, pause);
+            Tick();
+        }
+    }
+    // Its next try, once the store works again: Timer1 stops after it.
+    void TryWithTheStoreMended() {
+        store_.failWrites = false;
+        Tick();
+        EXPECT_FALSE(front_.timerActive);
+    }
 };
 
 TEST_F(ControllerTest, StartsTimer1AtTheFirstFrameAndShowsTheRecordOnce) {
-    random_ = std::make_unique<testkit::ScriptedRandom>(kZeros);
-    controller_ = std::make_unique<Controller>(front_, *random_, record_);
-    front_.controller = controller_.get();
+    Make(kZeros);
     EXPECT_FALSE(front_.timerActive);
     ASSERT_TRUE(controller_->FirstFrame());
     EXPECT_TRUE(front_.timerActive);
@@ -172,17 +178,7 @@ TEST_P(ARound, DealsExchangesAndSettles) {
     EXPECT_EQ(store_.stored, 1100);
     EXPECT_EQ(front_.focus, ControlId::Button1);
     GetParam().deal(*this);
-    Check({Phase::WaitingForExchange,
-           {false,
-            true,
-            true,
-            true,
-            false,
-            "1000",
-            "Drilling",
-            "200",
-            "1100",
-            {49, 48, 47, 46, 45}}});
+    Check(kDealtAfterThreeKings);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -608,21 +604,9 @@ INSTANTIATE_TEST_SUITE_P(
                      f.FocusOn(ControlId::Button2);
                  },
                  [](ControllerTest& t) { t.Click(ControlId::Button2); }, ControlId::Button1},
-        MoveCase{"ARefusedDealToNone",
-                 [](ControllerTest& t) {
-                     for (int round = 1; round <= 10; ++round) {
-                         t.Key(kReturn);
-                         t.Key(kReturn);
-                     }
-                 },
+        MoveCase{"ARefusedDealToNone", [](ControllerTest& t) { t.RoundsByKeys(10); },
                  [](ControllerTest& t) { t.Key(kReturn); }, std::nullopt},
-        MoveCase{"F2ToStart",
-                 [](ControllerTest& t) {
-                     for (int round = 1; round <= 11; ++round) {
-                         t.Key(kReturn);
-                         t.Key(kReturn);
-                     }
-                 },
+        MoveCase{"F2ToStart", [](ControllerTest& t) { t.RoundsByKeys(11); },
                  [](ControllerTest& t) { t.Key(kKeyF2); }, ControlId::Button1},
         // The window beside the game closed by its button, after a click into it had taken the
         // keys: where no window manager gives them on, the game takes them back.
@@ -631,22 +615,20 @@ INSTANTIATE_TEST_SUITE_P(
             [](ControllerTest& t) {
                 auto& f = static_cast<FocusMoves&>(t);
                 f.Deal();
-                f.FocusOn(ControlId::CheckBox4);
+                f.FocusOn(kFocusedBeside);
                 t.Key(kKeyF3);
                 f.Front().TakeKeys();
                 f.Front().analysisOpen = false;
             },
             [](ControllerTest& t) { static_cast<FocusMoves&>(t).Control().SideWindowClosed(); },
-            ControlId::CheckBox4}),
+            kFocusedBeside}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What takes the keys from the main window, and gives them back.
 enum class Away {
     Report,          // a report, closed by its OK
-    RulesByEsc,      // the rules window, clicked into and closed there by Esc
-    RulesByF1,       // or by F1
-    AnalysisByEsc,   // the analysis window, clicked into and closed there by Esc
-    AnalysisByF3,    // or by F3
+    Rules,           // the rules window, clicked into and closed there by the case's key
+    Analysis,        // the analysis window, the same
     AnotherProgram,  // another program, after which the system gives no control the focus
 };
 
@@ -655,6 +637,7 @@ struct FocusCase {
     bool deal;        // a deal first
     ControlId focus;  // where the focus is then
     Away away;
+    char32_t key = 0;  // the key that closes the window beside the game: Esc, or F1 or F3
 };
 
 void PrintTo(const FocusCase& c, std::ostream* out) { *out << c.name; }
@@ -672,22 +655,16 @@ TEST_P(FocusBack, ToTheControlThatHadIt) {
             controller_->Report(kFailedToSetData);
             front_.CloseReport();
             break;
-        case Away::RulesByEsc:
-        case Away::RulesByF1:
-            Key(kKeyF1);
+        case Away::Rules:
+        case Away::Analysis: {
+            const bool rules = c.away == Away::Rules;
+            Key(rules ? kKeyF1 : kKeyF3);
             front_.TakeKeys();
-            EXPECT_TRUE(
-                controller_->RulesKeyDown(c.away == Away::RulesByEsc ? kKeyEscape : kKeyF1));
-            EXPECT_FALSE(front_.rulesOpen);
+            EXPECT_TRUE(rules ? controller_->RulesKeyDown(c.key)
+                              : controller_->AnalysisKeyDown(c.key));
+            EXPECT_FALSE(rules ? front_.rulesOpen : front_.analysisOpen);
             break;
-        case Away::AnalysisByEsc:
-        case Away::AnalysisByF3:
-            Key(kKeyF3);
-            front_.TakeKeys();
-            EXPECT_TRUE(
-                controller_->AnalysisKeyDown(c.away == Away::AnalysisByEsc ? kKeyEscape : kKeyF3));
-            EXPECT_FALSE(front_.analysisOpen);
-            break;
+        }
         case Away::AnotherProgram:
             front_.TakeKeys();
             front_.GiveKeysBack();
@@ -704,10 +681,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FocusCase{"ReportOnStart", false, ControlId::Button1, Away::Report},
         FocusCase{"ReportOnABox", true, ControlId::CheckBox3, Away::Report},
-        FocusCase{"RulesByEscOnTauschen", true, ControlId::Button2, Away::RulesByEsc},
-        FocusCase{"RulesByF1OnStart", false, ControlId::Button1, Away::RulesByF1},
-        FocusCase{"AnalysisByEscOnABox", true, ControlId::CheckBox5, Away::AnalysisByEsc},
-        FocusCase{"AnalysisByF3OnStart", false, ControlId::Button1, Away::AnalysisByF3},
+        FocusCase{"RulesByEscOnTauschen", true, ControlId::Button2, Away::Rules, kKeyEscape},
+        FocusCase{"RulesByF1OnStart", false, ControlId::Button1, Away::Rules, kKeyF1},
+        FocusCase{"AnalysisByEscOnABox", true, ControlId::CheckBox5, Away::Analysis, kKeyEscape},
+        FocusCase{"AnalysisByF3OnStart", false, ControlId::Button1, Away::Analysis, kKeyF3},
         FocusCase{"AnotherProgramOnABox", true, ControlId::CheckBox4, Away::AnotherProgram}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -720,17 +697,11 @@ TEST_F(ControllerTest, AFailingStoreIsReportedOnceRetriedQuietlyAndRecovers) {
 
     // Each failed try doubles the pause before the next, up to a minute, and is not reported
     // again.
-    for (const int pause : {500, 1000, 2000, 4000, 8000, 16000, 32000, 60000, 60000}) {
-        ASSERT_TRUE(front_.timerActive);
-        EXPECT_EQ(front_.timerInterval, pause);
-        Tick();
-    }
+    ASSERT_NO_FATAL_FAILURE(FailedTries({500, 1000, 2000, 4000, 8000, 16000, 32000, 60000, 60000}));
     EXPECT_EQ(front_.reports.size(), 1u);
 
     // Once the store works again, the next try stores the record and the timer stops.
-    store_.failWrites = false;
-    Tick();
-    EXPECT_FALSE(front_.timerActive);
+    TryWithTheStoreMended();
     EXPECT_EQ(store_.stored, 1000);
 
     // A settlement's failure follows its click: each one is reported, and the game goes on.
@@ -748,15 +719,9 @@ TEST_F(ControllerTest, AFailingStoreIsReportedOnceRetriedQuietlyAndRecovers) {
 
     // The best credit that they left unstored is tried again by Timer1, quietly, until it is
     // stored; then the timer stops.
-    for (const int pause : {500, 1000}) {
-        ASSERT_TRUE(front_.timerActive);
-        EXPECT_EQ(front_.timerInterval, pause);
-        Tick();
-    }
+    ASSERT_NO_FATAL_FAILURE(FailedTries({500, 1000}));
     EXPECT_EQ(front_.reports.size(), 3u);
-    store_.failWrites = false;
-    Tick();
-    EXPECT_FALSE(front_.timerActive);
+    TryWithTheStoreMended();
     EXPECT_EQ(std::to_string(store_.stored), best);
     EXPECT_EQ(front_.window.label10, best);
 

@@ -63,46 +63,35 @@ TEST_P(BesideTheGameTest, OpensEachWholeWhereTheScreenHoldsIt) {
     EXPECT_TRUE(Apart(first, second));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, BesideTheGameTest,
-    ::testing::Values(
-        // Both beside the game in a row, at its top.
-        OpenCase{"WideScreenRulesFirst",
-                 {0, 0, 1920, 1080},
-                 true,
-                 {757, 148, 439, 683},
-                 {1204, 148, 598, 322}},
-        OpenCase{"WideScreenAnalysisFirst",
-                 {0, 0, 1920, 1080},
-                 false,
-                 {757, 148, 598, 322},
-                 {1363, 148, 439, 683}},
-        // The rules beside the game, moved up just enough; the analysis below the game, no
-        // further right than the game reaches.
-        OpenCase{"RulesThenAnalysisAt1280x800",
-                 {0, 0, 1280, 800},
-                 true,
-                 {757, 117, 439, 683},
-                 {151, 381, 598, 322}},
-        // The analysis below the game leaves the room to its right to the rules.
-        OpenCase{"AnalysisThenRulesAt1280x800",
-                 {0, 0, 1280, 800},
-                 false,
-                 {151, 381, 598, 322},
-                 {757, 117, 439, 683}},
-        // At 200 % on 1920 x 1080 nothing holds either whole: each is cut in its height alone,
-        // whole in its width with the bar beside it, below the game and above it.
-        OpenCase{"RulesThenAnalysisAt200PercentOf1920x1080",
-                 {0, 0, 960, 540},
-                 true,
-                 {254, 381, 454, 159},
-                 {254, 0, 613, 140}},
-        OpenCase{"AnalysisThenRulesAt200PercentOf1920x1080",
-                 {0, 0, 960, 540},
-                 false,
-                 {254, 381, 613, 159},
-                 {254, 0, 454, 140}}),
-    [](const auto& info) { return std::string(info.param.name); });
+// The screens, and the first of the two windows opened: the rules, or the analysis.
+constexpr Bounds kWide{0, 0, 1920, 1080};
+constexpr Bounds k1280x800{0, 0, 1280, 800};
+constexpr Bounds k200PercentOf1920x1080{0, 0, 960, 540};
+constexpr bool kRules = true, kAnalysis = false;
+
+// clang-format off
+const OpenCase kOpenCases[] = {
+    // Both beside the game in a row, at its top.
+    {"WideScreenRulesFirst", kWide, kRules, {757, 148, 439, 683}, {1204, 148, 598, 322}},
+    {"WideScreenAnalysisFirst", kWide, kAnalysis, {757, 148, 598, 322}, {1363, 148, 439, 683}},
+    // The rules beside the game, moved up just enough; the analysis below the game, no further
+    // right than the game reaches.
+    {"RulesThenAnalysisAt1280x800",
+     k1280x800, kRules, {757, 117, 439, 683}, {151, 381, 598, 322}},
+    // The analysis below the game leaves the room to its right to the rules.
+    {"AnalysisThenRulesAt1280x800",
+     k1280x800, kAnalysis, {151, 381, 598, 322}, {757, 117, 439, 683}},
+    // At 200 % on 1920 x 1080 nothing holds either whole: each is cut in its height alone, whole
+    // in its width with the bar beside it, below the game and above it.
+    {"RulesThenAnalysisAt200PercentOf1920x1080",
+     k200PercentOf1920x1080, kRules, {254, 381, 454, 159}, {254, 0, 613, 140}},
+    {"AnalysisThenRulesAt200PercentOf1920x1080",
+     k200PercentOf1920x1080, kAnalysis, {254, 381, 613, 159}, {254, 0, 454, 140}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Screens, BesideTheGameTest, ::testing::ValuesIn(kOpenCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quintel

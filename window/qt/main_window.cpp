@@ -81,6 +81,9 @@ TForm1::TForm1(RandomSource& random, RecordService& record, CardPictures& pictur
     move(kWindowLeft, kWindowTop);
     PlaceOnScreen();
     setBackgroundRole(QPalette::Button);
+    // Before the controls, which take the fitted font from the window as they are made: each
+    // text is measured once, in the face it is drawn in.
+    if (!HasLayoutFont()) FitFont();
     // Children are drawn in the order they are created, each over the ones before, so the
     // frames' outlines lie over the card pictures; Qt's tab order, too, is the order of
     // creation. Every picture starts hidden in the parking place, where the deal takes them back.
@@ -94,7 +97,6 @@ TForm1::TForm1(RandomSource& random, RecordService& record, CardPictures& pictur
 #define QUINTEL_BIND(name, kind) name = Widget<Qt##kind>(ControlId::name);
     QUINTEL_CONTROLS(QUINTEL_BIND)
 #undef QUINTEL_BIND
-    if (!HasLayoutFont()) FitFont();
 
     Timer1 = new TTimer(this, "Timer1", kTimer1Interval);
 
@@ -332,12 +334,6 @@ void TForm1::FitFont() {
         [](int pixels) { return pixels; }, style()->pixelMetric(QStyle::PM_ButtonMargin));
     fitted.setPixelSize(fit.pixels);
     setFont(fitted);
-    // Every text measured anew in the fitted font, each from its left edge.
-    for (std::size_t i = 0; i < kControlCount; ++i) {
-        if (kControls[i].kind != Kind::Text) continue;
-        auto* label = static_cast<TLabel*>(controls_[i]);
-        label->SetCaption(label->text());
-    }
     qWarning(
         "Quintel: Weder MS Sans Serif noch FreeSans ist installiert. Die Texte werden in %s "
         "mit %d Pixeln gesetzt.",

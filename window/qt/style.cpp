@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The check box drawn plainly and the focus ring drawn boldly, over the platform's style.
+// The check box drawn plainly and the focus ring drawn boldly, over the platform's style; the
+// frames drawn as that style draws them, at less cost.
 #include "style.h"
 
+#include <QFrame>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOption>
+#include <cmath>
 
 #include "layout.h"
 
@@ -52,6 +55,37 @@ void DrawBox(const QStyleOption& option, QPainter& painter) {
     painter.restore();
 }
 
+// A sunken panel, dark along the top and left, light along the bottom and right, pixel for pixel
+// as Qt's qDrawShadePanel draws it for the platform's styles: the same lines of device pixels,
+// their mitred corners, the light over the dark. Filled as rectangles instead of stroked as
+// lines, which at a scale other than 1 go through the path stroker and cost the start more than
+// any other control's drawing. Only at a whole scale, where every edge of the layout falls on
+// the edge of a device pixel; at any other it draws nothing and returns false.
+bool DrawSunkenPanel(const QStyleOptionFrame& frame, QPainter& painter) {
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (ratio != std::floor(ratio)) return false;
+    const int scale = static_cast<int>(ratio);
+    const int x = scale * frame.rect.x();
+    const int y = scale * frame.rect.y();
+    const int w = scale * frame.rect.width();
+    const int h = scale * frame.rect.height();
+    const int line = scale * frame.lineWidth;
+    const QColor dark = frame.palette.dark().color();
+    const QColor light = frame.palette.light().color();
+    painter.save();
+    painter.scale(1 / ratio, 1 / ratio);
+    for (int i = 0; i < line; ++i) {
+        painter.fillRect(x, y + i, w - 1 - i, 1, dark);                    // top
+        painter.fillRect(x + i, y + line - i, 1, h - 1 - line + i, dark);  // left
+    }
+    for (int i = 0; i < line; ++i) {
+        painter.fillRect(x + i, y + h - 1 - i, w - i, 1, light);         // bottom
+        painter.fillRect(x + w - 1 - i, y + i, 1, h - line - i, light);  // right
+    }
+    painter.restore();
+    return true;
+}
+
 }  // namespace
 
 QColor StrongHighlight(const QPalette& palette) {
@@ -72,6 +106,11 @@ void ControlStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
 
 void ControlStyle::drawControl(ControlElement element, const QStyleOption* option,
                                QPainter* painter, const QWidget* widget) const {
+    if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        element == CE_ShapedFrame && frame != nullptr && frame->frameShape == QFrame::Panel &&
+        (frame->state & State_Sunken) && DrawSunkenPanel(*frame, *painter)) {
+        return;
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
     // The button's own outline turns to the focus colour; a ring inside it makes it two
     // pixels wide.

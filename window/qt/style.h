@@ -12,7 +12,8 @@ namespace quintel {
 QColor StrongHighlight(const QPalette& palette);
 
 // Over the platform's style. Against the window's background each reaches at least 3:1: the
-// outline of an enabled box, its tick, and the focus mark, a ring two pixels wide.
+// outline of an enabled box, its tick, and the focus mark, a ring two pixels wide. The sunken
+// frames look as the platform's style draws them.
 class ControlStyle final : public QProxyStyle {
 public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "card_pictures.h"
+#include "draws.h"
 #include "fakes.h"
 #include "jpeg_decoder.h"
 #include "main_window.h"
@@ -65,7 +66,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
     }
 
-    testkit::ScriptedRandom random_{{0}};  // deals 49, 48, 47, 46, 45
+    testkit::ScriptedRandom random_{testkit::kZeros};  // deals 49, 48, 47, 46, 45
     testkit::MemoryRecord store_;
     InlineRecordService record_{store_};
     std::unique_ptr<TForm1> form_;
@@ -75,8 +76,10 @@ TEST_F(PictureWindow, DecodesOnlyTheDealtFacesAtItsOwnScale) {
     CountedFaces faces;
     Open(faces.pictures);
     ASSERT_EQ(form_->devicePixelRatioF(), 1.0) << "these tests run at a device pixel ratio of 1";
-    // The start-up's frames and what follows them wait for no face.
-    QTest::qWait(200);
+    // The start-up's frames and what follows them, the first tick's record and a paint of every
+    // control, wait for no face.
+    ASSERT_TRUE(testkit::Becomes([&] { return form_->Label10->text(); }, QString("1000")));
+    form_->repaint();
     EXPECT_TRUE(faces.scales.empty()) << faces.scales.size() << " faces decoded before a deal";
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     QTest::mouseClick(form_->Button2, Qt::LeftButton);

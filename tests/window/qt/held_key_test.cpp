@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QTest>
+#include <set>
 
 #include "draws.h"
 #include "fakes.h"
@@ -18,6 +20,27 @@ namespace {
 
 using testkit::Becomes;
 using testkit::Eventually;
+
+// The presses of Return that reach the program, the X server's repeats of a held key among them,
+// each counted once however far it travels up the window's controls.
+class ReturnPresses : public QObject {
+public:
+    ReturnPresses() { QCoreApplication::instance()->installEventFilter(this); }
+    ~ReturnPresses() override { QCoreApplication::instance()->removeEventFilter(this); }
+    std::size_t Count() const { return times_.size(); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Return) times_.insert(key->timestamp());
+        }
+        return false;
+    }
+
+private:
+    std::set<quint64> times_;
+};
 
 // xdotool's keys, to the window that has the keys.
 bool Keys(const QStringList& arguments) { return QProcess::execute("xdotool", arguments) == 0; }
@@ -55,11 +78,14 @@ TEST_F(HeldKeys, TwoQuickPressesAreTwoAndAHeldKeyActsOnce) {
     ASSERT_TRUE(Becomes([this] { return form_.Label4->text(); }, QString("4 Gleiche")));
     EXPECT_EQ(form_.Label2->text(), QString("2200"));
 
-    // Held for a second and a half, with the analysis beside the game: the repeats the server
-    // sends meanwhile deal nothing more, and exchange nothing.
+    // Held, with the analysis beside the game: the repeats the server sends meanwhile deal nothing
+    // more, and exchange nothing.
     ASSERT_TRUE(KeysHandled());
+    const ReturnPresses presses;
     ASSERT_TRUE(Keys({"keydown", "Return"}));
-    QTest::qWait(1500);  // how long the player holds it
+    // Held until the server has sent its repeats.
+    EXPECT_TRUE(Eventually([&] { return presses.Count() >= 10; }))
+        << "ten presses of the held Return, the server's repeats; came " << presses.Count();
     ASSERT_TRUE(Keys({"keyup", "Return"}));
     ASSERT_TRUE(Keys({"key", "F3"}));  // closes the analysis once every Return is handled
     ASSERT_TRUE(Eventually(

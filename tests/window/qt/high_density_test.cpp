@@ -11,6 +11,7 @@
 
 #include "card_pictures.h"
 #include "card_places.h"
+#include "draws.h"
 #include "fakes.h"
 #include "main_window.h"
 #include "wait.h"
@@ -46,7 +47,7 @@ protected:
         }
     }
 
-    testkit::ScriptedRandom random_{{0}};
+    testkit::ScriptedRandom random_{testkit::kZeros};
     testkit::MemoryRecord store_;
     InlineRecordService record_{store_};
     CardPictures pictures_;

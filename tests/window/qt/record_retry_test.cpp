@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "card_pictures.h"
+#include "draws.h"
 #include "fakes.h"
 #include "main_window.h"
 #include "record.h"
@@ -30,7 +31,7 @@ TEST(RecordRetry, BacksOffToAMinuteAndTouchesNothingWhileItOnlyReads) {
     ASSERT_EQ(file.write(contents), contents.size());
     file.close();
 
-    testkit::ScriptedRandom random({0});
+    testkit::ScriptedRandom random(testkit::kZeros);
     SettingsRecordStore store;
     RecordWorker record(store);
     CardPictures pictures;

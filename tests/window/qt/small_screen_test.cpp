@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "draws.h"
 #include "fakes.h"
 #include "main_window.h"
 #include "wait.h"
@@ -16,7 +17,7 @@ namespace quintel {
 namespace {
 
 TEST(SmallScreen, TheWindowIsMovedJustEnoughToFitAndTheOthersStandBesideIt) {
-    testkit::ScriptedRandom random({0});
+    testkit::ScriptedRandom random(testkit::kZeros);
     testkit::MemoryRecord store;
     InlineRecordService record(store);
     CardPictures pictures;

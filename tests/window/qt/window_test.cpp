@@ -23,7 +23,6 @@
 #include "best_play_figures.h"
 #include "card_places.h"
 #include "card_texts.h"
-#include "draws.h"
 #include "fakes.h"
 #include "main_window.h"
 #include "pages.h"
@@ -31,6 +30,7 @@
 #include "record.h"
 #include "record_worker.h"
 #include "rules_text.h"
+#include "shown.h"
 #include "wait.h"
 
 namespace quintel {
@@ -61,12 +61,6 @@ public:
 private:
     QTemporaryDir dir_;
 };
-
-// With the hands of nothing: after ten rounds the credit is used up; the next Start loses.
-const Expected kSpentOnNothing{
-    true, false, false, false, false, "0", "Sie haben nichts", "0", "1000", {1, 51, 19, 25, 31}};
-const Expected kLostOnNothing{false, false,  false, false, true, "0", "Sie haben nichts",
-                              "0",   "1000", {}};
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -163,9 +157,10 @@ protected:
 
 TEST_F(WindowTest, StartsWaitingForADealAndShowsTheRecordOnce) {
     Create(kZeros);
-    // The record follows the window's first frame on the screen, which a rendering is not.
+    // The record follows the window's first frame on the screen, which a rendering is not: the
+    // frame would start Timer1 as it is drawn.
     form_->grab();
-    QTest::qWait(20);
+    EXPECT_FALSE(form_->Timer1->isActive());
     Check({true, false, false, false, false, "1000", "-", "0", "0", {}});
     Show();
     ASSERT_TRUE(Becomes([&] { return form_->Label10->text(); }, QString("1000")));
@@ -178,12 +173,12 @@ TEST_F(WindowTest, PlaysARoundByMouseAndKeyboard) {
     Open(kZeros);
     ASSERT_TRUE(Eventually([&] { return !form_->Timer1->isActive(); }));
 
-    Press(Qt::Key_T);  // Tauschen is disabled: nothing happens
-    QTest::qWait(200);
+    Press(Qt::Key_T);  // Tauschen is disabled: nothing happens, and no click is under way
+    EXPECT_FALSE(form_->Button2->isDown());
     EXPECT_EQ(form_->Label4->text(), QString("-"));
 
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    Check({false, true, true, true, false, "900", "-", "0", "1000", {49, 48, 47, 46, 45}});
+    Check(kDealtZeros);
 
     // Ticks can be set and cleared at will; only their state at Tauschen counts.
     Tick(form_->CheckBox1);
@@ -213,8 +208,7 @@ TEST_F(WindowTest, PlaysARoundByMouseAndKeyboard) {
 
     Press(Qt::Key_S);  // the next deal, by keyboard
     ASSERT_TRUE(Becomes([&] { return form_->Label2->text(); }, QString("1000")));
-    Check(
-        {false, true, true, true, false, "1000", "Drilling", "200", "1100", {49, 48, 47, 46, 45}});
+    Check(testkit::kDealtAfterThreeKings);
 }
 
 // F2 in every state of the game: only a lost game starts again, as the program does at start-up,
@@ -223,18 +217,15 @@ TEST_F(WindowTest, F2StartsANewRunOnlyOnceTheGameIsLost) {
     Open(NothingHands());
     ASSERT_TRUE(Becomes([&] { return form_->Label10->text(); }, QString("1000")));
     const auto f2 = [this] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2); };
-    const Expected startUp{true, false, false, false, false, "1000", "-", "0", "1000", {}};
     f2();  // at start-up
-    Check(startUp);
+    Check(testkit::kStartUp);
 
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     Tick(form_->CheckBox2);
     f2();  // while the exchange is awaited
     EXPECT_TRUE(form_->CheckBox2->isChecked());
     Tick(form_->CheckBox2);
-    const Expected dealt{false, true, true, true,   false,
-                         "900", "-",  "0",  "1000", {1, 51, 19, 25, 31}};
-    Check(dealt);
+    Check(testkit::kDealtNothing);
 
     QTest::mouseClick(form_->Button2, Qt::LeftButton);
     for (int round = 2; round <= 10; ++round) {
@@ -243,21 +234,21 @@ TEST_F(WindowTest, F2StartsANewRunOnlyOnceTheGameIsLost) {
         QTest::mouseClick(form_->Button2, Qt::LeftButton);
     }
     f2();  // at a credit of 0, before the refused deal
-    Check(kSpentOnNothing);
+    Check(testkit::kSpentOnNothing);
 
     QTest::mouseClick(form_->Button1, Qt::LeftButton);  // lost
-    Check(kLostOnNothing);
+    Check(testkit::kLostOnNothing);
     const int seeds = random_->seeds;
     f2();
-    Check(startUp);
+    Check(testkit::kStartUp);
     EXPECT_EQ(random_->seeds, seeds);
     EXPECT_EQ(QApplication::focusWidget(), form_->Button1);
     EXPECT_EQ(temp_.store.ReadRecord(), 1000);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // and the new run plays
-    Check(dealt);
+    Check(testkit::kDealtNothing);
     f2();
-    Check(dealt);
+    Check(testkit::kDealtNothing);
 }
 
 TEST_F(WindowTest, AClickOnACardTicksItsBoxOnlyWhileTheExchangeIsAwaited) {
@@ -600,8 +591,8 @@ TEST_F(WindowTest, EachRowOfTheRulesTablesReadsAsOneLine) {
     EXPECT_EQ(lines[1], QString::fromUtf8("Sie haben nichts: Gewinn 0, Häufigkeit 27,7702 %"));
     QStringList all = met();
     for (const QString& line : lines) EXPECT_EQ(all.count(line), 1) << line.toStdString();
-    for (const QString& cell : {"Gewinn", "50", "48,1234 %", "Esc", "Start"}) {
-        EXPECT_FALSE(all.contains(cell)) << cell.toStdString();
+    for (const char* cell : {"Gewinn", "50", "48,1234 %", "Esc", "Start"}) {
+        EXPECT_FALSE(all.contains(QString::fromUtf8(cell))) << cell;
     }
     for (const QWidget* line : Rules()->Rows()) {
         EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QWidget*>(line))->role(),
@@ -643,8 +634,12 @@ TEST_F(WindowTest, TheRulesOpenBesideTheMainWindowNeverOverIt) {
         EXPECT_TRUE(row.screen.contains(placed)) << row.name;
         EXPECT_EQ(placed.left() > main.right(), row.right) << row.name;
         EXPECT_EQ(placed.top() > main.bottom() && !row.right, row.below) << row.name;
-        if (row.right) EXPECT_EQ(placed.top(), main.top()) << row.name;
-        if (row.below) EXPECT_EQ(placed.left(), main.left()) << row.name;
+        if (row.right) {
+            EXPECT_EQ(placed.top(), main.top()) << row.name;
+        }
+        if (row.below) {
+            EXPECT_EQ(placed.left(), main.left()) << row.name;
+        }
     }
 }
 
@@ -719,52 +714,53 @@ TEST_F(WindowTest, TheRulesCloseWithTheirButton) {
     EXPECT_EQ(close->text(), QString("Schließen"));
     close->click();
     ASSERT_TRUE(Eventually([&] { return Rules() == nullptr; }));
-    Check({true, false, false, false, false, "1000", "-", "0", "1000", {}});
+    Check(testkit::kStartUp);
 }
 
-// A window of the game beside the main window, clicked into and closed there by Esc or by its
-// button: the control that had the focus has it again, and Return goes on.
-struct AwayCase {
-    const char* name;
-    Qt::Key open;
-    const char* window;
-    bool byButton;
+// A window beside the game, clicked into and closed there: its close reaches the controller, and
+// the focus that the controller gives back (its tests try every way of closing) reaches the box
+// that had it, where Return goes on.
+class FocusBackTest : public WindowTest {
+protected:
+    // After a deal, with the focus on that box: the window that `key` opens, clicked into.
+    void ClickInto(Qt::Key key, const char* name) {
+        Open(kZeros);
+        ASSERT_TRUE(Eventually([&] { return !form_->Timer1->isActive(); }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        Had()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), key);
+        name_ = name;
+        window_ = form_->findChild<QWidget*>(name);
+        ASSERT_NE(window_, nullptr) << name;
+        // As a click into it makes it: Qt counts a window beside the active one as active too.
+        window_->activateWindow();
+        ASSERT_TRUE(Eventually([&] { return QApplication::activeWindow() == window_; })) << name;
+    }
+    void ExpectTheFocusBack() {
+        // Gone, as a closed window beside the game is.
+        ASSERT_TRUE(Eventually([&] { return form_->findChild<QWidget*>(name_) == nullptr; }))
+            << name_;
+        ASSERT_TRUE(Becomes([] { return QApplication::focusWidget(); }, Had()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(form_->Label4->text().toStdString(), testkit::kSettledFromThatBox);
+    }
+    QWidget* Had() const { return Boxes()[testkit::kBoxFocusedBeside - 1]; }
+
+    const char* name_ = "";
+    QWidget* window_ = nullptr;
 };
 
-void PrintTo(const AwayCase& c, std::ostream* out) { *out << c.name; }
-
-class FocusBackTest : public WindowTest, public ::testing::WithParamInterface<AwayCase> {};
-
-TEST_P(FocusBackTest, AfterTheWindowBesideTheGameIsClosed) {
-    const AwayCase& c = GetParam();
-    Open(kZeros);
-    ASSERT_TRUE(Eventually([&] { return !form_->Timer1->isActive(); }));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    form_->CheckBox3->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), c.open);
-    auto* window = form_->findChild<QWidget*>(c.window);
-    ASSERT_NE(window, nullptr);
-    // As a click into it makes it: Qt counts a window beside the active one as active too.
-    window->activateWindow();
-    ASSERT_TRUE(Eventually([&] { return QApplication::activeWindow() == window; }));
-    if (c.byButton) {
-        QTest::keyClick(window->findChild<QPushButton*>(), Qt::Key_Space);
-    } else {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    }
-    ASSERT_TRUE(Eventually([&] { return form_->findChild<QWidget*>(c.window) == nullptr; }));
-    ASSERT_TRUE(Becomes([] { return QApplication::focusWidget(); }, form_->CheckBox3));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(form_->Label4->text(), QString("4 Gleiche"));
+TEST_F(FocusBackTest, AfterTheRulesAreClosedByEsc) {
+    ASSERT_NO_FATAL_FAILURE(ClickInto(Qt::Key_F1, "RulesWindow"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ExpectTheFocusBack();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RulesAndAnalysis, FocusBackTest,
-    ::testing::Values(AwayCase{"RulesByEsc", Qt::Key_F1, "RulesWindow", false},
-                      AwayCase{"RulesByTheirButton", Qt::Key_F1, "RulesWindow", true},
-                      AwayCase{"AnalysisByEsc", Qt::Key_F3, "AnalysisWindow", false},
-                      AwayCase{"AnalysisByItsButton", Qt::Key_F3, "AnalysisWindow", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+TEST_F(FocusBackTest, AfterTheAnalysisIsClosedByItsButton) {
+    ASSERT_NO_FATAL_FAILURE(ClickInto(Qt::Key_F3, "AnalysisWindow"));
+    QTest::keyClick(window_->findChild<QPushButton*>(), Qt::Key_Space);
+    ExpectTheFocusBack();
+}
 
 TEST_F(WindowTest, EachWindowOperationReachesTheControlItNames) {
     Open(kZeros);
@@ -862,11 +858,19 @@ TEST_F(WindowTest, AnUnwritableStoreIsReportedOnceAndRetriedQuietly) {
         QStringLiteral("Der Rekord konnte nicht gespeichert werden.")));
     EXPECT_EQ(form_->Label10->text(), QString("1000"));  // shown before the write failed
 
-    QTest::qWait(1200);  // the step keeps failing while the report is open
+    // Timer1 ticks on while the report is open, and the ticks wait for it.
+    int ticks = 0;
+    QObject::connect(form_->Timer1, &QTimer::timeout, form_.get(), [&ticks] { ++ticks; });
+    ASSERT_TRUE(Eventually([&] { return ticks >= 2; })) << "two ticks with the report open";
     EXPECT_EQ(form_->findChildren<QMessageBox*>().size(), 1);
     report->button(QMessageBox::Ok)->click();
     ASSERT_TRUE(Eventually([&] { return Report() == nullptr; }));
-    QTest::qWait(1200);  // and after it was closed
+    // After it was closed, the step is tried again and fails, quietly: the pause after it grew.
+    const int pause = form_->Timer1->interval();
+    ASSERT_TRUE(Eventually([&] {
+        return form_->Timer1->isActive() && form_->Timer1->interval() > pause;
+    })) << "a failed try after the report, from a pause of "
+        << pause << " ms";
     EXPECT_EQ(Report(), nullptr);
     // Between two tries, not while one is on the worker.
     ASSERT_TRUE(Eventually([&] { return form_->Timer1->isActive(); }));

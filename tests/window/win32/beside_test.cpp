@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "draws.h"
 #include "driver.h"
 #include "fakes.h"
 
@@ -39,7 +40,7 @@ protected:
         return info.nPos;
     }
 
-    testkit::ScriptedRandom random_{{0}};
+    testkit::ScriptedRandom random_{testkit::kZeros};
     testkit::MemoryRecord store_;
     InlineRecordService record_{store_};
     CardPictures pictures_;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Driving the Win32 window as a player would, through its own message loop: keys, clicks,
-// the passing of time, and what a control shows.
+// waiting for what they bring, and what a control shows.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 
 #include "card_pictures.h"
 #include "dpi.h"
+#include "draws.h"
 #include "fakes.h"
 #include "gdi.h"
 #include "main_window.h"
@@ -30,7 +31,7 @@ struct ShownWindow {
         ShowWindow(form.Handle(), SW_SHOWNORMAL);
         UpdateWindow(form.Handle());
     }
-    ScriptedRandom random{{0}};
+    ScriptedRandom random{kZeros};
     MemoryRecord store;
     InlineRecordService record{store};
     CardPictures pictures;
@@ -58,11 +59,6 @@ inline bool PumpUntil(TForm1& form, const std::function<bool()>& done,
         Pump(form);
     }
     return true;
-}
-
-inline void PumpFor(TForm1& form, std::chrono::milliseconds time) {
-    PumpUntil(
-        form, [] { return false; }, time);
 }
 
 inline std::string Text(HWND window) {

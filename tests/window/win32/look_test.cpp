@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dpi.h"
+#include "draws.h"
 #include "driver.h"
 #include "fakes.h"
 #include "fonts.h"
@@ -63,7 +64,7 @@ protected:
 };
 
 TEST_F(Win32Look, EveryCaptionFitsTheRoomToItsNeighbour) {
-    Open(std::make_unique<testkit::ScriptedRandom>(std::vector<std::uint32_t>{0}));
+    Open(std::make_unique<testkit::ScriptedRandom>(testkit::kZeros));
     for (std::size_t i = 0; i < kControlCount; ++i) {
         const auto id = static_cast<ControlId>(i);
         if (kControls[i].kind != Kind::Text) continue;
@@ -141,7 +142,7 @@ double Contrast(DWORD a, DWORD b) {
 }
 
 TEST_F(Win32Look, ADisabledBoxIsFlatAndAnEnabledOneStandsOut) {
-    Open(std::make_unique<testkit::ScriptedRandom>(std::vector<std::uint32_t>{0}));
+    Open(std::make_unique<testkit::ScriptedRandom>(testkit::kZeros));
     const DWORD face = testkit::Rgb(GetSysColor(COLOR_BTNFACE));
     const DWORD white = testkit::Rgb(GetSysColor(COLOR_WINDOW));
     const std::vector<HWND> boxes{form_->CheckBox1, form_->CheckBox2, form_->CheckBox3,

@@ -7,13 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include "draws.h"
 #include "driver.h"
 #include "fakes.h"
 
 namespace quintel {
 namespace {
-
-using namespace std::chrono_literals;
 
 class EveryScale : public ::testing::TestWithParam<int> {};
 
@@ -86,7 +85,7 @@ TEST(Win32Pictures, ADamagedFaceIsReportedWhenDealtAndEndsTheProgram) {
         static const std::vector<BYTE> garbage(600, 'x');
         return n == 48 ? std::span<const BYTE>(garbage) : EmbeddedFace(n, scale);
     });
-    testkit::ScriptedRandom random({0});  // deals 49, 48, 47, 46, 45
+    testkit::ScriptedRandom random(testkit::kZeros);  // deals 49, 48, 47, 46, 45
     testkit::MemoryRecord store;
     InlineRecordService record(store);
     std::vector<std::string> reports;
@@ -101,7 +100,11 @@ TEST(Win32Pictures, ADamagedFaceIsReportedWhenDealtAndEndsTheProgram) {
     shown = &form;
     ShowWindow(form.Handle(), SW_SHOWNORMAL);
     UpdateWindow(form.Handle());
-    testkit::PumpFor(form, 200ms);
+    // The start-up's frames and what follows them, the first tick's record and a paint of every
+    // control, wait for no face.
+    ASSERT_TRUE(testkit::PumpUntil(form, [&form] { return testkit::Text(form.Label10) == "1000"; }))
+        << "the first tick's record";
+    RedrawWindow(form.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     EXPECT_TRUE(faces.empty()) << faces.size() << " faces decoded before a deal";
     EXPECT_TRUE(reports.empty());
     testkit::Click(form, form.Button1);

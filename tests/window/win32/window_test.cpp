@@ -12,11 +12,11 @@
 #include "best_play_figures.h"
 #include "card_places.h"
 #include "card_texts.h"
-#include "draws.h"
 #include "driver.h"
 #include "fakes.h"
 #include "pay_table.h"
 #include "record_worker.h"
+#include "shown.h"
 
 namespace quintel {
 namespace {
@@ -119,8 +119,11 @@ protected:
 
 TEST_F(Win32Window, StartsWaitingForADealAndShowsTheRecordOnceShown) {
     Create(kZeros);
-    testkit::PumpFor(*form_, 50ms);
     EXPECT_FALSE(form_->Timer1.Active());  // counting starts with the first frame
+    // What its making queued, and a paint of the window not shown, which is no frame.
+    testkit::Pump(*form_);
+    SendMessageW(form_->Handle(), WM_PAINT, 0, 0);
+    EXPECT_FALSE(form_->Timer1.Active());
     Check({true, false, false, false, false, "1000", "-", "0", "0", {}});
     ShowWindow(form_->Handle(), SW_SHOWNORMAL);
     UpdateWindow(form_->Handle());
@@ -305,8 +308,7 @@ TEST_F(Win32Window, PlaysARoundByMouseAndKeyboard) {
     Check(kThreeKings);
 
     testkit::AltKey(*form_, L's');  // the next deal, by keyboard
-    Check(
-        {false, true, true, true, false, "1000", "Drilling", "200", "1100", {49, 48, 47, 46, 45}});
+    Check(testkit::kDealtAfterThreeKings);
     testkit::AltKey(*form_, L's');  // Start is disabled now
     EXPECT_EQ(random_->seeds, 2);
     EXPECT_EQ(Stored(), 1100);
@@ -571,52 +573,50 @@ TEST_F(Win32Window, F2StartsANewRunOnlyOnceTheGameIsLost) {
         Click(form_->Button2);
     }
     Click(form_->Button1);
-    Check({false, false, false, false, true, "0", "Sie haben nichts", "0", "1000", {}});
+    Check(testkit::kLostOnNothing);
     Key(VK_F2);
-    Check({true, false, false, false, false, "1000", "-", "0", "1000", {}});
+    Check(testkit::kStartUp);
     EXPECT_EQ(GetFocus(), form_->Button1);
     Key(VK_RETURN);  // and a round plays
-    Check({false, true, true, true, false, "900", "-", "0", "1000", {1, 51, 19, 25, 31}});
+    Check(testkit::kDealtNothing);
 }
 
-// A window beside the game, clicked into and closed there by Esc or by its button: the control
-// that had the focus has it again, and Return goes on.
-struct AwayCase {
-    const char* name;
-    WPARAM open;
-    bool byButton;
+// A window beside the game, clicked into and closed there: its close reaches the controller, and
+// the focus that the controller gives back (its tests try every way of closing) reaches the box
+// that had it, where Return goes on.
+class Win32FocusBack : public Win32Window {
+protected:
+    // After a deal, with the focus on that box: the window that `key` opens, clicked into.
+    HWND ClickedInto(WPARAM key) {
+        Open(kZeros);
+        Click(form_->Button1);
+        SetFocus(Had());
+        Key(key);
+        HWND window = key == VK_F1 ? form_->Rules()->Handle() : form_->Analysis()->Handle();
+        SetFocus(window);  // as a click into it makes it the active window
+        EXPECT_EQ(GetActiveWindow(), window);
+        return window;
+    }
+    void ExpectTheFocusBack(HWND window) {
+        ASSERT_FALSE(IsWindow(window));
+        EXPECT_EQ(GetFocus(), Had());
+        Key(VK_RETURN);
+        EXPECT_EQ(Text(form_->Label4), testkit::kSettledFromThatBox);
+    }
+    HWND Had() const { return Boxes()[testkit::kBoxFocusedBeside - 1]; }
 };
 
-void PrintTo(const AwayCase& c, std::ostream* out) { *out << c.name; }
-
-class Win32FocusBack : public Win32Window, public ::testing::WithParamInterface<AwayCase> {};
-
-TEST_P(Win32FocusBack, AfterTheWindowBesideTheGameIsClosed) {
-    const AwayCase& c = GetParam();
-    Open(kZeros);
-    Click(form_->Button1);
-    SetFocus(form_->CheckBox3);
-    Key(c.open);
-    HWND window = c.open == VK_F1 ? form_->Rules()->Handle() : form_->Analysis()->Handle();
-    SetFocus(window);  // as a click into it makes it the active window
-    ASSERT_EQ(GetActiveWindow(), window);
-    if (c.byButton) {
-        Click(GetDlgItem(window, IDOK));
-    } else {
-        Key(VK_ESCAPE);
-    }
-    ASSERT_FALSE(IsWindow(window));
-    EXPECT_EQ(GetFocus(), form_->CheckBox3);
-    Key(VK_RETURN);
-    EXPECT_EQ(Text(form_->Label4), "4 Gleiche");
+TEST_F(Win32FocusBack, AfterTheRulesAreClosedByEsc) {
+    HWND rules = ClickedInto(VK_F1);
+    Key(VK_ESCAPE);
+    ExpectTheFocusBack(rules);
 }
 
-INSTANTIATE_TEST_SUITE_P(RulesAndAnalysis, Win32FocusBack,
-                         ::testing::Values(AwayCase{"RulesByEsc", VK_F1, false},
-                                           AwayCase{"RulesByTheirButton", VK_F1, true},
-                                           AwayCase{"AnalysisByEsc", VK_F3, false},
-                                           AwayCase{"AnalysisByItsButton", VK_F3, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+TEST_F(Win32FocusBack, AfterTheAnalysisIsClosedByItsButton) {
+    HWND analysis = ClickedInto(VK_F3);
+    Click(GetDlgItem(analysis, IDOK));
+    ExpectTheFocusBack(analysis);
+}
 
 TEST_F(Win32Window, ShowsItsFocusMarkFromTheStart) {
     Open(kZeros);
@@ -648,7 +648,9 @@ TEST_F(Win32Window, AFailingStoreIsReportedOnceAndRetriedQuietly) {
     UpdateWindow(form_->Handle());
     ASSERT_TRUE(testkit::PumpUntil(*form_, [this] { return !reports_.empty(); }));
     EXPECT_EQ(Text(form_->Label10), "1000");  // shown before the write failed
-    testkit::PumpFor(*form_, 1200ms);         // the step keeps failing, quietly
+    // The step keeps failing, quietly: two tries more, each after a longer pause.
+    ASSERT_TRUE(testkit::PumpUntil(*form_, [this] { return form_->Timer1.Interval() >= 2000; }))
+        << "two failed tries after the report; the pause is " << form_->Timer1.Interval() << " ms";
     EXPECT_EQ(reports_.size(), 1u);
     EXPECT_TRUE(form_->Timer1.Active());
     EXPECT_GE(form_->Timer1.Interval(), 500);  // retrying, but not every millisecond
