@@ -69,6 +69,26 @@ bool Inside(const TextExtent& ink, const Room& room, int ownTop) {
            ownTop + ink.top >= room.top && ownTop + ink.bottom <= room.bottom;
 }
 
+// The texts, those with the least room to spare beside their caption in the layout's own face
+// first: a face or size in which they do not fit is then mostly found out at its first measure,
+// not after most of the others.
+const std::vector<ControlId>& TextsByRoom() {
+    static const std::vector<ControlId> texts = [] {
+        std::vector<ControlId> sorted;
+        for (std::size_t i = 0; i < kControlCount; ++i) {
+            if (kControls[i].kind == Kind::Text) sorted.push_back(static_cast<ControlId>(i));
+        }
+        const auto spare = [](ControlId id) {
+            const Bounds& own = Described(id).bounds;
+            return RoomOf(id, 1, [](int pixels) { return pixels; }).right - own.left - own.width;
+        };
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [&](ControlId a, ControlId b) { return spare(a) < spare(b); });
+        return sorted;
+    }();
+    return texts;
+}
+
 }  // namespace
 
 std::vector<std::string> CaptionsOf(ControlId text) {
@@ -91,20 +111,18 @@ std::string DrawnCaption(std::string_view caption) {
 
 bool TextsFit(const MeasureText& measure, const ScaleLength& scale, int buttonMargin) {
     const int onePixel = std::max(1, scale(1));
-    for (std::size_t i = 0; i < kControlCount; ++i) {
-        const ControlDescription& entry = kControls[i];
-        const auto id = static_cast<ControlId>(i);
-        if (entry.kind == Kind::Text) {
-            const Room room = RoomOf(id, onePixel, scale);
-            for (const std::string& caption : CaptionsOf(id)) {
-                if (!Inside(measure(caption), room, scale(entry.bounds.top))) return false;
-            }
-        } else if (entry.kind == Kind::Button) {
-            const TextExtent ink = measure(DrawnCaption(entry.text));
-            if (ink.right - ink.left + 2 * buttonMargin > scale(entry.bounds.width) ||
-                ink.bottom - ink.top + buttonMargin > scale(entry.bounds.height)) {
-                return false;
-            }
+    for (const ControlId id : TextsByRoom()) {
+        const Room room = RoomOf(id, onePixel, scale);
+        for (const std::string& caption : CaptionsOf(id)) {
+            if (!Inside(measure(caption), room, scale(Described(id).bounds.top))) return false;
+        }
+    }
+    for (const ControlDescription& entry : kControls) {
+        if (entry.kind != Kind::Button) continue;
+        const TextExtent ink = measure(DrawnCaption(entry.text));
+        if (ink.right - ink.left + 2 * buttonMargin > scale(entry.bounds.width) ||
+            ink.bottom - ink.top + buttonMargin > scale(entry.bounds.height)) {
+            return false;
         }
     }
     return true;

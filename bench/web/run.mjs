@@ -91,14 +91,16 @@ async function Visit(server) {
 
 // From opening the game's page until a press of Start has dealt the cards: pressed (clicked, as
 // by the mouse) as soon as the page has it and again every few milliseconds until it answers.
+// The page tells the time on its console, so that no script of the driver's runs in it meanwhile.
 async function StartAnswers() {
   const { context, page } = await Fresh();
+  let timer;
   try {
     await page.addInitScript(() => {
       const press = () => {
         const label = document.getElementById("Label3");
         if (label && !label.hidden) {
-          Object.defineProperty(window, "quintelDealt", { value: performance.now() });
+          console.debug(`quintel dealt ${performance.now()}`);
           return;
         }
         document.getElementById("Button1")?.click();
@@ -106,10 +108,18 @@ async function StartAnswers() {
       };
       press();
     });
+    const dealt = new Promise((told) => page.on("console", (message) => {
+      const time = /^quintel dealt (.+)$/.exec(message.text());
+      if (time) told(Number(time[1]));
+    }));
+    const late = new Promise((_, failed) => {
+      timer = setTimeout(() => failed(new Error("waited 15000 ms for Start to answer with a deal")),
+        15_000);
+    });
     await page.goto(game.url, { waitUntil: "commit", timeout: 15_000 });
-    await Until(page, "Start to answer with a deal", () => "quintelDealt" in window);
-    return await page.evaluate(() => window.quintelDealt);
+    return await Promise.race([dealt, late]);
   } finally {
+    clearTimeout(timer);
     await context.close();
   }
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // What the page's tests share: the page's folder served on 127.0.0.1, Debian's Chromium started
 // headless through playwright-core and kept off the network, and waits that each have a
-// deadline and say what they waited for.
+// deadline and say what they waited for; and a round as the tests of the served page play it.
 import { after, before } from "node:test";
+import assert from "node:assert/strict";
 import { chromium } from "playwright-core";
 import { Serve as ServeFolder } from "../../scripts/serve.mjs";
 
@@ -84,4 +85,15 @@ export function Controls(page) {
     state.focused = document.activeElement?.id ?? "";
     return state;
   });
+}
+
+// A whole round by mouse, Start and Tauschen: the stake taken, the win paid.
+export async function Round(page) {
+  const before = Number((await Texts(page, "Label2")).Label2);
+  await page.click("#Button1");
+  await Until(page, "the deal", () => !document.getElementById("Label3").hidden);
+  await page.click("#Button2");
+  await Until(page, "the settlement", () => document.getElementById("Label3").hidden);
+  const { Label2: credit, Label6: win } = await Texts(page, "Label2", "Label6");
+  assert.equal(Number(credit), before - 100 + Number(win), `the credit after a win of ${win}`);
 }

@@ -11,7 +11,7 @@ import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { Serve } from "../../scripts/serve.mjs";
-import { Launch, Open, Texts, Until, pageFolder } from "./browser.mjs";
+import { Launch, Open, Round, Texts, Until, pageFolder } from "./browser.mjs";
 
 const source = join(dirname(fileURLToPath(import.meta.url)), "../..");
 const record = "99999";  // no round of a fresh run reaches it: it stays as it is
@@ -62,17 +62,6 @@ function Caches(page) {
     }
     return kept;
   });
-}
-
-// A whole round by mouse, Start and Tauschen: the stake taken, the win paid.
-async function Round(page) {
-  const before = Number((await Texts(page, "Label2")).Label2);
-  await page.click("#Button1");
-  await Until(page, "the deal", () => !document.getElementById("Label3").hidden);
-  await page.click("#Button2");
-  await Until(page, "the settlement", () => document.getElementById("Label3").hidden);
-  const { Label2: credit, Label6: win } = await Texts(page, "Label2", "Label6");
-  assert.equal(Number(credit), before - 100 + Number(win), `the credit after a win of ${win}`);
 }
 
 async function Stored(page) {

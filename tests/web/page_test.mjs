@@ -17,7 +17,12 @@ test("the HTML carries the window's texts, so that the first paint has them", as
     "<u>T</u>auschen", "Welche Karten sollen getauscht werden"]) {
     assert.ok(html.includes(text), text);
   }
-  assert.ok(html.indexOf("quintel.wasm") < html.indexOf("<script"), "the program is fetched first");
+  // The page's first script asks for the program, before anything else is asked for.
+  const first = html.slice(html.indexOf("<script>"), html.indexOf("</script>"));
+  assert.match(first, /fetch\('quintel\.wasm'\)/, "the first script fetches the program");
+  for (const later of ["cards.bin", "quintel.js", "<link"]) {
+    assert.ok(html.indexOf("<script>") < html.indexOf(later), `the program is asked for before ${later}`);
+  }
 });
 
 test("every control has its German name for a screen reader; the changing texts are announced",
@@ -84,6 +89,29 @@ for (const scale of [1, 2]) {
         .every((image) => image.complete && image.naturalWidth > 0));
     const wanted = scale === 1 ? "/cards.bin" : "/cards-2x.bin";
     assert.deepEqual(asked.filter((path) => path.startsWith("/cards")), [wanted]);
+    // A picture gets its face when it is first shown: rounds with every card replaced, and a
+    // new run where one is lost, until each has been, ending on a deal.
+    const rounds = await page.evaluate(async () => {
+      const press = (id) => document.getElementById(id).click();
+      const unseen = () => [...document.querySelectorAll("#Form1 > img")]
+        .filter((image) => !image.hasAttribute("src")).length;
+      let rounds = 0;
+      const dealt = () => !document.getElementById("Label3").hidden;
+      for (; (unseen() > 0 || !dealt()) && rounds < 400; ++rounds) {
+        if (dealt()) {
+          for (let k = 1; k <= 5; ++k) press(`CheckBox${k}`);
+          press("Button2");
+        } else if (document.getElementById("Button1").disabled) {
+          document.body.dispatchEvent(new KeyboardEvent("keydown",
+            { key: "F2", code: "F2", bubbles: true, cancelable: true }));
+        } else {
+          press("Button1");
+        }
+        await new Promise((next) => setTimeout(next, 0));
+      }
+      return unseen() === 0 && dealt() ? rounds : -1;
+    });
+    assert.ok(rounds >= 0, "every face shown within 400 rounds");
     // Each face as the page draws it is the committed picture to the pixel.
     const folder = new URL(`../../assets/cards/${scale === 1 ? "" : "2x/"}`, import.meta.url);
     const originals = [];

@@ -147,6 +147,39 @@ test("Tab walks the boxes and Tauschen, each with its ring", async () => {
   await page.context().close();
 });
 
+// Where each key of `keys` leaves the focus, one after the other.
+async function Walk(page, keys) {
+  const walked = [];
+  for (const key of keys) {
+    await page.keyboard.press(key);
+    walked.push(await page.evaluate(() => document.activeElement.id ||
+      document.activeElement.closest("section")?.id || document.activeElement.tagName));
+  }
+  return walked;
+}
+
+test("Tab goes round the window's controls and the panels open beside it, never off the page",
+  async () => {
+    const page = await Fresh();
+    await page.keyboard.press("Enter");
+    await Dealt(page, 1000);
+    assert.deepEqual(await Walk(page, ["Shift+Tab", "Tab", "Tab"]),
+      ["Button2", "CheckBox1", "CheckBox2"]);
+    await page.keyboard.press("Alt+T");
+    await Settled(page, 1000);
+    // After Tauschen only Start can be reached, as on the desktop: Tab and Shift+Tab keep it.
+    assert.equal((await Controls(page)).focused, "Button1");
+    assert.deepEqual(await Walk(page, ["Tab", "Shift+Tab", "Tab"]),
+      ["Button1", "Button1", "Button1"]);
+    // With the rules open, Tab reaches its page and its button, then the window again.
+    await page.keyboard.press("F1");
+    assert.deepEqual(await Walk(page, ["Tab", "Tab", "Tab", "Shift+Tab"]),
+      ["Rules", "Rules", "Button1", "Rules"]);
+    await page.keyboard.press("Escape");
+    assert.equal((await Controls(page)).focused, "Button1");
+    await page.context().close();
+  });
+
 test("F1 and F3 open the rules and the analysis beside the window; F1, F3 and Esc close them",
   async () => {
     const page = await Fresh();

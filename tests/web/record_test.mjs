@@ -10,6 +10,15 @@ const shared = Shared();
 
 const Stored = (page) => page.evaluate(() => localStorage.getItem("Quintel"));
 
+// A tab of context opened on a storage that holds record.
+async function OpenWithRecord(context, record) {
+  const page = await context.newPage();
+  await page.goto(shared.server.url);
+  await page.evaluate((record) => localStorage.setItem("Quintel", record), record);
+  await Open(page, shared.server.url);
+  return page;
+}
+
 async function Round(page) {
   await page.keyboard.press("Enter");
   await Until(page, "the deal", () => !document.getElementById("Label3").hidden);
@@ -37,10 +46,7 @@ test("a first visit starts the record at 1000 and stores it; a reload shows what
 
 test("a round that beats the record stores it at once; it is shown after a reload", async () => {
   const context = await shared.browser.newContext();
-  const page = await context.newPage();
-  await page.goto(shared.server.url);
-  await page.evaluate(() => localStorage.setItem("Quintel", "500"));
-  await Open(page, shared.server.url);
+  const page = await OpenWithRecord(context, "500");
   assert.equal((await Texts(page, "Label10")).Label10, "500");
   await Round(page);
   const credit = (await Texts(page, "Label2")).Label2;
@@ -56,10 +62,7 @@ test("a round that beats the record stores it at once; it is shown after a reloa
 test("a second tab's higher record is never lowered, and is shown after the next round",
   async () => {
     const context = await shared.browser.newContext();
-    const first = await context.newPage();
-    await first.goto(shared.server.url);
-    await first.evaluate(() => localStorage.setItem("Quintel", "500"));
-    await Open(first, shared.server.url);
+    const first = await OpenWithRecord(context, "500");
     const second = await context.newPage();
     await Open(second, shared.server.url);
     assert.equal((await Texts(second, "Label10")).Label10, "500");
@@ -75,10 +78,7 @@ test("a second tab's higher record is never lowered, and is shown after the next
 test("a tab whose record another tab's write lowered in the same moment stores it again",
   async () => {
     const context = await shared.browser.newContext();
-    const first = await context.newPage();
-    await first.goto(shared.server.url);
-    await first.evaluate(() => localStorage.setItem("Quintel", "500"));
-    await Open(first, shared.server.url);
+    const first = await OpenWithRecord(context, "500");
     await Round(first);
     const credit = (await Texts(first, "Label2")).Label2;
     await Until(first, "the raised record", (credit) =>
@@ -105,7 +105,7 @@ async function Refused(page, refusal) {
   await Until(page, "the report closed", () => !document.getElementById("Report").open);
 }
 
-for (const [refusal, script] of [
+const refusals = [
   ["localStorage.setItem (QuotaExceededError)", () => {
     Storage.prototype.setItem = () => {
       throw new DOMException("full", "QuotaExceededError");
@@ -118,7 +118,8 @@ for (const [refusal, script] of [
       },
     });
   }],
-]) {
+];
+for (const [refusal, script] of refusals) {
   test(`storage the browser refuses (${refusal}) is reported once per failure; the game plays on`,
     async () => {
       const context = await shared.browser.newContext();
@@ -138,3 +139,20 @@ for (const [refusal, script] of [
       await context.close();
     });
 }
+
+test("a key pressed at once after the report's OK goes to the game", async () => {
+  const context = await shared.browser.newContext();
+  await context.addInitScript(refusals[0][1]);
+  const page = await context.newPage();
+  await page.goto(shared.server.url);
+  await Until(page, "the report of the refused storage", () =>
+    document.getElementById("Report").open);
+  // OK, then Return on Start before the browser has told the page that its dialog closed.
+  await page.evaluate(() => {
+    document.getElementById("ReportOK").click();
+    document.activeElement.dispatchEvent(new KeyboardEvent("keydown",
+      { key: "Enter", code: "Enter", bubbles: true, cancelable: true }));
+  });
+  await Until(page, "the deal", () => !document.getElementById("Label3").hidden);
+  await context.close();
+});

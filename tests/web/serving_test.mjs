@@ -10,7 +10,7 @@ import { readdir } from "node:fs/promises";
 import { createInterface } from "node:readline";
 import { dirname, join, relative } from "node:path";
 import { fileURLToPath } from "node:url";
-import { Launch, Open, Texts, Until, pageFolder } from "./browser.mjs";
+import { Launch, Open, Round, pageFolder } from "./browser.mjs";
 
 const source = join(dirname(fileURLToPath(import.meta.url)), "../..");
 const build = process.env.QUINTEL_WEB_BUILD_DIR;
@@ -81,17 +81,6 @@ async function Files(folder, top = folder) {
     else paths.push(relative(top, path));
   }
   return paths.sort();
-}
-
-// A whole round by mouse, Start and Tauschen: the stake taken, the win paid.
-async function Round(page) {
-  const before = Number((await Texts(page, "Label2")).Label2);
-  await page.click("#Button1");
-  await Until(page, "the deal", () => !document.getElementById("Label3").hidden);
-  await page.click("#Button2");
-  await Until(page, "the settlement", () => document.getElementById("Label3").hidden);
-  const { Label2: credit, Label6: win } = await Texts(page, "Label2", "Label6");
-  assert.equal(Number(credit), before - 100 + Number(win), `the credit after a win of ${win}`);
 }
 
 test("scripts/package web makes a folder that any static server serves, and a zip", async () => {

@@ -56,6 +56,31 @@ TEST(TextFit, ATextMustStayClearOfItsNeighbourAndInsideItsLine) {
         Same, 0));
 }
 
+// A face a little wider than the layout's, in which only the text with the least room to spare
+// does not fit, is found out at its first measure: the fit of a face that is too wide costs the
+// start little.
+TEST(TextFit, ATextWithTheLeastRoomIsMeasuredFirst) {
+    // Each text's own caption as wide as the layout draws it, plus `wider` pixels; every other
+    // caption one pixel wide.
+    const auto layoutPlus = [](int wider, int& measured) {
+        return [wider, &measured](std::string_view text) {
+            ++measured;
+            for (const ControlDescription& entry : kControls) {
+                if (entry.kind == Kind::Text && entry.text == text) {
+                    return TextExtent{0, 0, entry.bounds.width + wider, kTextHeight};
+                }
+            }
+            return TextExtent{0, 0, 1, kTextHeight};
+        };
+    };
+    int measured = 0;
+    int wider = 0;
+    while (TextsFit(layoutPlus(wider + 1, measured), Same, 0)) ++wider;
+    measured = 0;
+    EXPECT_FALSE(TextsFit(layoutPlus(wider + 1, measured), Same, 0));
+    EXPECT_EQ(measured, 1);
+}
+
 TEST(TextFit, TakesTheFirstFaceTheSystemHasAtTheLargestSizeThatFits) {
     const int widest = WidestFit();
     // Letters as wide as the size asks for: in face 0 that fit would take a size far too small;

@@ -2,6 +2,8 @@
 // The main window's kinds of control over Qt widgets.
 #include "controls.h"
 
+#include <QPainter>
+
 namespace quintel {
 
 QString FromUtf8(std::string_view text) {
@@ -45,12 +47,34 @@ TLabel::TLabel(QWidget* parent, const ControlDescription& entry) : QLabel(parent
     Build(*this, entry);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Left to right, as QLabel draws a German text; shaped once and kept for the drawing.
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    line_.setTextOption(option);
+    line_.setCacheEnabled(true);
     SetCaption(FromUtf8(entry.text));
 }
 
 void TLabel::SetCaption(const QString& caption) {
     setText(caption);
-    resize(fontMetrics().horizontalAdvance(caption), height());
+    line_.setText(caption);
+    line_.setFont(font());
+    line_.beginLayout();
+    QTextLine line = line_.createLine();
+    line.setPosition({0, 0});
+    line_.endLayout();
+    resize(qRound(line.naturalTextWidth()), height());
+}
+
+void TLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) SetCaption(text());
+}
+
+void TLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(QPen(palette().brush(foregroundRole()), 1));
+    line_.draw(&painter, {0, 0});
 }
 
 TButton::TButton(QWidget* parent, const ControlDescription& entry)

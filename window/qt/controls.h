@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
+#include <QTextLayout>
 #include <QTimer>
 
 #include "layout.h"
@@ -38,6 +39,16 @@ class TLabel : public QLabel {
 public:
     TLabel(QWidget* parent, const ControlDescription& entry);
     void SetCaption(const QString& caption);
+
+protected:
+    // Drawn as QLabel draws its text, from the line its width was measured on: each caption is
+    // shaped once, not once to be measured and again at every drawing.
+    void paintEvent(QPaintEvent* event) override;
+    // Measured anew in a new font.
+    void changeEvent(QEvent* event) override;
+
+private:
+    QTextLayout line_;
 };
 
 // A push button; "&" in its caption marks the Alt mnemonic, which works only while enabled.

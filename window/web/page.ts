@@ -60,6 +60,14 @@ namespace Quintel {
         blocks: PageBlock[];
     }
 
+    // The card faces of one size as their file holds them (faces.h): the JPEG header they share,
+    // the rest of each by card - 1, and each one's picture address once it has been made.
+    interface Faces {
+        head: Uint8Array;
+        rests: Uint8Array[];
+        addresses: string[];
+    }
+
     // The controller's codes of the keys it answers (layout.h: CommandForKey).
     const kKeyF1 = 0xf001;
     const kKeyF2 = 0xf002;
@@ -91,6 +99,18 @@ namespace Quintel {
         return 0;
     }
 
+    // A picture's address that holds the picture itself: an image takes it at once, with no
+    // request and no round trip to the browser's store of blobs, which a blob's address takes.
+    function JpegAddress(...parts: Uint8Array[]): string {
+        let text = "";
+        for (const part of parts) {
+            for (let at = 0; at < part.length; at += 0x2000) {
+                text += String.fromCharCode(...part.subarray(at, at + 0x2000));
+            }
+        }
+        return `data:image/jpeg;base64,${btoa(text)}`;
+    }
+
     function ById<T extends HTMLElement = HTMLElement>(id: string): T {
         const element = document.getElementById(id);
         if (!element) throw new Error(`the page has no element ${id}`);
@@ -117,8 +137,15 @@ namespace Quintel {
         private kept: string | null = null; // the main window's control that had the focus last
         private active = true; // the main window has the keys
         private opened = 0; // how many panels were opened, for their order beside the window
-        private faces: string[][] = [[], []]; // the faces' addresses at 1x and at 2x, by card - 1
+        private faces: (Faces | null)[] = [null, null]; // at 1x and at 2x, once loaded
+        private scale = 0; // the faces' size that the screen asks for: 0 at 1x, 1 at 2x
+        private reporting = false; // a report is open, and the program not yet told of its end
+        private owning = false; // the frames' contents are to be found anew
         private readonly measure = document.createElement("canvas").getContext("2d")!;
+        private fonts: string[] = []; // the window's font for the canvas, and in bold
+        private bold: boolean | null = null; // which of them the canvas has
+        private readonly widths = new Map<string, number>(); // by "r" or "b" and the text
+        private readonly scrolled = new Map<HTMLElement, number>(); // each panel's page, down
 
         constructor() {
             this.form.addEventListener("mousedown", (event) => this.Mouse(event, true));
@@ -135,9 +162,18 @@ namespace Quintel {
                     else this.program._Button2Click();
                 });
             }
-            this.report.addEventListener("close", () => this.program?._quintel_report_closed());
-            ById("ReportOK").addEventListener("click", () => this.report.close());
+            // The program hears of it as the report is closed, by OK or by Esc: the dialog's
+            // own close event comes a task later, after a key that may already follow it.
+            this.report.addEventListener("cancel", (event) => {
+                event.preventDefault();
+                this.CloseReport();
+            });
+            this.report.addEventListener("close", () => this.CloseReport());
+            ById("ReportOK").addEventListener("click", () => this.CloseReport());
             this.panels.forEach((panel, i) => {
+                const view = panel.querySelector<HTMLElement>(".page")!;
+                view.addEventListener("scroll", () => this.scrolled.set(view, view.scrollTop),
+                    { passive: true });
                 panel.querySelector("button")?.addEventListener("click", () => {
                     this.closePanel(panel.id);
                     this.program?._quintel_side_window_closed();
@@ -164,6 +200,7 @@ namespace Quintel {
             image.style.left = `${left}px`;
             image.style.top = `${top}px`;
             image.hidden = !visible;
+            if (visible) this.ShowFace(image, n);
             this.Own();
         }
         setText(id: string, text: string): void {
@@ -184,9 +221,10 @@ namespace Quintel {
         hasFocus(id: string): boolean {
             return this.Focused() === id;
         }
-        // None: the window itself has the keys.
+        // None: the window itself has the keys. Where the program puts the focus, the page stays
+        // where the player scrolled it, and is not laid out anew at every event to find out.
         focus(id: string): void {
-            (id ? ById(id) : this.form).focus();
+            (id ? ById(id) : this.form).focus({ preventScroll: true });
         }
         click(id: string): void {
             ById(id).click();
@@ -206,6 +244,7 @@ namespace Quintel {
             below.hidden = explanation === "";
             this.report.showModal();
             ById("ReportOK").focus();
+            this.reporting = true;
         }
         panelOpen(id: string): boolean {
             return !ById(id).hidden;
@@ -223,6 +262,7 @@ namespace Quintel {
             if (panel.hidden) return;
             const hadKeys = panel.contains(document.activeElement);
             panel.hidden = true;
+            this.scrolled.delete(panel.querySelector<HTMLElement>(".page")!);
             if (hadKeys) this.FocusMoved(null);
         }
         pageMetric(id: string, across: boolean, what: number): number {
@@ -234,18 +274,36 @@ namespace Quintel {
         }
         pageScroll(id: string, across: boolean, to: number): void {
             const view = ById(id).querySelector<HTMLElement>(".page")!;
-            if (across) view.scrollLeft = to;
-            else view.scrollTop = to;
+            if (across) {
+                view.scrollLeft = to;
+            } else {
+                view.scrollTop = to;
+                this.scrolled.set(view, view.scrollTop);
+            }
         }
         describe(id: string, description: string): void {
             const control = ById(id);
             if (description) control.setAttribute("aria-description", description);
             else control.removeAttribute("aria-description");
         }
+        // A page's texts come back at every page drawn, and the window's font never changes:
+        // each text is measured once, in a font given to the canvas once.
         textWidth(text: string, bold: boolean): number {
-            const style = getComputedStyle(this.form);
-            this.measure.font = `${bold ? "bold " : ""}${style.fontSize} ${style.fontFamily}`;
-            return Math.ceil(this.measure.measureText(text).width);
+            const key = `${bold ? "b" : "r"}${text}`;
+            const known = this.widths.get(key);
+            if (known !== undefined) return known;
+            if (this.fonts.length === 0) {
+                const style = getComputedStyle(this.form);
+                const font = `${style.fontSize} ${style.fontFamily}`;
+                this.fonts = [font, `bold ${font}`];
+            }
+            if (this.bold !== bold) {
+                this.measure.font = this.fonts[bold ? 1 : 0];
+                this.bold = bold;
+            }
+            const width = Math.ceil(this.measure.measureText(text).width);
+            this.widths.set(key, width);
+            return width;
         }
         post(): void {
             queueMicrotask(() => this.program?._quintel_posted());
@@ -261,6 +319,13 @@ namespace Quintel {
             const text = notice.dataset[what] ?? "";
             notice.textContent = text.replace("%s", String(why instanceof Error ? why.message : why));
             notice.hidden = false;
+        }
+
+        private CloseReport(): void {
+            this.report.close();
+            if (!this.reporting) return;
+            this.reporting = false;
+            this.program?._quintel_report_closed();
         }
 
         // The control of the main window that has the focus, or had it last while a report, a
@@ -287,6 +352,11 @@ namespace Quintel {
 
         private Key(event: KeyboardEvent): void {
             if (!this.program || this.report.open) return;
+            if (event.key === "Tab" && !event.ctrlKey && !event.altKey && !event.metaKey) {
+                event.preventDefault();
+                this.Tab(event.shiftKey);
+                return;
+            }
             // A button's mnemonic with Alt, as its accesskey, which not every browser gives on
             // Alt alone.
             if (event.altKey && !event.ctrlKey && !event.metaKey && event.key.length === 1) {
@@ -308,6 +378,22 @@ namespace Quintel {
             if (answered || (event.repeat && !modified)) event.preventDefault();
         }
 
+        // Tab goes round the main window's controls that can take the focus, in their order,
+        // then the panels open beside it, in theirs: the browser's own order would leave the
+        // page after its last control, for its address bar, and the window has no other way
+        // back than the mouse. After Tauschen Start is its only such control.
+        private Tab(back: boolean): void {
+            const open = this.panels.filter((panel) => !panel.hidden)
+                .sort((a, b) => Number(a.style.order) - Number(b.style.order));
+            const order = [this.form, ...open].flatMap((window) =>
+                Array.from(window.querySelectorAll<HTMLElement>("button, input, [tabindex='0']"))
+                    .filter((control) => !(control as HTMLButtonElement).disabled));
+            if (order.length === 0) return;
+            const at = order.indexOf(document.activeElement as HTMLElement);
+            const next = at < 0 ? (back ? order.length - 1 : 0) : at + (back ? -1 : 1);
+            order[(next + order.length) % order.length].focus();
+        }
+
         private Mouse(event: MouseEvent, pressed: boolean): void {
             if (!this.program) return;
             // Only the buttons and boxes take the focus, as in the desktop's window.
@@ -324,8 +410,19 @@ namespace Quintel {
             );
         }
 
-        // Each frame holds, for a screen reader, what lies within it: its card, or its texts.
+        // Each frame holds, for a screen reader, what lies within it: its card, or its texts. Found
+        // once the program's call has returned, as a deal moves many cards in one, and measuring
+        // the places lays the page out.
         private Own(): void {
+            if (this.owning) return;
+            this.owning = true;
+            queueMicrotask(() => {
+                this.owning = false;
+                this.Owned();
+            });
+        }
+
+        private Owned(): void {
             const inside = (outer: HTMLElement, inner: HTMLElement) =>
                 inner.offsetLeft >= outer.offsetLeft && inner.offsetTop >= outer.offsetTop &&
                 inner.offsetLeft + inner.offsetWidth <= outer.offsetLeft + outer.offsetWidth + 2 &&
@@ -346,7 +443,8 @@ namespace Quintel {
             const wide = matchMedia("(min-resolution: 1.01dppx)");
             const load = () => {
                 const scale = wide.matches ? 1 : 0;
-                if (this.faces[scale].length > 0) return this.ShowFaces(scale);
+                this.scale = scale;
+                if (this.faces[scale]) return this.ShowFaces(scale);
                 const file = scale === 1 ? "cards-2x.bin" : "cards.bin";
                 const lengths = (this.form.dataset[scale === 1 ? "faces-2x" : "faces"] ?? "")
                     .split(" ")
@@ -358,14 +456,14 @@ namespace Quintel {
                     })
                     .then((data) => {
                         // The streams' shared header, then the rest of each in turn.
-                        const head = data.slice(0, lengths[0]);
+                        const bytes = new Uint8Array(data);
                         let at = lengths[0];
-                        this.faces[scale] = lengths.slice(1).map((length) => {
-                            const rest = data.slice(at, at + length);
+                        const rests = lengths.slice(1).map((length) => {
                             at += length;
-                            return URL.createObjectURL(new Blob([head, rest], { type: "image/jpeg" }));
+                            return bytes.subarray(at - length, at);
                         });
                         if (at !== data.byteLength) throw new Error(`${file}: ${data.byteLength} bytes`);
+                        this.faces[scale] = { head: bytes.subarray(0, lengths[0]), rests, addresses: [] };
                         this.ShowFaces(scale);
                     })
                     .catch((why) => this.Failed("faces", why));
@@ -374,10 +472,24 @@ namespace Quintel {
             load();
         }
 
+        // The faces of the size wanted to the pictures that have one already or are in view.
         private ShowFaces(scale: number): void {
-            this.faces[scale].forEach((face, i) => {
-                ById<HTMLImageElement>(`Image${i + 1}`).src = face;
-            });
+            if (scale !== this.scale) return;
+            for (let n = 1; n <= 52; ++n) {
+                const image = ById<HTMLImageElement>(`Image${n}`);
+                if (!image.hidden || image.hasAttribute("src")) this.ShowFace(image, n);
+            }
+        }
+
+        // A picture gets its face when it is first shown, not with the others: even from an
+        // address that holds it, each picture's load is a request of the page's, some
+        // milliseconds apiece that the first deal would wait for, and so is making the address.
+        private ShowFace(image: HTMLImageElement, n: number): void {
+            const faces = this.faces[this.scale];
+            if (!faces) return;
+            const face = faces.addresses[n - 1] ?? JpegAddress(faces.head, faces.rests[n - 1]);
+            faces.addresses[n - 1] = face;
+            if (image.getAttribute("src") !== face) image.src = face;
         }
 
         // A page beside the window: its blocks top to bottom, each its gap below the one before.
@@ -401,9 +513,11 @@ namespace Quintel {
                 element.style.marginTop = `${block.gap}px`;
                 return element;
             });
-            const scrolled = view.scrollTop;
+            // Where the page stands is kept as it scrolls: asked here, after the changes above,
+            // it would lay the page out once more.
+            const scrolled = this.scrolled.get(view) ?? 0;
             view.replaceChildren(...blocks);
-            view.scrollTop = scrolled;
+            if (scrolled > 0) view.scrollTop = scrolled;
         }
 
         private Block(block: PageBlock, page: SidePage): HTMLElement {
@@ -464,12 +578,22 @@ namespace Quintel {
 // program's own (quintel.js), before its loader, which takes the hooks it finds on Module.
 declare var Module: {
     page: Quintel.Page;
+    compiled: Promise<WebAssembly.Module>;
     onAbort: (what: unknown) => void;
     onRuntimeInitialized: () => void;
+    instantiateWasm: (imports: WebAssembly.Imports,
+        receive: (instance: WebAssembly.Instance) => void) => object;
 };
 {
     const page = new Quintel.Page();
     Module.page = page;
     Module.onAbort = (what: unknown) => page.Failed("program", what);
     Module.onRuntimeInitialized = () => page.Start(Module as unknown as Quintel.Program);
+    // The program as the page's head has asked for it and compiled it (page_html.cpp).
+    Module.instantiateWasm = (imports, receive) => {
+        Module.compiled
+            .then((compiled) => WebAssembly.instantiate(compiled, imports))
+            .then(receive, (why) => page.Failed("program", why));
+        return {};
+    };
 }

@@ -106,6 +106,16 @@ constexpr std::string_view kFacesFailed =
     "Die Kartenbilder konnten nicht geladen werden (%s). Das Spiel geht ohne sie weiter, die "
     "Karten stehen als Text da; laden Sie die Seite neu, um sie zu sehen.";
 
+// Asks for the program and compiles it while the page is still being read, before the script
+// that runs it (quintel.js, page.ts) has arrived: compiled as it comes in where the server sends
+// it as application/wasm, as most do, else once it is there.
+constexpr std::string_view kProgramAsked =
+    "var Module = { compiled: fetch('quintel.wasm').then(function (answer) {"
+    " if (!answer.ok) throw new Error('quintel.wasm: ' + answer.status + ' ' + answer.statusText);"
+    " return /^application\\/wasm/.test(answer.headers.get('Content-Type') || '')"
+    " ? WebAssembly.compileStreaming(answer) : answer.arrayBuffer().then(WebAssembly.compile);"
+    " }) };";
+
 // Shows kProgramFailed where the script itself does not load.
 constexpr std::string_view kScriptFailed =
     "const notice = document.getElementById('Failure');"
@@ -207,8 +217,9 @@ int main(int argc, char* argv[]) {
             "<title>" +
             Escaped(quintel::kWindowTitle) +
             "</title>\n"
-            "<link rel=\"preload\" href=\"quintel.wasm\" as=\"fetch\" type=\"application/wasm\" "
-            "crossorigin>\n"
+            "<script>" +
+            std::string(kProgramAsked) +
+            "</script>\n"
             "<link rel=\"preload\" href=\"cards.bin\" as=\"fetch\" crossorigin "
             "media=\"(max-resolution: 1dppx)\">\n"
             "<link rel=\"preload\" href=\"cards-2x.bin\" as=\"fetch\" crossorigin "

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The window's style against the platform's: what it draws as that style does.
+// The window's style and texts against Qt's own: what they draw as Qt does.
 #include "style.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +8,11 @@
 #include <QApplication>
 #include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QStyleOption>
+
+#include "controls.h"
 
 namespace quintel {
 namespace {
@@ -47,6 +50,23 @@ TEST_P(SunkenFrame, LooksAsThePlatformsStyleDrawsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SunkenFrame, testing::Values(1.0, 1.5, 2.0, 3.0));
+
+// A text draws its caption as a QLabel of its place draws it, and is as wide as the caption.
+TEST(Text, LooksAsAQLabelOfItsCaption) {
+    QWidget window;
+    window.resize(kClientWidth, kClientHeight);
+    TLabel text(&window, Described(ControlId::Label9));
+    QLabel label(&window);
+    label.setTextFormat(Qt::PlainText);
+    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (const char* caption : {"Aktueller Rekord:", "Straße", "999999", "Full House"}) {
+        text.SetCaption(QString::fromUtf8(caption));
+        label.setText(text.text());
+        label.setGeometry(text.geometry());
+        EXPECT_EQ(text.width(), text.fontMetrics().horizontalAdvance(text.text())) << caption;
+        EXPECT_TRUE(text.grab().toImage() == label.grab().toImage()) << caption;
+    }
+}
 
 }  // namespace
 }  // namespace quintel
