@@ -68,35 +68,13 @@ namespace Quintel {
         addresses: string[];
     }
 
-    // The controller's codes of the keys it answers (layout.h: CommandForKey).
-    const kKeyF1 = 0xf001;
-    const kKeyF2 = 0xf002;
-    const kKeyF3 = 0xf003;
-    const kKeyEscape = 0x1b;
-
-    function KeyCode(event: KeyboardEvent): number {
-        const digit = /^(?:Digit|Numpad)([1-5])$/.exec(event.code);
-        if (digit) return digit[1].charCodeAt(0);
-        switch (event.key) {
-            case "Enter":
-                return 0x0d;
-            case "h":
-            case "H":
-                return "H".charCodeAt(0);
-            case "F1":
-                return kKeyF1;
-            case "F2":
-                return kKeyF2;
-            case "F3":
-                return kKeyF3;
-            case "Escape":
-                return kKeyEscape;
-        }
-        // The page keys: the arrows, Page Up, Page Down, Home and End (keys.h: kKeyUp ..).
-        const page = ["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "PageUp", "PageDown",
-            "Home", "End"].indexOf(event.key);
-        if (page >= 0) return 0xf010 + page;
-        return 0;
+    // The keys the window answers, by the browser's names, with the controller's codes of them:
+    // "name:code" pairs, as the page's data-digits and data-keys hold them.
+    function KeyCodes(pairs: string | undefined): Map<string, number> {
+        return new Map((pairs ?? "").split(" ").map((pair) => {
+            const [name, code] = pair.split(":");
+            return [name, Number(code)] as [string, number];
+        }));
     }
 
     // A picture's address that holds the picture itself: an image takes it at once, with no
@@ -146,6 +124,9 @@ namespace Quintel {
         private bold: boolean | null = null; // which of them the canvas has
         private readonly widths = new Map<string, number>(); // by "r" or "b" and the text
         private readonly scrolled = new Map<HTMLElement, number>(); // each panel's page, down
+        // The digits by their place on the keyboard, the other keys by what they mean.
+        private readonly digits = KeyCodes(this.form.dataset.digits);
+        private readonly keys = KeyCodes(this.form.dataset.keys);
 
         constructor() {
             this.form.addEventListener("mousedown", (event) => this.Mouse(event, true));
@@ -368,7 +349,7 @@ namespace Quintel {
                     return;
                 }
             }
-            const key = KeyCode(event);
+            const key = this.digits.get(event.code) ?? this.keys.get(event.key) ?? 0;
             if (key === 0) return;
             const target = event.target instanceof Node ? event.target : null;
             const where = this.panels.findIndex((panel) => panel.contains(target)) + 1;

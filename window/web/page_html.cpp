@@ -4,6 +4,7 @@
 // faces at both sizes as one file each (cards.bin, cards-2x.bin), their lengths in the page. HEAD
 // holds what else the page's head carries (its manifest, its icon, the offline keeper's start). Run
 // under Node when the page is built.
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -11,10 +12,12 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "card_texts.h"
 #include "faces.h"
+#include "keys.h"
 #include "layout.h"
 
 namespace {
@@ -177,6 +180,49 @@ std::string Faces(const std::string& folder, std::string& data) {
     return lengths;
 }
 
+// The browser's names of the keys the window answers that mean the same on every keyboard
+// (KeyboardEvent.key), with the codes the controller knows them by (keys.h).
+constexpr std::pair<std::string_view, char32_t> kKeysByMeaning[] = {
+    {"Enter", U'\r'},
+    {"h", U'H'},
+    {"H", U'H'},
+    {"F1", quintel::kKeyF1},
+    {"F2", quintel::kKeyF2},
+    {"F3", quintel::kKeyF3},
+    {"Escape", quintel::kKeyEscape},
+    {"ArrowUp", quintel::kKeyUp},
+    {"ArrowDown", quintel::kKeyDown},
+    {"ArrowLeft", quintel::kKeyLeft},
+    {"ArrowRight", quintel::kKeyRight},
+    {"PageUp", quintel::kKeyPageUp},
+    {"PageDown", quintel::kKeyPageDown},
+    {"Home", quintel::kKeyHome},
+    {"End", quintel::kKeyEnd},
+};
+
+// Keys as the page reads them: "name:code" pairs.
+void AddKey(std::string& keys, std::string_view name, char32_t code) {
+    keys += (keys.empty() ? "" : " ") + std::string(name) + ":" +
+            std::to_string(static_cast<std::uint32_t>(code));
+}
+
+// The digits 1 to 5 go by their place (KeyboardEvent.code), in the main row and on the keypad,
+// so that a layout that shifts them, or a keypad without Num Lock, still gives them.
+std::string DigitKeys() {
+    std::string keys;
+    for (char place = '1'; place <= '5'; ++place) {
+        AddKey(keys, std::string("Digit") + place, static_cast<char32_t>(place));
+        AddKey(keys, std::string("Numpad") + place, static_cast<char32_t>(place));
+    }
+    return keys;
+}
+
+std::string MeaningKeys() {
+    std::string keys;
+    for (const auto& [name, code] : kKeysByMeaning) AddKey(keys, name, code);
+    return keys;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -232,7 +278,8 @@ int main(int argc, char* argv[]) {
             "<div id=\"Desk\">\n"
             "<main id=\"Form1\" tabindex=\"-1\" aria-label=\"" +
             Escaped(quintel::kWindowTitle) + "\" data-faces=\"" + lengths + "\" data-faces-2x=\"" +
-            wideLengths + "\">\n" + controls + "</main>\n" + Panel("Rules") + Panel("Analysis") +
+            wideLengths + "\" data-digits=\"" + DigitKeys() + "\" data-keys=\"" + MeaningKeys() +
+            "\">\n" + controls + "</main>\n" + Panel("Rules") + Panel("Analysis") +
             "</div>\n"
             "<p id=\"Failure\" role=\"alert\" hidden data-program=\"" +
             Escaped(kProgramFailed) + "\" data-faces=\"" + Escaped(kFacesFailed) +
