@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "best_hold.h"
+#include "card_places.h"
 #include "card_texts.h"
 #include "decimal.h"
 #include "pay_table.h"
@@ -43,6 +44,16 @@ bool Focusable(ControlId control, Phase phase) {
 
 }  // namespace
 
+void TableWindow::ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t n,
+                                  bool visible) {
+    std::replace(inFrames_.begin(), inFrames_.end(), static_cast<int>(n), 0);
+    for (int k = 1; k <= kHandSize; ++k) {
+        if (visible && n >= 1 && n <= kDeckSize && left == SlotLeft(k) && top == kSlotTop)
+            inFrames_[k - 1] = n;
+    }
+    window_.ShowCardPicture(left, top, n, visible);
+}
+
 Controller::Controller(FrontEnd& front, RandomSource& random, RecordService& record)
     : front_(front), random_(random), record_(record) {
     record_.Connect(*this);
@@ -59,7 +70,7 @@ void Controller::Button1Click() {
     Dispatch([this] {
         Remember();
         const std::int32_t credit = state_.Credit;
-        DealRound(state_, front_, random_);
+        DealRound(state_, table_, random_);
         phase_ = state_.Credit == credit ? Phase::Lost : Phase::WaitingForExchange;
         if (phase_ == Phase::Lost) front_.ShowText(ControlId::Label11, true);
         DescribeCards();
@@ -77,7 +88,7 @@ void Controller::Button2Click() {
         for (int k = 1; k <= kHandSize; ++k) {
             if (!front_.IsChecked(k)) kept |= 1 << (k - 1);
         }
-        FinishRound(state_, front_, record_);
+        FinishRound(state_, table_, record_);
         phase_ = Phase::WaitingForDeal;
         DescribeCards();
         Settle(state_.HandCategory);
@@ -311,7 +322,7 @@ void Controller::PressFocused() {
 // "Neues Spiel": only once the game is lost.
 void Controller::NewGame() {
     if (phase_ != Phase::Lost) return;
-    StartNewRun(state_, front_);
+    StartNewRun(state_, table_);
     phase_ = Phase::WaitingForDeal;
     front_.ShowText(ControlId::Label11, false);
     Settle(-1);
@@ -336,13 +347,20 @@ void Controller::Settle(int category) {
     if (front_.RulesOpen()) front_.MarkRules(settled_);
 }
 
-// A card whose box can be ticked tells a screen reader that a click ticks it. Described only
-// when that changes: every change is an event for the screen reader.
+// A screen reader meets the cards in the order of their frames, as a player sees them, and hears
+// at each box which card it ticks; a card whose box can be ticked tells it that a click ticks
+// it. Each is told only when it changes: every change is an event for the screen reader.
 void Controller::DescribeCards() {
-    std::array<int, kHandSize> now{};
-    if (phase_ == Phase::WaitingForExchange) {
-        for (int k = 1; k <= kHandSize; ++k) now[k - 1] = state_.HandCards[k];
+    const std::array<int, kHandSize>& inView = table_.InFrames();
+    if (inView != told_) front_.ReadCardsInOrder(inView);
+    for (int k = 1; k <= kHandSize; ++k) {
+        if (inView[k - 1] != told_[k - 1])
+            front_.DescribeBox(k, inView[k - 1] != 0 ? CardName(inView[k - 1]) : std::string());
     }
+    told_ = inView;
+
+    std::array<int, kHandSize> now{};
+    if (phase_ == Phase::WaitingForExchange) now = inView;
     for (const int card : described_) {
         if (card != 0 && std::find(now.begin(), now.end(), card) == now.end()) {
             front_.DescribeCard(card, {});

@@ -69,11 +69,41 @@ public:
     virtual void ShowText(ControlId text, bool shown) = 0;
     // What a screen reader says of card picture n (1..52) beside its name; "" for nothing.
     virtual void DescribeCard(int n, std::string_view description) = 0;
+    // What a screen reader says of a box beside its name; "" for nothing.
+    virtual void DescribeBox(int box, std::string_view description) = 0;
+    // The cards in view, hand slot k's at k - 1 (0: none there): a screen reader meets their
+    // pictures in this order, after the pictures out of view; what is drawn stays as it is.
+    virtual void ReadCardsInOrder(const std::array<int, kHandSize>& cards) = 0;
     // Runs call later on the window's thread, calls in the order they were posted; called also
     // from the record service's thread. A call that finds the window gone is dropped.
     virtual void Post(RecordService::Call call) = 0;
     // Ends the event loop, and with it the program, with this exit code.
     virtual void EndProgram(int code) = 0;
+};
+
+// The window as the game's operations reach it: each passed on, and the card that lies in each
+// frame noted. After a settlement the game's hand is ordered by card, no longer by frame.
+class TableWindow final : public GameWindow {
+public:
+    explicit TableWindow(GameWindow& window) : window_(window) {}
+    // The card picture in hand slot k's frame at k - 1; 0 for none.
+    const std::array<int, kHandSize>& InFrames() const { return inFrames_; }
+
+    void ShowCardPicture(std::uint16_t left, std::uint16_t top, std::uint8_t n,
+                         bool visible) override;
+    void SetCaption(Caption label, std::string_view text) override {
+        window_.SetCaption(label, text);
+    }
+    void SetEnabled(Control control, bool enabled) override {
+        window_.SetEnabled(control, enabled);
+    }
+    void SetVisible(Notice label, bool visible) override { window_.SetVisible(label, visible); }
+    bool IsChecked(int box) const override { return window_.IsChecked(box); }
+    void Uncheck(int box) override { window_.Uncheck(box); }
+
+private:
+    GameWindow& window_;
+    std::array<int, kHandSize> inFrames_{};
 };
 
 class Controller final : private RecordAnswers {
@@ -154,12 +184,15 @@ private:
     void Refocus();
     void NewGame();
     void Settle(int category);
+    // What a screen reader is told of the cards: their order, which card lies at each box,
+    // and what a click on a card does.
     void DescribeCards();
     // What the analysis window shows now, and showing it there when it is open.
     AnalysisText AnalysisNow() const;
     void ShowAnalysis();
 
     FrontEnd& front_;
+    TableWindow table_{front_};  // the window the game's operations are given
     RandomSource& random_;
     RecordService& record_;
     GameState state_;
@@ -172,6 +205,7 @@ private:
     bool ticking_ = false;                    // Timer1 runs, or the outcome of its step is awaited
     std::string tickFailure_;                 // the first tick's failure reported last
     std::array<int, kHandSize> described_{};  // the card in slot k - 1 that has a description
+    std::array<int, kHandSize> told_{};       // the card in slot k - 1 told last
     std::optional<Pending> report_;           // the report that is open
     std::deque<Pending> waiting_;             // reports that came while it was open
     std::optional<RoundReview> review_;       // of the round settled last in this run

@@ -4,6 +4,10 @@
 // deadline and say what they waited for; and a round as the tests of the served page play it.
 import { after, before } from "node:test";
 import assert from "node:assert/strict";
+import { rmSync } from "node:fs";
+import { mkdtemp } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { chromium } from "playwright-core";
 import { Serve as ServeFolder } from "../../scripts/serve.mjs";
 
@@ -16,9 +20,13 @@ export function Serve(folder = pageFolder) {
   return ServeFolder(folder);
 }
 
-// Chromium as the player's, headless, with nothing of it reaching the network on its own.
-export function Launch() {
-  return chromium.launch({
+// Chromium as the player's, headless, with nothing of it reaching the network on its own. It
+// gets a home of its own, which goes when it ends: Chromium keeps its crash reports and settings
+// under the home's folders whatever profile it is given. And no session bus, which D-Bus would
+// otherwise start for it on the tests' display, outliving them.
+export async function Launch() {
+  const home = await mkdtemp(join(tmpdir(), "quintel-chromium-"));
+  const browser = await chromium.launch({
     executablePath: process.env.QUINTEL_CHROMIUM ?? "/usr/bin/chromium",
     headless: true,
     timeout: 30_000,
@@ -30,7 +38,17 @@ export function Launch() {
       "--disable-quic",
       "--disable-features=Translate,OptimizationHints,MediaRouter",
     ],
+    env: {
+      ...process.env,
+      HOME: home,
+      XDG_CONFIG_HOME: join(home, "config"),
+      XDG_CACHE_HOME: join(home, "cache"),
+      XDG_DATA_HOME: join(home, "data"),
+      DBUS_SESSION_BUS_ADDRESS: `unix:path=${join(home, "no-session-bus")}`,
+    },
   });
+  browser.on("disconnected", () => rmSync(home, { recursive: true, force: true }));
+  return browser;
 }
 
 // For the tests of one file: the page served and Chromium started before them, both ended after.

@@ -43,6 +43,10 @@ test("every control has its German name for a screen reader; the changing texts 
     for (const id of ["Label2", "Label4", "Label6", "Label10"]) {
       assert.equal(await page.locator(`#${id}`).getAttribute("aria-live"), "polite", id);
     }
+    // A box names the card lying above it, while one does.
+    const boxes = () => page.locator("#Form1 input[type=checkbox]").evaluateAll((inputs) =>
+      inputs.map((input) => input.getAttribute("aria-description")));
+    assert.deepEqual(await boxes(), [null, null, null, null, null]);
     await page.click("#Button1");
     await Until(page, "the deal", () => !document.getElementById("Label3").hidden);
     const cards = page.getByRole("img");
@@ -69,10 +73,14 @@ test("every control has its German name for a screen reader; the changing texts 
       assert.deepEqual(rest, []);
       assert.ok(names.map((name) => `image ${name}`).includes(card), `frame ${k} holds ${card}`);
     }
+    const described = await boxes();
+    for (let k = 1; k <= 5; ++k) {
+      assert.equal(`image ${described[k - 1]}`, inside(`Karte ${k}`)[0], `box ${k}`);
+    }
     assert.deepEqual(inside("Guthaben"), ["StaticText Guthaben", "StaticText 900"]);
-    const described = await cards.evaluateAll((images) =>
+    const told = await cards.evaluateAll((images) =>
       images.map((image) => image.getAttribute("aria-description")));
-    for (const description of described) assert.match(description, /„Karte [1-5] tauschen“/);
+    for (const description of told) assert.match(description, /„Karte [1-5] tauschen“/);
     await context.close();
   });
 

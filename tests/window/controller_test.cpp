@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "card_places.h"
+#include "card_texts.h"
 #include "controller_fixture.h"
 #include "fake_front_end.h"
 #include "fakes.h"
@@ -308,6 +309,63 @@ TEST_F(ControllerTest, AClickOnACardTicksItsBoxOnlyWhileTheExchangeIsAwaited) {
     EXPECT_EQ(front_.describeCalls, 10);  // each card told once, and once more when it was over
     for (int k = 1; k <= kHandSize; ++k) ClickCard(k);  // after the settlement
     EXPECT_EQ(Ticks(), none);
+}
+
+// A screen reader meets the cards in view in the order of their frames, and each box names the
+// card that lies at it while one does; each is told only when it changes.
+class CardsToldTest : public ControllerTest {
+protected:
+    void ExpectTold(const char* when) {
+        front_.Deliver();
+        const std::array<int, kHandSize> hand = front_.window.VisibleHand();
+        const bool none = std::all_of(hand.begin(), hand.end(), [](int n) { return n == 0; });
+        if (!none || front_.readOrder) {
+            ASSERT_TRUE(front_.readOrder) << when;
+            EXPECT_EQ(*front_.readOrder, hand) << when;
+        }
+        for (int k = 1; k <= kHandSize; ++k) {
+            EXPECT_EQ(front_.boxDescriptions[k - 1], hand[k - 1] != 0 ? CardName(hand[k - 1]) : "")
+                << when << ", box " << k;
+        }
+    }
+};
+
+TEST_F(CardsToldTest, ByTheDealAndTheExchange) {
+    Open(kZeros);
+    ExpectTold("at start-up");
+    EXPECT_FALSE(front_.readOrder);
+    EXPECT_EQ(front_.boxDescribeCalls, 0);
+
+    Click(ControlId::Button1);
+    Check(kDealtZeros);
+    ExpectTold("dealt");
+    EXPECT_EQ(front_.boxDescriptions,
+              (std::array<std::string, kHandSize>{"Herz Ass", "Kreuz König", "Pik König",
+                                                  "Karo König", "Herz König"}));
+    Click(ControlId::CheckBox2);
+    Click(ControlId::Button2);
+    Check(kThreeKings);
+    ExpectTold("exchanged");
+    EXPECT_EQ(front_.boxDescriptions[1], "Pik Dame");
+    EXPECT_EQ(front_.boxDescribeCalls, 6);  // the box whose card was replaced told again
+}
+
+// A lost game takes the cards from the table; F2's new run has none before its deal.
+TEST_F(CardsToldTest, OnceTheGameIsLostAndInTheNewRun) {
+    Open(NothingHands());
+    for (int round = 1; round <= 10; ++round) Round();
+    ExpectTold("spent");
+    Click(ControlId::Button1);
+    Check(kLost);
+    ExpectTold("lost");
+    EXPECT_EQ(*front_.readOrder, (std::array<int, kHandSize>{}));
+    Key(kKeyF2);
+    ExpectTold("a new run");
+    Key(kReturn);
+    Check(kDealtNothing);
+    ExpectTold("the new run dealt");
+    EXPECT_EQ(front_.boxDescriptions[0], "Herz Zwei");
+    EXPECT_EQ(front_.boxDescriptions[1], "Pik Ass");
 }
 
 TEST_F(ControllerTest, DigitsTickTheirSlotsWhileTheExchangeIsAwaited) {

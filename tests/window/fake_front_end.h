@@ -6,6 +6,7 @@
 // asks for.
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
@@ -36,7 +37,10 @@ public:
     std::set<ControlId> texts;                // the texts ShowText shows
     std::map<int, std::string> descriptions;  // by card; only those not empty
     int describeCalls = 0;
-    std::optional<int> ended;  // the code EndProgram ended with
+    std::array<std::string, kHandSize> boxDescriptions;  // box k's at k - 1
+    int boxDescribeCalls = 0;
+    std::optional<std::array<int, kHandSize>> readOrder;  // the order told last, if any
+    std::optional<int> ended;                             // the code EndProgram ended with
     // Clicks asked for on a disabled control: a toolkit ignores them, but the controller never
     // asks for one, since it knows what can be clicked in each state of the game.
     int disabledClicks = 0;
@@ -93,6 +97,11 @@ public:
     }
     void ShowText(ControlId text, bool shown) override;
     void DescribeCard(int n, std::string_view description) override;
+    void DescribeBox(int box, std::string_view description) override {
+        ++boxDescribeCalls;
+        boxDescriptions.at(static_cast<std::size_t>(box - 1)) = description;
+    }
+    void ReadCardsInOrder(const std::array<int, kHandSize>& cards) override { readOrder = cards; }
     void Post(RecordService::Call call) override { posted.Post()(std::move(call)); }
     void EndProgram(int code) override { ended = code; }
 

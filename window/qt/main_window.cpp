@@ -3,6 +3,7 @@
 // toolkit's operations.
 #include "main_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -71,6 +72,7 @@ QWidget* Create(QWidget* parent, const ControlDescription& entry) {
 TForm1::TForm1(RandomSource& random, RecordService& record, CardPictures& pictures)
     : pictures_(pictures), controller_(*this, random, record) {
     setObjectName(QStringLiteral("Form1"));
+    InstallAccess();
     setWindowTitle(FromUtf8(kWindowTitle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -291,6 +293,21 @@ void TForm1::PlaceBeside(PageWindow& page, const QWidget* other) const {
 
 void TForm1::DescribeCard(int n, std::string_view description) {
     Image(n)->setAccessibleDescription(FromUtf8(description));
+}
+
+void TForm1::DescribeBox(int box, std::string_view description) {
+    Widget(kExchangeBoxes[box - 1])->setAccessibleDescription(FromUtf8(description));
+}
+
+// Qt's screen-reader objects are a window's children in the order they are stacked in: each card
+// goes just under the first frame, after the cards before it, which keeps it under every frame's
+// outline as before.
+void TForm1::ReadCardsInOrder(const std::array<int, kHandSize>& cards) {
+    for (const int n : cards) {
+        if (n != 0) Image(n)->stackUnder(Bevel1);
+    }
+    QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&reordered);
 }
 
 // A queued call runs in the window's event loop; Qt drops it when the window is gone.

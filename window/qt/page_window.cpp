@@ -26,21 +26,19 @@ QFont Bold(QFont font) {
     return font;
 }
 
-// A screen reader meets a row as a text, read by its name; a window beside the game as a frame
-// of its own, named by its title, rather than as a pane.
+// A screen reader meets a row as a text, read by its name; a window of the game's own, which Qt
+// knows by no class of its own (the game's, a window beside it), as a frame named by its title,
+// rather than as a pane.
 QAccessibleInterface* Access(const QString&, QObject* object) {
     if (auto* line = dynamic_cast<PageLine*>(object)) {
         return new QAccessibleWidget(line, QAccessible::StaticText);
     }
-    if (auto* window = dynamic_cast<PageWindow*>(object)) {
+    auto* window = qobject_cast<QWidget*>(object);
+    if (window != nullptr && window->isWindow() &&
+        window->metaObject() == &QWidget::staticMetaObject) {
         return new QAccessibleWidget(window, QAccessible::Window);
     }
     return nullptr;
-}
-
-void InstallAccess() {
-    static const bool installed = (QAccessible::installFactory(Access), true);
-    (void)installed;
 }
 
 // What is in view of a line left blank: kept in its room, and passed over by a screen reader.
@@ -52,6 +50,11 @@ void Blank(QWidget* widget, bool blank) {
 }
 
 }  // namespace
+
+void InstallAccess() {
+    static const bool installed = (QAccessible::installFactory(Access), true);
+    (void)installed;
+}
 
 PageLine::PageLine(QWidget* parent, const PageTable& table, int height)
     : QWidget(parent),

@@ -17,6 +17,10 @@ class QScrollArea;
 
 namespace quintel {
 
+// Tells Qt the roles a screen reader meets the game's windows and a page's rows in, which Qt
+// cannot tell from their classes. Every such window calls it as it is made; once is enough.
+void InstallAccess();
+
 // One row of a page's table, drawn as its cells at their columns and read by a screen reader as
 // one line, its accessible name.
 class PageLine final : public QWidget {

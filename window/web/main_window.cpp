@@ -68,8 +68,8 @@ EM_JS(int, quintel_page_metric, (const char* id, bool across, int what), {
 EM_JS(void, quintel_page_scroll, (const char* id, bool across, int to), {
     Module.page.pageScroll(UTF8ToString(id), across, to);
 });
-EM_JS(void, quintel_describe_card, (int n, const char* description), {
-    Module.page.describeCard(n, UTF8ToString(description));
+EM_JS(void, quintel_describe, (const char* id, const char* description), {
+    Module.page.describe(UTF8ToString(id), UTF8ToString(description));
 });
 EM_JS(void, quintel_post, (), {
     Module.page.post();
@@ -171,8 +171,16 @@ void TForm1::ScrollPage(SideWindow window, PageScroll request) {
 void TForm1::ShowText(ControlId text, bool shown) { quintel_set_shown(Id(text).c_str(), shown); }
 
 void TForm1::DescribeCard(int n, std::string_view description) {
-    quintel_describe_card(n, std::string(description).c_str());
+    quintel_describe(("Image" + std::to_string(n)).c_str(), std::string(description).c_str());
 }
+
+void TForm1::DescribeBox(int box, std::string_view description) {
+    quintel_describe(Box(box).c_str(), std::string(description).c_str());
+}
+
+// Each frame owns the card that lies in it (page.ts), and the frames stand in the order of their
+// slots: a screen reader meets the cards in that order already.
+void TForm1::ReadCardsInOrder(const std::array<int, kHandSize>&) {}
 
 // The page runs the calls once the script that posted them has returned to the browser.
 void TForm1::Post(RecordService::Call call) {

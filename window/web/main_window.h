@@ -41,6 +41,8 @@ public:
     void ScrollPage(SideWindow window, PageScroll request) override;
     void ShowText(ControlId text, bool shown) override;
     void DescribeCard(int n, std::string_view description) override;
+    void DescribeBox(int box, std::string_view description) override;
+    void ReadCardsInOrder(const std::array<int, kHandSize>& cards) override;
     void Post(RecordService::Call call) override;
     void EndProgram(int code) override;
 

@@ -298,10 +298,10 @@ namespace Quintel {
                 this.scrolled.set(view, view.scrollTop);
             }
         }
-        describeCard(n: number, description: string): void {
-            const image = ById(`Image${n}`);
-            if (description) image.setAttribute("aria-description", description);
-            else image.removeAttribute("aria-description");
+        describe(id: string, description: string): void {
+            const control = ById(id);
+            if (description) control.setAttribute("aria-description", description);
+            else control.removeAttribute("aria-description");
         }
         // A page's texts come back at every page drawn, and the window's font never changes:
         // each text is measured once, in a font given to the canvas once.

@@ -57,6 +57,15 @@ void CardWindows::Load(UINT dpi) {
     }
 }
 
+// The pictures lie under every control, and apart from each other: their order changes nothing
+// that is drawn.
+void CardWindows::ReadInOrder(const std::array<int, kHandSize>& cards) const {
+    for (const int n : cards) {
+        if (n == 0 || Window(n) == nullptr) continue;
+        SetWindowPos(Window(n), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}
+
 // A picture at its own size at the control's top-left corner, the window's background in the
 // rest, and over it the outline of every frame it lies under.
 bool CardWindows::Draw(const DRAWITEMSTRUCT& item, UINT dpi) const {

@@ -10,6 +10,7 @@
 
 #include "card_pictures.h"
 #include "card_places.h"
+#include "game_state.h"
 #include "gdi.h"
 
 namespace quintel {
@@ -29,6 +30,9 @@ public:
     // Decodes the cards in view anew at the density's scale; a damaged face's error passes
     // through.
     void Load(UINT dpi);
+    // Puts the windows of `cards` (0: none) below every other window of the form, in this order:
+    // a screen reader meets a window's children from the top of their order down.
+    void ReadInOrder(const std::array<int, kHandSize>& cards) const;
     // Draws a card's window; false when the item is no card's.
     bool Draw(const DRAWITEMSTRUCT& item, UINT dpi) const;
 

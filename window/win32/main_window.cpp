@@ -344,6 +344,15 @@ void TForm1::DescribeCard(int n, std::string_view description) {
     if (Image(n) != nullptr) SetAccessibleDescription(Image(n), Wide(description));
 }
 
+void TForm1::DescribeBox(int box, std::string_view description) {
+    SetAccessibleDescription(ExchangeBox(box), Wide(description));
+}
+
+void TForm1::ReadCardsInOrder(const std::array<int, kHandSize>& cards) {
+    images_.ReadInOrder(cards);
+    NotifyWinEvent(EVENT_OBJECT_REORDER, form_, OBJID_CLIENT, CHILDID_SELF);
+}
+
 bool TForm1::PreTranslate(MSG& message) {
     const bool keyDown = message.message == WM_KEYDOWN;
     if (Rules() != nullptr) {

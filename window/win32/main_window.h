@@ -87,6 +87,8 @@ public:
         ShowWindow(Window(text), shown ? SW_SHOWNA : SW_HIDE);
     }
     void DescribeCard(int n, std::string_view description) override;
+    void DescribeBox(int box, std::string_view description) override;
+    void ReadCardsInOrder(const std::array<int, kHandSize>& cards) override;
     void Post(RecordService::Call call) override;
     void EndProgram(int code) override;
 

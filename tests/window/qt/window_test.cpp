@@ -22,6 +22,7 @@
 #include "application.h"
 #include "best_play_figures.h"
 #include "card_places.h"
+#include "card_texts.h"
 #include "fakes.h"
 #include "main_window.h"
 #include "pages.h"
@@ -509,6 +510,65 @@ void Walk(QAccessibleInterface* top, QStringList& met) {
         const QString description = child->text(QAccessible::Description);
         met << child->text(QAccessible::Name) + (description.isEmpty() ? "" : "\t" + description);
         Walk(child, met);
+    }
+}
+
+// The game's window is a frame named by its title, as the windows beside it are. Walking it, a
+// screen reader meets the cards in view in the order of their frames, left to right, whatever their
+// place in the deck, and each box names the card that lies at it; the window draws the cards under
+// the frames as before.
+TEST_F(WindowTest, AScreenReaderMeetsTheCardsInTheirFramesOrderAndEachBoxNamesItsCard) {
+    Open(kZeros);
+    ASSERT_TRUE(Eventually([&] { return !form_->Timer1->isActive(); }));  // the record shown
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), QString("Quintel"));
+    QTest::keyClick(form_.get(), Qt::Key_F1);  // and so is a window beside it
+    ASSERT_NE(Rules(), nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Rules())->role(), QAccessible::Window);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Rules())->text(QAccessible::Name),
+              QString("Spielregeln"));
+    QTest::keyClick(form_.get(), Qt::Key_F1);
+    std::set<QString> cardNames;
+    for (int n = 1; n <= 52; ++n) cardNames.insert(QString::fromStdString(CardName(n)));
+    const auto metCards = [&] {
+        QStringList met;
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface* child = window->child(i);
+            const QString name = child->text(QAccessible::Name);
+            if (!child->state().invisible && cardNames.contains(name)) met << name;
+        }
+        return met;
+    };
+    const auto boxDescriptions = [&] {
+        QStringList described;
+        for (TCheckBox* box : Boxes()) {
+            described << QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+        }
+        return described;
+    };
+    const auto names = [](const std::vector<int>& cards) {
+        QStringList named;
+        for (const int n : cards) named << QString::fromStdString(CardName(n));
+        return named;
+    };
+    EXPECT_EQ(metCards(), QStringList());
+    EXPECT_EQ(boxDescriptions(), QStringList({"", "", "", "", ""}));
+
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    Check(kDealtZeros);
+    EXPECT_EQ(metCards(), names(kDealtZeros.cards));  // 49 .. 45, not as the deck orders them
+    EXPECT_EQ(boxDescriptions(), names(kDealtZeros.cards));
+    EXPECT_EQ(boxDescriptions()[0], QString::fromUtf8("Herz Ass"));
+
+    Tick(form_->CheckBox2);
+    QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    Check(kThreeKings);
+    EXPECT_EQ(metCards(), names(kThreeKings.cards));
+    EXPECT_EQ(boxDescriptions(), names(kThreeKings.cards));
+    const QObjectList& children = form_->children();
+    for (const int n : kThreeKings.cards) {
+        EXPECT_LT(children.indexOf(form_->Image(n)), children.indexOf(form_->Bevel1)) << n;
     }
 }
 

@@ -93,6 +93,36 @@ inline std::string AccessibleDescription(HWND control) {
     return Accessible(control, &IAccessible::get_accDescription);
 }
 
+// What a screen reader meets walking the accessible children of a window, in their order: each
+// child window's accessible object, as the window's own lists them; those out of view are passed
+// over, the others read by their names.
+inline std::vector<std::string> ChildrenMet(HWND window) {
+    std::vector<std::string> met;
+    Microsoft::WRL::ComPtr<IAccessible> object;
+    LONG count = 0;
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+                                          IID_PPV_ARGS(&object))) ||
+        FAILED(object->get_accChildCount(&count)) || count <= 0) {
+        return met;
+    }
+    std::vector<VARIANT> children(static_cast<std::size_t>(count));
+    LONG obtained = 0;
+    if (FAILED(AccessibleChildren(object.Get(), 0, count, children.data(), &obtained))) return met;
+    for (LONG i = 0; i < obtained; ++i) {
+        VARIANT& child = children[static_cast<std::size_t>(i)];
+        Microsoft::WRL::ComPtr<IAccessible> accessible;
+        HWND control = nullptr;
+        if (child.vt == VT_DISPATCH && child.pdispVal != nullptr &&
+            SUCCEEDED(child.pdispVal->QueryInterface(IID_PPV_ARGS(&accessible))) &&
+            SUCCEEDED(WindowFromAccessibleObject(accessible.Get(), &control)) &&
+            IsWindowVisible(control)) {
+            met.push_back(Accessible(control, &IAccessible::get_accName));
+        }
+        VariantClear(&child);
+    }
+    return met;
+}
+
 // A control's place in the window's client area.
 inline RECT Placed(HWND control) {
     RECT rect;

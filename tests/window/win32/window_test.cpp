@@ -11,6 +11,7 @@
 
 #include "best_play_figures.h"
 #include "card_places.h"
+#include "card_texts.h"
 #include "driver.h"
 #include "fakes.h"
 #include "pay_table.h"
@@ -348,6 +349,47 @@ TEST_F(Win32Window, AClickOnACardTicksItsBoxOnlyWhileTheExchangeIsAwaited) {
     for (int k = 1; k <= 5; ++k) ClickCard(k);  // after the settlement
     EXPECT_EQ(Ticks(), none);
     EXPECT_EQ(testkit::AccessibleDescription(form_->Image(49)), "");
+}
+
+// Walking the window, a screen reader meets the cards in view in the order of their frames, left
+// to right, whatever the order they were first shown in, and each box names the card that lies
+// at it.
+TEST_F(Win32Window, AScreenReaderMeetsTheCardsInTheirFramesOrderAndEachBoxNamesItsCard) {
+    Open(kZeros);
+    std::set<std::string> cardNames;
+    for (int n = 1; n <= 52; ++n) cardNames.insert(CardName(n));
+    const auto metCards = [&] {
+        std::vector<std::string> met;
+        for (const std::string& name : testkit::ChildrenMet(form_->Handle())) {
+            if (cardNames.contains(name)) met.push_back(name);
+        }
+        return met;
+    };
+    const auto boxDescriptions = [&] {
+        std::vector<std::string> described;
+        for (HWND box : Boxes()) described.push_back(testkit::AccessibleDescription(box));
+        return described;
+    };
+    const auto names = [](const std::vector<int>& cards) {
+        std::vector<std::string> named;
+        for (const int n : cards) named.push_back(CardName(n));
+        return named;
+    };
+    EXPECT_EQ(metCards(), std::vector<std::string>());
+    EXPECT_EQ(boxDescriptions(), std::vector<std::string>(5, ""));
+
+    Click(form_->Button1);
+    Check(kDealtZeros);
+    EXPECT_EQ(metCards(), names(kDealtZeros.cards));
+    EXPECT_EQ(boxDescriptions(), names(kDealtZeros.cards));
+    EXPECT_EQ(boxDescriptions()[0], "Herz Ass");
+
+    Click(form_->CheckBox2);
+    Click(form_->Button2);  // Pik Dame, shown for the first time, into the second frame
+    Check(kThreeKings);
+    EXPECT_EQ(metCards(), names(kThreeKings.cards));
+    EXPECT_EQ(boxDescriptions(), names(kThreeKings.cards));
+    testkit::ExpectFramesShowTheCards(*form_, kThreeKings.cards, 1);  // under the frames still
 }
 
 // Keys 1 to 5, on the main row and on the keypad.
