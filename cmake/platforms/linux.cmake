@@ -24,6 +24,10 @@ qt_standard_project_setup()
 # pointer or a lambda, so moc and uic have nothing to do.
 set(CMAKE_AUTOMOC OFF)
 set(CMAKE_AUTOUIC OFF)
+# Every library the programs link is the system's or built into them, so they need no run-time
+# search path: Qt's set-up gives the installed program one beside itself, and the build tree's
+# had empty entries, which have the loader look in the current folder first.
+set(CMAKE_SKIP_RPATH ON)
 
 # The folders only this build has, and their tests' folders under tests/.
 set(QUINTEL_PLATFORM_PARTS jpeg dist)
